@@ -71,6 +71,16 @@ class ContentTest(unittest.TestCase):
         self.assertEqual((self.out / "captions.tsv").read_text(),
                          "Beep\t*Beep*\nBye\tTeacher:\\nFarewell.\nHello\tTeacher:\\nHello.\n")
 
+    def test_a_figure_is_redrawn_when_a_module_that_it_imports_changes(self):
+        self.write({
+            "art/cast/robot.py": "from _pen import BODY\ndef frames():\n    yield 'front', BODY",
+            "art/_pen.py": "from _parts import BODY",
+            "art/_parts.py": f"BODY = {SVG.format('')!r}",
+        })
+        self.build()
+        self.write({"art/_parts.py": f"BODY = {SVG.format(FRAME.format('arm', 1))!r}"})
+        self.assertIn("1 made", self.build())
+
     def test_a_copied_build_stays_valid_until_an_output_is_lost(self):
         self.build()
         elsewhere = Path(self.enterContext(tempfile.TemporaryDirectory())) / "copy"

@@ -2,7 +2,8 @@
 
 The root of an SVG may have children `<g class="frame" id="slap_0">`. Each is then a picture of its own,
 "<folder>/<name>/slap_0", drawn with everything that is not a frame. A figure's `frames()` yields pairs of a frame's
-name and its SVG text. Files whose names start with "_" are shared by the figures, and are no pictures themselves.
+name and its SVG text. It can import the modules of its own folder and of art/; those whose names start with "_" are
+no pictures themselves.
 """
 
 import copy
@@ -19,6 +20,7 @@ from .job import Fault, Job, Place, SourceError, code_of, fingerprint
 from .programs import run
 
 SVG = "http://www.w3.org/2000/svg"
+IMPORT = re.compile(r"^ *(?:from|import) .*", re.MULTILINE)
 
 ElementTree.register_namespace("", SVG)
 
@@ -29,14 +31,26 @@ def jobs(assets):
     files = sorted(file for file in art.rglob("*") if file.suffix in (".svg", ".py"))
     if files and not palette.exists():
         raise SourceError(Place(palette), "the palette is missing")
-    shared = [file for file in files if file.name.startswith("_")]
-    svg_digest = fingerprint(code_of("pictures"), *art.glob(palette.name))
-    figure_digest = fingerprint(svg_digest, code_of("figure"), *shared)
+    common = fingerprint(code_of("pictures", "figure"), *art.glob(palette.name))
     for file in files:
-        if file not in shared:
+        if not file.name.startswith("_"):
             name = file.relative_to(art).with_suffix("").as_posix()
-            digest = fingerprint(figure_digest if file.suffix == ".py" else svg_digest, file)
-            yield Job(f"picture {name}", Place(file), digest, functools.partial(_make, file, name, palette))
+            sources = _with_imports(file, art) if file.suffix == ".py" else [file]
+            make = functools.partial(_make, file, name, palette)
+            yield Job(f"picture {name}", Place(file), fingerprint(common, *sources), make)
+
+
+def _with_imports(figure, art):
+    """A figure's file and every module of the art that it imports, directly or not."""
+    found = [figure]
+    for file in found:
+        for statement in IMPORT.findall(file.read_text(errors="replace")):
+            names = re.findall(r"\w+", statement)
+            folders = [figure.parent, art] + [art / name for name in names]
+            for module in (folder / f"{name}.py" for folder in folders for name in names):
+                if module not in found and module.is_file():
+                    found.append(module)
+    return found
 
 
 def _make(file, name, palette, out, scratch):
