@@ -1,0 +1,40 @@
+"""What items and events leave in the world."""
+
+from _pen import Album, around, blurred, box, circle, dot, faded, icon, oval, put, shape, sparkle, star, stroke, tube
+from _tiles import confetti
+from items import CLOCK_BODY, HOOK, album as items
+
+album = Album(128, 128)
+frames = album.frames
+PUFFS = [(64, 64, 34), (36, 48, 22), (64, 32, 23), (94, 50, 23), (96, 82, 21), (66, 98, 21), (32, 84, 23)]
+
+
+def billow(colour, edge):
+    return [[dot(x, y, radius + 2.5, edge) for x, y, radius in PUFFS], [dot(*puff, colour) for puff in PUFFS]]
+
+
+def fizz(x, y, radius):
+    return [dot(x, y, radius, "shine"), stroke(circle(x, y, radius), "white", 1.5)]
+
+
+album.add("soda_spray", put(0, 0, billow("orange", "rust"), icon(64, 64, billow("yellow", "orange"), 0.55, 30),
+                            [fizz(*bubble) for bubble in ((40, 44, 7), (90, 48, 9), (76, 92, 6), (34, 86, 8), (64, 62, 5), (112, 18, 6), (12, 18, 4), (116, 114, 5))],
+                            scale=2), size=(256, 256))
+album.add("chalk_cloud", put(0, 0, blurred(2, billow("white", "silver")),
+                             faded(0.7, stroke("M30 52q8-16 24-6M72 40q20-2 20 16M40 86q14 14 28 0M78 78q14 6 18-6", "silver", 2.5)), scale=2), size=(256, 256))
+album.add("banana_peel", oval(64, 112, 58, 10, "shade"), put(0, 42, items["banana_peel"], scale=0.68, stretch=1.47))
+album.add("portal_hole", [stroke(f"M{128 - reach} 144a{reach} {reach + 24} 0 1 0 {2 * reach} 0a{reach} {reach + 24} 0 1 0 {-2 * reach} 0", colour, width)
+                          for reach, colour, width in ((84, "ink", 26), (88, "magenta", 11), (79, "purple", 9))],
+          sparkle(50, 70, 14, "yellow thin"), sparkle(212, 190, 12, "mint thin"), sparkle(190, 56, 9, "white thin"), size=(256, 256))
+album.add("alarm_clock_face", put(0, -6, CLOCK_BODY))
+album.add("alarm_clock_hand", shape("M60 68l4-32 4 32z", "ink"), dot(64, 64, 5, "red thin"))
+album.add("hook", HOOK)
+album.add("rope", box(0, 0, 32, 128, "tan"), [stroke(f"M-4 {y}l40 16", "brown", 4) for y in range(-16, 129, 16)], size=(32, 128))
+album.add("whistle_note", tube("M50 94V30l52-14v66M50 44l52-14", "yellow", 7), oval(36, 98, 19, 15, "yellow line"), oval(88, 86, 19, 15, "yellow line"))
+album.add("confetti", confetti(90), size=(256, 256))
+album.add("confetti_piece", shape("M4 10q12-8 24 0v12q-12-8-24 0z", "white"), size=(32, 32))
+album.add("soft_particle", blurred(8, dot(32, 32, 15, "white")), size=(64, 64))
+album.add("sparkle", sparkle(64, 64, 60))
+album.add("pop", star(64, 64, 58, "white thin", 9, 0.55), star(64, 64, 28, "yellow", 7))
+album.add("noise_marker", dot(64, 64, 12, "red thin"), around(64, 64, 2, tube("M22-20q16 20 0 40M40-36q28 36 0 72", "yellow", 6)))
+album.add("shadow", blurred(8, dot(64, 64, 44, "shade"), dot(64, 64, 36, "shade")))
