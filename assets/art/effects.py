@@ -1,6 +1,6 @@
 """What items and events leave in the world."""
 
-from _pen import Album, around, blurred, box, circle, dot, faded, icon, oval, put, shape, sparkle, star, stroke, tube
+from _pen import Album, around, blurred, box, circle, dot, faded, icon, oval, put, shape, solid, sparkle, star, stroke, tube
 from _tiles import confetti
 from items import CLOCK_BODY, HOOK, album as items
 
@@ -17,8 +17,11 @@ def fizz(x, y, radius):
     return [dot(x, y, radius, "shine"), stroke(circle(x, y, radius), "white", 1.5)]
 
 
-album.add("soda_spray", put(0, 0, billow("orange", "rust"), icon(64, 64, billow("yellow", "orange"), 0.55, 30),
-                            [fizz(*bubble) for bubble in ((40, 44, 7), (90, 48, 9), (76, 92, 6), (34, 86, 8), (64, 62, 5), (112, 18, 6), (12, 18, 4), (116, 114, 5))],
+SPLASH = ("M60 26q-2-20 10-18t2 20q10 8 22-4t16 2-12 18q0 12 16 14t2 14-18 2q-6 8 4 22t-6 16-16-16q-12-2-14 16t-14 8 0-22q-8-8-22 4"
+          "t-14-4 14-18q2-10-16-14t-2-14 22 0q6-6-4-18t4-14 14 14q8 2 12-8z")
+album.add("soda_spray", put(0, 0, solid(SPLASH, "orange", shape("M128 40q-20 70-110 60l20 28h90z", "shade"), weight=2.5),
+                            icon(62, 62, billow("white", "peach"), 0.4, 30),
+                            [fizz(*bubble) for bubble in ((40, 42, 5), (88, 46, 6), (78, 90, 5), (36, 82, 6), (114, 14, 6), (12, 18, 4), (116, 114, 5))],
                             scale=2), size=(256, 256))
 album.add("chalk_cloud", put(0, 0, blurred(2, billow("white", "silver")),
                              faded(0.7, stroke("M30 52q8-16 24-6M72 40q20-2 20 16M40 86q14 14 28 0M78 78q14 6 18-6", "silver", 2.5)), scale=2), size=(256, 256))

@@ -32,7 +32,7 @@ album.add("energy_bar", tilted(
     -28, slab(76, 44, 44, 40, "brown", grid(3, 2, 14, 17, box(80, 49, 10, 13, "umber", 2)), radius=3),
     solid("M6 38l10 4h72l-6 9 8 8-7 9 7 9-4 9H16l-10 4 4-9-4-8 4-9-4-9 4-8z", "teal", box(0, 76, 100, 16, "shade")),
     shape("M30 45l-12 22h8l-4 16 15-23h-8l7-15z", "yellow"), words(59, 70, 15, "DUVOZ", "white")))
-album.add("door_lock", padlock(64, 70, 1.9), sparkle(104, 24, 11, "white thin"))
+album.add("door_lock", padlock(64, 74, 1.7), sparkle(110, 24, 11, "white thin"))
 album.add("keys", stroke(circle(62, 30, 20), "ink", 10), stroke(circle(62, 30, 20), "silver", 4),
           [put(62, 46, solid("M-6 26v42l6 6 6-6v-4h11v-8h-11v-6h9v-8h-9v-16a17 17 0 1 0-12 0z", colour, box(0, -10, 20, 90, "shade"), weight=4),
                dot(0, 8, 5, "ink"), turn=turn) for colour, turn in (("silver", 30), ("yellow", -24))])

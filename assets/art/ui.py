@@ -37,7 +37,7 @@ album.add("slider_handle", ball(32, 32, 27, "orange"), star(32, 33, 15, "white")
 album.add("dropdown_arrow", shape("M12 20h40L32 48z", "red line"))
 album.add("scrollbar_track", box(4, 2, 24, 60, "cream thin", 11), size=(32, 64))
 album.add("scrollbar_handle", box(4, 2, 24, 60, "orange thin", 11), box(9, 12, 4, 40, "shine", 2), size=(32, 64))
-album.add("rounded_box", f'<rect width="64" height="64" rx="14" fill="white"/>')
+album.add("rounded_box", '<rect width="64" height="64" rx="14" fill="white"/>')
 album.add("circle", '<circle cx="64" cy="64" r="63" fill="white"/>', size=(128, 128))
 album.add("pointer", solid("M4 4l42 26-17 5 11 19-10 6-11-20-13 13z", "yellow", shape("M4 4l36 56 20-30z", "shade"), shape("M0 0l22 10L4 22z", "ink"), weight=4))
 album.add("close", ball(32, 32, 28, "red"), stroke("M21 21l22 22M43 21L21 43", "white", 7))
@@ -67,7 +67,7 @@ def lettering(text, advances, size, first_colour):
 
 album.add("logo", put(430, 150, lettering("Quorvel", (140, 102, 104, 88, 98, 100, 56), 170, 0)),
           put(480, 310, lettering("Zentrope", (116, 102, 102, 84, 88, 104, 104, 102), 170, 3)),
-          eye(380, 108, 21, 1), eye(578, 268, 21, -1), icon(846, 104, items["pencil"], 1.1), size=(960, 400))
+          eye(380, 108, 21, 1), eye(624, 277, 21, -1), icon(846, 104, items["pencil"], 1.1), size=(960, 400))
 
 
 def doodles(colour):

@@ -6,6 +6,7 @@ from _pen import (Album, box, clipped, dot, eye, faded, grid, hazard, put, recta
                   sparkle, star, stroke, tube, words)
 from _tiles import PARTY_COLOURS, band, bricks, checks, confetti, fill, row_of, scatter, specks
 from doors import DOORWAY, DOUBLE_DOORWAY, locker_door
+from effects import album as effects
 from windows import PANE, album as windows
 
 album = Album(256, 256)
@@ -86,6 +87,7 @@ wall("elevator", fill("silver"), row_of(128, slab(8, 22, 112, 122, "silver", sha
 wall("outer_brick", bricks("rust", 32, 16, joint="cream", strength=0.7), bricks("silver", 64, 24, 208, strength=0.5), band("cream", 200, 9))
 wall("dark", bricks("night", 64, 32, strength=0.6), band("slate", 148, 16), skirting("ink"))
 
+album.add("portal", clipped(WHOLE + "M46 144a82 106 0 1 0 164 0a82 106 0 1 0-164 0z", album["hall_1"]), effects["portal_hole"])
 album.add("hedge", fill("forest"), scatter(260, 2, lambda c: put(
     0, 0, shape("M-13 0q13-15 26 0q-13 15-26 0z", c.choice(["green", "green", "green", "lime"])), stroke("M-11 0h16", "forest", 1.5),
     turn=c.randrange(360))), scatter(9, 5, lambda c: dot(0, 0, 4, "red thin")))
