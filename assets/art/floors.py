@@ -26,7 +26,7 @@ def doodle(chance):
     return put(0, 0, mark, turn=chance.randrange(360))
 
 
-album.add("hall_1", fill("cream"), lino("cream", "teal", "orange"))
+album.add("hall_1", lino("cream", "teal", "orange"))
 album.add("hall_2", lino("tan", "rust", "yellow"))
 album.add("hall_3", lino("silver", "purple", "lime"))
 album.add("hall_b1", checks("white", "sky", 64), faded(0.4, specks(120, "blue")), joints(64))
