@@ -49,8 +49,10 @@ def shape(path, paint):
 
 
 def stroke(path, colour="ink", width=3, dashes="none"):
-    return (f'<path d="{path}" class="hollow s-{colour}" stroke-width="{width}" stroke-dasharray="{dashes}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
+    return (
+        f'<path d="{path}" class="hollow s-{colour}" stroke-width="{width}" stroke-dasharray="{dashes}" '
+        'stroke-linecap="round" stroke-linejoin="round"/>'
+    )
 
 
 def tube(path, colour, width):
@@ -60,10 +62,13 @@ def tube(path, colour, width):
 
 def words(x, y, size, text, paint="ink", outline=0):
     """Centred text whose first baseline is at y; "|" starts a new line."""
+
     def lines(attributes):
-        return [f'<text x="{x}" y="{y + row * size * 1.08:.1f}" font-size="{size}" text-anchor="middle" '
-                f'stroke-linejoin="round" {attributes}>{escape(line)}</text>'
-                for row, line in enumerate(text.split("|"))]
+        return [
+            f'<text x="{x}" y="{y + row * size * 1.08:.1f}" font-size="{size}" text-anchor="middle" '
+            f'stroke-linejoin="round" {attributes}>{escape(line)}</text>'
+            for row, line in enumerate(text.split("|"))
+        ]
 
     edge = lines(f'class="ink s-ink" stroke-width="{outline}"') if outline else []
     return [edge, lines(f'class="{paint} s-{paint}" stroke-width="{size / 32}"')]
@@ -86,13 +91,22 @@ def faded(opacity, *drawing):
 def clipped(path, *drawing):
     """Keeps what lies inside the path; a subpath within another cuts a hole."""
     name = f"clip{zlib.crc32(path.encode())}"
-    return [f'<clipPath id="{name}"><path d="{path}" clip-rule="evenodd"/></clipPath>',
-            f'<g clip-path="url(#{name})">', drawing, "</g>"]
+    return [
+        f'<clipPath id="{name}"><path d="{path}" clip-rule="evenodd"/></clipPath>',
+        f'<g clip-path="url(#{name})">',
+        drawing,
+        "</g>",
+    ]
 
 
 def blurred(radius, *drawing):
-    return [f'<filter id="blur{radius}" x="-1" y="-1" width="3" height="3">'
-            f'<feGaussianBlur stdDeviation="{radius}"/></filter>', f'<g filter="url(#blur{radius})">', drawing, "</g>"]
+    return [
+        f'<filter id="blur{radius}" x="-1" y="-1" width="3" height="3">'
+        f'<feGaussianBlur stdDeviation="{radius}"/></filter>',
+        f'<g filter="url(#blur{radius})">',
+        drawing,
+        "</g>",
+    ]
 
 
 def solid(path, colour, *details, weight=4.5):
@@ -106,8 +120,10 @@ def rectangle(x, y, width, height):
 
 def rounded(x, y, width, height, radius):
     r, across, down = radius, width - 2 * radius, height - 2 * radius
-    return (f"M{x + r} {y}h{across}q{r} 0 {r} {r}v{down}q0 {r} {-r} {r}"
-            f"h{-across}q{-r} 0 {-r} {-r}v{-down}q0 {-r} {r} {-r}z")
+    return (
+        f"M{x + r} {y}h{across}q{r} 0 {r} {r}v{down}q0 {r} {-r} {r}"
+        f"h{-across}q{-r} 0 {-r} {-r}v{-down}q0 {-r} {r} {-r}z"
+    )
 
 
 def circle(x, y, radius):
@@ -116,9 +132,14 @@ def circle(x, y, radius):
 
 def slab(x, y, width, height, colour, *details, radius=6, weight=4.5):
     """An outlined box, lit from the upper left."""
-    return solid(rounded(x, y, width, height, radius), colour, details,
-                 shape(f"M{x + width} {y}v{height}h{-width}v-8h{width - 8}V{y}z", "shade"),
-                 box(x + 6, y + 5, width * 0.45, 3, "shine", 1.5), weight=weight)
+    return solid(
+        rounded(x, y, width, height, radius),
+        colour,
+        details,
+        shape(f"M{x + width} {y}v{height}h{-width}v-8h{width - 8}V{y}z", "shade"),
+        box(x + 6, y + 5, width * 0.45, 3, "shine", 1.5),
+        weight=weight,
+    )
 
 
 def ball(x, y, radius, colour, *details, weight=4.5):
@@ -150,8 +171,11 @@ def grid(columns, rows, step_x, step_y, *drawing):
 
 
 def eye(x, y, radius, glance=0.0):
-    return [dot(x, y, radius, "white"), stroke(circle(x, y, radius), "ink", min(3, radius / 3)),
-            dot(x + glance * radius * 0.45, y + radius * 0.1, radius * 0.42, "ink")]
+    return [
+        dot(x, y, radius, "white"),
+        stroke(circle(x, y, radius), "ink", min(3, radius / 3)),
+        dot(x + glance * radius * 0.45, y + radius * 0.1, radius * 0.42, "ink"),
+    ]
 
 
 MOUTHS = {
@@ -159,7 +183,10 @@ MOUTHS = {
     "sad": stroke("M-12 18q12-12 24 0"),
     "worried": stroke("M-14 16l7-4 7 4 7-4 7 4"),
     "shout": oval(0, 16, 7, 9, "ink"),
-    "grin": [shape("M-22 7q22 6 44 0q-4 20-22 20t-22-20z", "white thin"), stroke("M-11 10v14M0 10v17M11 10v14", "ink", 2)],
+    "grin": [
+        shape("M-22 7q22 6 44 0q-4 20-22 20t-22-20z", "white thin"),
+        stroke("M-11 10v14M0 10v17M11 10v14", "ink", 2),
+    ],
 }
 
 
@@ -170,6 +197,8 @@ def face(x, y, scale=1, mood="smile"):
 
 def hazard(x, y, width, height, pitch=32):
     """Slanted warning stripes."""
-    stripes = [shape(f"M{left} {y + height}l{height} {-height}h{pitch / 2}l{-height} {height}z", "ink")
-               for left in range(x - height - pitch, x + width, pitch)]
+    stripes = [
+        shape(f"M{left} {y + height}l{height} {-height}h{pitch / 2}l{-height} {height}z", "ink")
+        for left in range(x - height - pitch, x + width, pitch)
+    ]
     return clipped(rectangle(x, y, width, height), box(x, y, width, height, "yellow"), stripes)

@@ -23,8 +23,12 @@ def scatter(count, seed, draw):
     marks = []
     for _ in range(count):
         x, y, mark = chance.randrange(TILE), chance.randrange(TILE), draw(chance)
-        marks += [put(x + dx, y + dy, mark) for dx in (-TILE, 0, TILE) for dy in (-TILE, 0, TILE)
-                  if -40 < x + dx < TILE + 40 and -40 < y + dy < TILE + 40]
+        marks += [
+            put(x + dx, y + dy, mark)
+            for dx in (-TILE, 0, TILE)
+            for dy in (-TILE, 0, TILE)
+            if -40 < x + dx < TILE + 40 and -40 < y + dy < TILE + 40
+        ]
     return marks
 
 
@@ -49,9 +53,15 @@ def bricks(colour, width, height, top=0, bottom=TILE, joint="ink", strength=0.22
 
 def checks(first, second, side, top=0, rows=None):
     rows = rows or TILE // side
-    return [fill(first, top, top + rows * side),
-            [box(column * side, top + row * side, side, side, second)
-             for row in range(rows) for column in range(TILE // side) if (row + column) % 2]]
+    return [
+        fill(first, top, top + rows * side),
+        [
+            box(column * side, top + row * side, side, side, second)
+            for row in range(rows)
+            for column in range(TILE // side)
+            if (row + column) % 2
+        ],
+    ]
 
 
 def row_of(step, *drawing):

@@ -1,6 +1,24 @@
 """A card for each way to play and each school."""
 
-from _pen import Album, box, dot, eye, faded, grid, icon, oval, put, rounded, shape, slab, solid, sparkle, star, stroke, tube
+from _pen import (
+    Album,
+    box,
+    dot,
+    eye,
+    faded,
+    grid,
+    icon,
+    oval,
+    put,
+    rounded,
+    shape,
+    slab,
+    solid,
+    sparkle,
+    star,
+    stroke,
+    tube,
+)
 from _subjects import SUBJECTS
 from effects import album as effects
 from hud import SHOE
@@ -14,26 +32,93 @@ frames = album.frames
 
 
 def card(name, colour, *scene):
-    album.add(name, solid(rounded(4, 4, 312, 232, 20), colour, faded(0.6, star(160, 120, 260, "shine", 16, 0.25)), scene, weight=7))
+    album.add(
+        name,
+        solid(rounded(4, 4, 312, 232, 20), colour, faded(0.6, star(160, 120, 260, "shine", 16, 0.25)), scene, weight=7),
+    )
 
 
 def die(x, y, turn, colour, pips):
-    return put(x, y, slab(-50, -50, 100, 100, colour, radius=20, weight=6), [dot(26 * column - 2, 26 * row - 2, 9, "ink") for column, row in pips], turn=turn)
+    return put(
+        x,
+        y,
+        slab(-50, -50, 100, 100, colour, radius=20, weight=6),
+        [dot(26 * column - 2, 26 * row - 2, 9, "ink") for column, row in pips],
+        turn=turn,
+    )
 
 
 def campus(brick, roof):
-    return [cloud(60, 54, 0.5), shape("M0 190q160-30 320 0v60H0z", "green line"), put(160, 200, schoolhouse(brick, roof), scale=0.35), tree(24, 226, 0.45), tree(298, 228, 0.4)]
+    return [
+        cloud(60, 54, 0.5),
+        shape("M0 190q160-30 320 0v60H0z", "green line"),
+        put(160, 200, schoolhouse(brick, roof), scale=0.35),
+        tree(24, 226, 0.45),
+        tree(298, 228, 0.4),
+    ]
 
 
-card("story", "orange", [put(160, 290, icon(0, -170, notebooks[subject], 0.95), turn=turn) for subject, turn in zip(SUBJECTS, (-36, 36, -24, 24, -12, 12, 0))], sparkle(40, 40, 18), sparkle(284, 44, 14))
-card("endless", "navy", tube("M160 120C90 20 36 70 36 120s54 100 124 0 124-50 124 0-54 100-124 0", "cream", 26),
-     stroke("M160 120C90 20 36 70 36 120s54 100 124 0 124-50 124 0-54 100-124 0", "rust", 3, "8 12"), icon(70, 66, notebooks["english"], 0.6, -15), icon(252, 170, notebooks["geography"], 0.6, 15))
-card("random", "magenta", die(104, 130, -16, "white", [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)]), die(222, 106, 20, "yellow", [(-1, -1), (1, 1)]), eye(221, 104, 14, -1))
-card("custom", "teal", slab(40, 30, 220, 180, "paper", radius=14), [[tube(f"M68 {y}h160", "silver", 6), slab(x, y - 20, 26, 40, colour)] for x, y, colour in ((90, 70, "red"), (184, 120, "blue"), (130, 170, "lime"))],
-     icon(262, 160, items["pencil"], 1.1))
-card("stealthy", "night", box(0, 0, 320, 240, "shade"), faded(0.6, shape("M330-10L20 210l160 40z", "yellow")), oval(140, 212, 110, 14, "shade"), grid(2, 1, 60, 0, put(84, 168, SHOE, scale=0.85)),
-     slab(66, 84, 150, 108, "tan", box(128, 80, 24, 34, "cream thin")), box(96, 128, 90, 34, "ink", 16), eye(124, 145, 12, 1), eye(158, 145, 12, 1))
-card("grapple", "sky", cloud(70, 60, 0.7), cloud(260, 200, 0.7), tube("M-10 230q90 10 80-50t-40-10 60 20 90-56", "tan", 9), icon(222, 92, effects["hook"], 1.5, 48))
-card("speedy", "yellow", [tube(path, "white", 6) for path in ("M24 90h70", "M10 130h64", "M34 170h50")], put(84, 30, SHOE, scale=3, turn=-4), icon(258, 62, items["alarm_clock"], 0.75, 16))
+card(
+    "story",
+    "orange",
+    [
+        put(160, 290, icon(0, -170, notebooks[subject], 0.95), turn=turn)
+        for subject, turn in zip(SUBJECTS, (-36, 36, -24, 24, -12, 12, 0))
+    ],
+    sparkle(40, 40, 18),
+    sparkle(284, 44, 14),
+)
+card(
+    "endless",
+    "navy",
+    tube("M160 120C90 20 36 70 36 120s54 100 124 0 124-50 124 0-54 100-124 0", "cream", 26),
+    stroke("M160 120C90 20 36 70 36 120s54 100 124 0 124-50 124 0-54 100-124 0", "rust", 3, "8 12"),
+    icon(70, 66, notebooks["english"], 0.6, -15),
+    icon(252, 170, notebooks["geography"], 0.6, 15),
+)
+card(
+    "random",
+    "magenta",
+    die(104, 130, -16, "white", [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)]),
+    die(222, 106, 20, "yellow", [(-1, -1), (1, 1)]),
+    eye(221, 104, 14, -1),
+)
+card(
+    "custom",
+    "teal",
+    slab(40, 30, 220, 180, "paper", radius=14),
+    [
+        [tube(f"M68 {y}h160", "silver", 6), slab(x, y - 20, 26, 40, colour)]
+        for x, y, colour in ((90, 70, "red"), (184, 120, "blue"), (130, 170, "lime"))
+    ],
+    icon(262, 160, items["pencil"], 1.1),
+)
+card(
+    "stealthy",
+    "night",
+    box(0, 0, 320, 240, "shade"),
+    faded(0.6, shape("M330-10L20 210l160 40z", "yellow")),
+    oval(140, 212, 110, 14, "shade"),
+    grid(2, 1, 60, 0, put(84, 168, SHOE, scale=0.85)),
+    slab(66, 84, 150, 108, "tan", box(128, 80, 24, 34, "cream thin")),
+    box(96, 128, 90, 34, "ink", 16),
+    eye(124, 145, 12, 1),
+    eye(158, 145, 12, 1),
+)
+card(
+    "grapple",
+    "sky",
+    cloud(70, 60, 0.7),
+    cloud(260, 200, 0.7),
+    tube("M-10 230q90 10 80-50t-40-10 60 20 90-56", "tan", 9),
+    icon(222, 92, effects["hook"], 1.5, 48),
+)
+card(
+    "speedy",
+    "yellow",
+    [tube(path, "white", 6) for path in ("M24 90h70", "M10 130h64", "M34 170h50")],
+    put(84, 30, SHOE, scale=3, turn=-4),
+    icon(258, 62, items["alarm_clock"], 0.75, 16),
+)
 card("school", "sky", sun(270, 50, 0.55), campus("rust", "teal"))
 card("second_school", "lilac", dot(268, 50, 26, "paper thin"), campus("blue", "magenta"))

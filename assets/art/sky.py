@@ -12,17 +12,51 @@ def cloud(x, y, scale=1):
 
 
 def sun(x, y, scale=1):
-    return put(x, y, around(0, 0, 12, shape("M-9-42l9-22 9 22z", "orange thin")), dot(0, 0, 42, "yellow thin"), face(0, 0, 1.1, "grin"), scale=scale)
+    return put(
+        x,
+        y,
+        around(0, 0, 12, shape("M-9-42l9-22 9 22z", "orange thin")),
+        dot(0, 0, 42, "yellow thin"),
+        face(0, 0, 1.1, "grin"),
+        scale=scale,
+    )
 
 
 def hills(far, near):
-    return [shape("M-256 244q64-44 128-10t128 10" + "q64-44 128-10t128 10" * 5 + "V520H-256z", f"{far} thin"),
-            [put(x, 250, stroke("M0 0v-14", "brown", 4), dot(0, -20, 9, "forest thin")) for x in (40, 190, 214, 420, 600, 622, 810, 960)],
-            shape("M-8 256H0q128-22 256 0t256 0 256 0 256 0h8V520H-8z", f"{near} thin")]
+    return [
+        shape("M-256 244q64-44 128-10t128 10" + "q64-44 128-10t128 10" * 5 + "V520H-256z", f"{far} thin"),
+        [
+            put(x, 250, stroke("M0 0v-14", "brown", 4), dot(0, -20, 9, "forest thin"))
+            for x in (40, 190, 214, 420, 600, 622, 810, 960)
+        ],
+        shape("M-8 256H0q128-22 256 0t256 0 256 0 256 0h8V520H-8z", f"{near} thin"),
+    ]
 
 
-album.add("day", box(0, 0, 1024, 512, "sky"), [faded(0.14, box(0, top, 1024, 200, "white")) for top in (130, 165, 195, 215)], sun(300, 140, 0.5),
-          [cloud(*place) for place in ((80, 160, 0.5), (200, 110, 0.35), (440, 180, 0.4), (570, 120, 0.6), (740, 170, 0.45), (900, 130, 0.55))],
-          stroke("M650 150q5-6 10 0q5-6 10 0M676 138q4-5 8 0q4-5 8 0", "ink", 1.5), hills("lime", "green"))
-album.add("night", box(0, 0, 1024, 512, "night"), grid(8, 1, 128, 0, sparkle(20, 90, 3), sparkle(70, 170, 4, "yellow"), sparkle(104, 126, 2)),
-          dot(300, 140, 24, "paper thin"), face(300, 140, 0.6, "worried"), hills("sea", "forest"))
+album.add(
+    "day",
+    box(0, 0, 1024, 512, "sky"),
+    [faded(0.14, box(0, top, 1024, 200, "white")) for top in (130, 165, 195, 215)],
+    sun(300, 140, 0.5),
+    [
+        cloud(*place)
+        for place in (
+            (80, 160, 0.5),
+            (200, 110, 0.35),
+            (440, 180, 0.4),
+            (570, 120, 0.6),
+            (740, 170, 0.45),
+            (900, 130, 0.55),
+        )
+    ],
+    stroke("M650 150q5-6 10 0q5-6 10 0M676 138q4-5 8 0q4-5 8 0", "ink", 1.5),
+    hills("lime", "green"),
+)
+album.add(
+    "night",
+    box(0, 0, 1024, 512, "night"),
+    grid(8, 1, 128, 0, sparkle(20, 90, 3), sparkle(70, 170, 4, "yellow"), sparkle(104, 126, 2)),
+    dot(300, 140, 24, "paper thin"),
+    face(300, 140, 0.6, "worried"),
+    hills("sea", "forest"),
+)
