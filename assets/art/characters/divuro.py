@@ -74,8 +74,8 @@ def hammer(grip, top):
 
 
 def figure(mood="calm", left=HANGING, right=HANGING, stride=0):
-    tail = [rod("pink", (0, 104, -90), (62, 66, -140), 32, 22), rod("magenta", (74, 64, -146), (150, 108, -170), 26, 5)]
-    body = [coat()] + tail + head(mood) + arm(1, left) + arm(-1, right)
+    tail = rod("magenta", (24, 100, -92), (150, 60, -150), 30, 3)
+    body = [coat(), tail] + head(mood) + arm(1, left) + arm(-1, right)
     return body + underneath(leg(1, stride) + leg(-1, -stride))
 
 
