@@ -4,7 +4,7 @@ import functools
 from dataclasses import dataclass, field
 from typing import Callable, NamedTuple
 
-from . import midi
+from . import midi, voices
 from .audio import HEADROOM_DB, MONO, Studio
 from .files import number, statements
 from .job import Fault, Place, SourceError, clip_job, code_of, fingerprint
@@ -53,13 +53,14 @@ class Recipe:
 
 def jobs(assets):
     cast = Cast(assets)
+    lines = {line.clip: line for line in voices.read_lines(assets, cast)}
     for file in sorted((assets / "sounds").rglob("*.sounds")):
-        for recipe in _read_recipes(file, cast):
-            digest = fingerprint(code_of("sounds", "speech", "midi", "audio"), recipe.inputs)
+        for recipe in _read_recipes(file, cast, lines):
+            digest = fingerprint(code_of("sounds", "voices", "speech", "midi", "audio"), recipe.inputs)
             yield clip_job(recipe.clip, recipe.place, digest, functools.partial(_make, recipe), recipe.caption)
 
 
-def _read_recipes(file, cast):
+def _read_recipes(file, cast, lines):
     recipes = []
     for place, line in statements(file):
         match line.split():
@@ -70,11 +71,11 @@ def _read_recipes(file, cast):
             case ["caption", *words]:
                 recipes[-1].caption = " ".join(words)
             case _:
-                _read_step(recipes[-1], line, place, cast)
+                _read_step(recipes[-1], line, place, cast, lines)
     return recipes
 
 
-def _read_step(recipe, line, place, cast):
+def _read_step(recipe, line, place, cast, lines):
     recipe.inputs.append(line.split())
     step, _, effects = line.partition("|")
     match step.split():
@@ -92,6 +93,11 @@ def _read_step(recipe, line, place, cast):
             voice, text = cast.voice(speaker, place), cast.respell(" ".join(words))
             recipe.inputs.append((voice, text))
             source = functools.partial(speak, voice, text)
+        case ["line", starts, gain, clip]:
+            if clip not in lines:
+                raise SourceError(place, f'unknown line "{clip}"')
+            recipe.inputs.append((lines[clip].voice, lines[clip].passages))
+            source = lines[clip].say
         case _:
             raise SourceError(place, f'cannot understand "{line.strip()}"')
     starts = [number(start, place) for start in starts.split(",")]

@@ -6,8 +6,8 @@ from typing import NamedTuple
 
 from .audio import MONO, Studio
 from .files import number, table_rows
-from .job import Fault, SourceError, clip_job, code_of, fingerprint
-from .speech import Cast, speak
+from .job import Fault, Place, SourceError, clip_job, code_of, fingerprint
+from .speech import Cast, Voice, speak
 
 LOUDNESS_DB = -13
 FASTEST_TEMPO = 1.4
@@ -25,17 +25,29 @@ class Passage(NamedTuple):
     words: str
 
 
+class Line(NamedTuple):
+    clip: str
+    place: Place
+    voice: Voice
+    passages: list[Passage]
+    caption: str | None
+
+    def say(self, studio):
+        return studio.mix([_say(passage, self.voice, studio) for passage in self.passages])
+
+
 def jobs(assets):
-    cast = Cast(assets)
+    for line in read_lines(assets, Cast(assets)):
+        digest = fingerprint(code_of("voices", "speech", "audio"), line.voice, line.passages)
+        yield clip_job(line.clip, line.place, digest, functools.partial(_make, line), line.caption)
+
+
+def read_lines(assets, cast):
     for place, (clip, speaker, limit, words, caption) in table_rows(assets / "voices/lines.tsv", 4, 1):
         voice = cast.voice(speaker, place)
         passages = _passages(cast.respell(words), number(limit, place) if limit else None, place)
-        if not passages and not caption:
-            raise SourceError(place, "the line has no words")
         caption = caption or " ".join(CUE.sub("", words).split())
-        caption = None if caption == NO_CAPTION else cast.caption(speaker, caption)
-        digest = fingerprint(code_of("voices", "speech", "audio"), voice, passages)
-        yield clip_job(clip, place, digest, functools.partial(_make, clip, voice, passages), caption)
+        yield Line(clip, place, voice, passages, None if caption == NO_CAPTION else cast.caption(speaker, caption))
 
 
 def _passages(words, limit, place):
@@ -43,15 +55,16 @@ def _passages(words, limit, place):
     starts = [0] + [number(cue, place) for cue in pieces[1::2]]
     passages = [Passage(*passage) for passage in zip(starts, starts[1:] + [limit], map(str.strip, pieces[::2]))]
     passages = [passage for passage in passages if passage.words]
+    if not passages:
+        raise SourceError(place, "the line has no words")
     if any(passage.end is not None and passage.end <= passage.start for passage in passages):
         raise SourceError(place, "the cues and the limit must come in rising order")
     return passages
 
 
-def _make(clip, voice, passages, out, scratch):
-    if passages:
-        studio = Studio(scratch, MONO)
-        studio.master(studio.mix([_say(passage, voice, studio) for passage in passages]), out, clip, LOUDNESS_DB)
+def _make(line, out, scratch):
+    studio = Studio(scratch, MONO)
+    studio.master(line.say(studio), out, line.clip, LOUDNESS_DB)
 
 
 def _say(passage, voice, studio):
