@@ -110,6 +110,13 @@ class ContentTest(unittest.TestCase):
         self.assertLessEqual(self.seconds("Hurried"), 1.2)
         self.assertEqual(self.seconds("Waltz"), 3)
 
+    def test_a_variant_can_be_the_drums_alone_at_another_speed(self):
+        variant = "%%clip variant Drums\n%%clip channels 10\n%%clip speed 2\nM:"
+        score = SCORE.format("c z2").replace("M:", variant).replace("CEG", "%%MIDI drum d 38\n%%MIDI drumon\nCEG")
+        self.write({"music/Waltz.abc": score})
+        self.build()
+        self.assertEqual(self.seconds("Drums"), 1.5)
+
     def test_faults_name_their_file_and_line(self):
         cases = [
             ("voices/lines.tsv", "# A comment.\nHi\tnobody\t\tHi.", ':2: unknown voice "nobody"'),

@@ -24,8 +24,6 @@ K:C
 """
 """The score around a phrase of notes, in which a note of length 1 lasts a tenth of a second."""
 
-DRUM_CHANNEL = 10
-
 
 class Layer(NamedTuple):
     place: Place
@@ -105,7 +103,7 @@ def _read_step(recipe, line, place, cast, lines):
 
 
 def _play(instrument, notes, studio):
-    channel, program = (DRUM_CHANNEL, 0) if instrument == "drums" else (1, instrument)
+    channel, program = (midi.DRUM_CHANNEL, 0) if instrument == "drums" else (1, instrument)
     score, phrase = studio.new_file(".abc"), studio.new_file(".mid")
     score.write_text(PHRASE.format(channel=channel, program=program, notes=notes))
     midi.compile_score(score, phrase)
