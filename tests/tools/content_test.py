@@ -125,6 +125,7 @@ class ContentTest(unittest.TestCase):
             ("voices/lines.tsv", "Hi teacher Hi.", ":1: expected 4 to 5"),
             ("sounds/beeps.sounds", "\nclip Hush\nsynth 0 0 0.1 sine 440 | vol 0", ":2: the clip is silent"),
             ("sounds/beeps.sounds", "clip Din\nsynth 0 0 0.1 sine 440 | gain 40", ":2: .*clips"),
+            ("sounds/beeps.sounds", "clip Moo\nsynth 0 0 1 saw 135/98", ":2: .*falling sweep"),
             ("music/Waltz.abc", SCORE.format("cccc|ccc"), ":8: .*Bar 1 has 4"),
             ("art/props/door.svg", SVG.format("<g>"), ":3: mismatched tag"),
             ("art/cast/robot.py", "def frames():\n    yield 1 / 0", ":2: ZeroDivisionError"),

@@ -39,6 +39,9 @@ class Studio:
 
     def synthesize(self, arguments):
         """What sox's synth makes of `arguments`, done at a high rate against aliasing."""
+        for high, low in re.findall(r"(?:saw|square|triangle)\D*([\d.]+)/([\d.]+)", " ".join(arguments)):
+            if float(high) > float(low):
+                raise Fault(f'sox makes no sound of this falling sweep: write "{high}:{low}"')
         return self._sox(["-r", 88200, "-c", 1, "-n"], "synth", *arguments, "gain", HEADROOM_DB, *self._conform())
 
     def take(self, recording, *effects):
