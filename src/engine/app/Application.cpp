@@ -1,0 +1,122 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace zt::Application {
+namespace {
+
+Options started;
+bool quitting = false;
+bool hasFocus = true;
+int targetFrameRate = 0;
+
+void TellEveryComponent(const std::function<void(Component&)>& tell) {
+    for (const Ref<Component>& component : FindAll<Component>()) {
+        if (component) Log::Guarded([&] { tell(*component); });
+    }
+}
+
+/// SDL hands the address to the desktop as one argument, with no shell between.
+bool Open(const std::string& address) {
+    Opened().Raise(address);
+    return IsHeadless() || SDL_OpenURL(address.c_str()) == 0;
+}
+
+}  // namespace
+
+void Begin(Options options) {
+    started = std::move(options);
+    quitting = false;
+    hasFocus = true;
+    Time::SetScale(1);
+    // begin storage
+
+    // begin input
+
+    // begin audio
+}
+
+void End() {
+    TellEveryComponent(&Component::OnApplicationQuit);
+    Scenes::Clear();
+    // end network
+
+    // end audio
+
+    // end input
+
+    // end storage
+}
+
+const Options& StartOptions() {
+    return started;
+}
+
+void Quit() {
+    quitting = true;
+}
+
+bool IsQuitting() {
+    return quitting;
+}
+
+void ForceCrash() {
+    if (IsHeadless()) return Quit();
+    std::abort();
+}
+
+bool IsFocused() {
+    return hasFocus;
+}
+
+void SetFocused(bool focused) {
+    if (std::exchange(hasFocus, focused) == focused) return;
+    TellEveryComponent([&](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
+bool OpenUrl(const std::string& address) {
+    const std::string lower = ToLower(address);
+    const bool isWeb = lower.starts_with("http://") || lower.starts_with("https://");
+    const bool isPlain = std::ranges::none_of(address, [](unsigned char byte) { return byte < ' '; });
+    return isWeb && isPlain && Open(address);
+}
+
+void OpenFolder(const Path& folder) {
+    Open("file://" + std::filesystem::absolute(folder).string());
+}
+
+Event<const std::string&>& Opened() {
+    static Event<const std::string&> opened;
+    return opened;
+}
+
+std::optional<Battery> BatteryState() {
+    if (IsHeadless()) return std::nullopt;
+    int percent = -1;
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    if (percent < 0) return std::nullopt;
+    return Battery{state == SDL_POWERSTATE_ON_BATTERY, static_cast<float>(percent) / 100};
+}
+
+int SystemMemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+
+}  // namespace zt::Application

@@ -1,0 +1,58 @@
+#include "engine/app/Frame.h"
+
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+namespace zt {
+namespace {
+
+void ReceiveFromOutside() {
+    // input
+
+    // network
+
+    // pointer
+}
+
+void FixedStep() {
+    Lifecycle::RunFixedUpdates();
+    // physics
+}
+
+void Step() {
+    Lifecycle::RunUpdates();
+    Routines::Resume();
+    // navigation
+
+    Lifecycle::RunStarts();
+    // animation
+
+    Lifecycle::RunLateUpdates();
+}
+
+void Present(const std::function<void()>& draw) {
+    // audio
+
+    // layout
+
+    // visibility
+
+    if (draw) draw();
+}
+
+}  // namespace
+
+void RunFrame(float realSeconds, const std::function<void()>& draw) {
+    Time::Advance(realSeconds);
+    Scenes::ApplyPending();
+    ReceiveFromOutside();
+    Lifecycle::RunStarts();
+    Time::RunFixedSteps(FixedStep);
+    Step();
+    Present(draw);
+    Routines::ResumeAtFrameEnd();
+    Lifecycle::EndFrame();
+}
+
+}  // namespace zt

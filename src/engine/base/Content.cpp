@@ -1,0 +1,62 @@
+#include "engine/base/Content.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+
+namespace zt::Content {
+namespace {
+
+std::map<std::string, std::string, std::less<>> mounted;
+
+Path FindFolder() {
+    const Path prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const Path installed = prefix / "share/zentrope";
+    return std::filesystem::exists(installed) ? installed : prefix / "content";
+}
+
+bool StaysInside(std::string_view name) {
+    return !name.starts_with('/') && !Contains(name, "..");
+}
+
+}  // namespace
+
+const Path& Folder() {
+    static const Path folder = FindFolder();
+    return folder;
+}
+
+bool Exists(std::string_view name) {
+    std::error_code ignored;
+    return mounted.contains(name) || (StaysInside(name) && std::filesystem::is_regular_file(Folder() / name, ignored));
+}
+
+std::string Read(std::string_view name) {
+    if (const auto file = mounted.find(name); file != mounted.end()) return file->second;
+    auto bytes = StaysInside(name) ? ReadFile(Folder() / name) : std::nullopt;
+    if (!bytes) throw Error(format("there is no file \"{}\"", name));
+    return std::move(*bytes);
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+    std::vector<std::string> names;
+    const Path root = Folder() / folder;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ignored)) {
+        if (entry.path().extension() != extension) continue;
+        names.push_back(entry.path().lexically_relative(root).replace_extension());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void Mount(std::map<std::string, std::string> files) {
+    for (auto& [name, bytes] : files) mounted.insert_or_assign(name, std::move(bytes));
+}
+
+void UnmountAll() {
+    mounted.clear();
+}
+
+}  // namespace zt::Content

@@ -1,0 +1,73 @@
+#include "engine/base/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+
+namespace zt {
+namespace {
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+/// Makes a rename inside the folder survive a power cut.
+void SyncFolder(const Path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const Path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+void WriteFile(const Path& path, std::string_view bytes, FileAccess access) {
+    std::error_code ignored;  // a folder that cannot be made shows when the file is opened
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    const Path temporary = format("{}.{}.tmp", path.string(), getpid());
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                          access == FileAccess::OwnerOnly ? 0600 : 0666);
+    const bool written =
+        file >= 0 && WriteAll(file, bytes) && fsync(file) == 0 && rename(temporary.c_str(), path.c_str()) == 0;
+    const int reason = errno;
+    if (file >= 0) close(file);
+    if (!written) {
+        unlink(temporary.c_str());
+        throw Error(format("Could not write {}: {}", path.string(), std::strerror(reason)));
+    }
+    SyncFolder(path.parent_path());
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "zentrope-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Error(format("Could not make {}: {}", pattern, std::strerror(errno)));
+    location = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(location, ignored);
+}
+
+}  // namespace zt

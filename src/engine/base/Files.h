@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zt {
+
+using Path = std::filesystem::path;
+
+/// None when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const Path& path);
+
+enum class FileAccess { Anyone, OwnerOnly };
+
+/// The checked write behind all of the user's files: whatever happens, the file is either the old one or the new one,
+/// whole. Makes missing folders. Throws `Error`.
+void WriteFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::Anyone);
+
+/// A fresh folder that goes, with all it holds, when this does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& Location() const { return location; }
+
+private:
+    Path location;
+};
+
+}  // namespace zt

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/AssetRef.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+
+namespace zt {
+
+class Camera;
+class Collider;
+class Fields;
+struct Collision;
+
+/// A piece of behaviour on an object. A subclass overrides the callbacks it needs, in public, lists its fields and
+/// actions in `Describe`, and has one `Registration`.
+class Component : public Entity {
+public:
+    /// A class that must step before the rest hides this with a lower number; after, with a higher one.
+    static constexpr int kStepOrder = 0;
+
+    Object& object;
+
+    Component();
+
+    static void Describe(Fields& /*fields*/) {}
+    const ComponentType& Type() const { return type; }
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// Between `OnEnable` and `OnDisable`.
+    bool IsActiveAndEnabled() const { return running; }
+
+    const std::string& Name() const { return object.Name(); }
+    Vec3 Position() const { return object.Position(); }
+    template <class T>
+    Ref<T> Get() const {
+        return object.Get<T>();
+    }
+
+    /// Runs at once up to its first wait, and ends when the object goes inactive. Does nothing on an inactive object.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+    /// Calls `function` after scaled seconds, unless this component is destroyed first.
+    RoutineHandle Invoke(float seconds, std::function<void()> function);
+    void CancelInvokes();
+
+    /// When the object is first active, even if this component is disabled.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Before the first step, and after every `Awake` of a loading scene.
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only after an `Awake`.
+    virtual void OnDestroy() {}
+
+    // Contacts and visibility reach disabled components too.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnWillRender(Camera& /*camera*/) {}
+
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    /// For the engine's components: the world pose or the layer has changed. It may only take note.
+    virtual void OnMoved() {}
+
+private:
+    friend class Lifecycle;
+
+    const ComponentType& type;
+    bool enabled = true;
+    bool awake = false;
+    bool running = false;
+    bool started = false;
+    bool dying = false;
+    bool hasRoutines = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <typeindex>
+
+#include "engine/scene/Fields.h"
+
+namespace zt {
+
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    Fields fields;
+    int stepOrder = 0;
+    bool hasStart = false;
+    bool hasFixedUpdate = false;
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+    /// Those alive, by instance id.
+    mutable std::map<int, Component*> instances;
+
+    /// Both throw `Error` for an unknown name.
+    const Field& RequireField(std::string_view field) const;
+    const NamedAction& RequireAction(std::string_view action) const;
+};
+
+namespace Registry {
+
+/// With the fields that every component has.
+ComponentType& Add(std::string_view name, const std::type_info& type);
+/// Both throw `Error` for a class that has no registration.
+const ComponentType& Named(std::string_view name);
+const ComponentType& Of(const std::type_info& type);
+const std::map<std::string, ComponentType, std::less<>>& All();
+
+}  // namespace Registry
+
+/// Makes a component class known. One stands in the class's source file:
+///   const Registration<Fountain> registration{"Fountain"};
+template <class T>
+struct Registration {
+    explicit Registration(std::string_view name) noexcept {
+        ComponentType& type = Registry::Add(name, typeid(T));
+        type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        type.stepOrder = T::kStepOrder;
+        type.hasStart = kOverrides<decltype(&T::Start)>;
+        type.hasFixedUpdate = kOverrides<decltype(&T::FixedUpdate)>;
+        type.hasUpdate = kOverrides<decltype(&T::Update)>;
+        type.hasLateUpdate = kOverrides<decltype(&T::LateUpdate)>;
+        T::Describe(type.fields);
+    }
+
+private:
+    template <class Callback>
+    static constexpr bool kOverrides = !std::is_same_v<Callback, void (Component::*)()>;
+};
+
+}  // namespace zt
