@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Color.h"
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Version.h"
+
+namespace zt {
+namespace {
+
+TEST(Numbers, RoundHalfToEvenAndPrintPlainly) {
+    EXPECT_THAT((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(2.5f), RoundToInt(-1.5f), RoundToInt(NAN)}),
+                testing::ElementsAre(0, 2, 2, -2, 0));
+    EXPECT_EQ(FormatFloat(7), "7");
+    EXPECT_EQ(FormatFloat(0.1f), "0.1");
+    EXPECT_EQ(FormatFixed(-0.0001f, 3), "0.000");
+    EXPECT_EQ(ParseFloat(" +3. "), 3);
+    for (const char* bad : {"", "1x", "nan", "inf", "1e99", "+-1"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
+}
+
+TEST(Numbers, ARoundedDrawGivesItsEndsHalfAsOften) {
+    Random::Seed(7);
+    std::array<int, 4> counts{};
+    for (int i = 0; i < 6000; ++i) ++counts.at(Random::Rounded(0, 3));
+    EXPECT_NEAR(counts[0], 1000, 120);
+    EXPECT_NEAR(counts[1], 2000, 120);
+    EXPECT_NEAR(counts[3], 1000, 120);
+}
+
+TEST(Angles, YawTurnsRightPitchLooksDownAndBothReadBack) {
+    EXPECT_NEAR((FromYaw(90) * kForward).x, 1, 1e-5);
+    EXPECT_LT((FromEuler({30, 0, 0}) * kForward).y, 0);
+    EXPECT_LT(Distance(ToEuler(FromEuler({-20, -100, 45})), {340, 260, 45}), 1e-3);
+    EXPECT_LT(Distance(LookRotation({1, 2, -3}) * kForward, Normalized({1, 2, -3})), 1e-5);
+}
+
+TEST(Texts, AreCutByCharacter) {
+    EXPECT_EQ(Left("8÷2😀x", 4), "8÷2😀");
+    EXPECT_EQ(CharacterCount("\xE2\x82z"), 2);
+}
+
+TEST(Versions, AMissingNumberComesFirst) {
+    EXPECT_LT(Version::Parse("3.0"), Version::Parse("3.0.0"));
+    EXPECT_LT(Version::Parse("3.2.9"), Version::Parse("3.10"));
+    for (const char* bad : {"3", "3.", "1.2.3.4.5", "3.-1"}) EXPECT_FALSE(Version::Parse(bad)) << bad;
+}
+
+TEST(Colors, ReadHexAndNames) {
+    EXPECT_EQ(Color::FromHtml("#FF00CD").value_or(kClear).ToHtml(), "#FF00CDFF");
+    EXPECT_EQ(Color::FromHtml("Red"), kRed);
+    for (const char* bad : {"", "#", "#12", "#12345", "#GG0000", "#-1-1-1"}) EXPECT_FALSE(Color::FromHtml(bad)) << bad;
+}
+
+TEST(CheckedWrite, ReplacesAFileWholeOrLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    const Path file = folder.Location() / "new/file";
+    WriteFile(file, "first");
+    WriteFile(file, "second", FileAccess::OwnerOnly);
+    EXPECT_EQ(ReadFile(file), "second");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+
+    EXPECT_THROW(WriteFile(folder.Location() / "new", "a folder is in the way"), Error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Location()), {}), 1);
+}
+
+}  // namespace
+}  // namespace zt
