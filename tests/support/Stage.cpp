@@ -13,6 +13,7 @@ Stage::Stage(std::string server) {
     logged = Log::Written().Subscribe([this](const Log::Entry& entry) {
         if (entry.IsFailure()) failures.push_back(entry.message);
     });
+    Log::SetEcho(false);
     Random::Seed(1);
     Time::Simulate(Time::FromLocal({2026, 1, 5, 15, 0, 0}));
     Application::Begin({.dataFolder = dataFolder.Location(), .server = std::move(server), .headless = true});
