@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zt {
+
+/// A table of captions by clip name or key, in the order of insertion. Texts keep their backslash escapes.
+class CaptionItem {
+public:
+    struct Entry {
+        std::string key;
+        std::string text;
+    };
+
+    /// The table that comes with the game.
+    static CaptionItem BuiltIn();
+
+    const std::vector<Entry>& Entries() const { return entries; }
+    /// Null when there is none.
+    const std::string* Find(std::string_view key) const;
+    /// A key that is already there keeps its text.
+    void Add(std::string key, std::string text);
+    /// Hands the entries whose keys match over to another table.
+    void MoveTo(CaptionItem& other, bool (*matches)(std::string_view key));
+
+private:
+    std::vector<Entry> entries;
+};
+
+/// The text with its backslash escapes resolved. An escape that means nothing stays as it was written.
+std::string UnescapeCaption(std::string_view text);
+
+}  // namespace zt

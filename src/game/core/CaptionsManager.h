@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/audio/Clip.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "game/core/CaptionItem.h"
+
+namespace zt {
+
+class AudioSource;
+
+/// Shows a caption for every playing sound that has one: circling the screen's centre in the direction of a spatial
+/// sound, in a list for any other. A caption is named by its key: the name of the source's object, ":", the clip's name.
+class CaptionsManager : public Component {
+public:
+    Ref<Object> Template2D;
+    Ref<Object> Template3D;
+    Ref<Object> Captions2DManager;
+    CaptionItem CaptionItems;
+    /// While false no caption is made or tracked.
+    bool ActivateIntensiveAudioSourceChecking = true;
+
+    static void Describe(Fields& fields);
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    /// Playing the same clip again keeps its caption up for the new sound.
+    void CaptionOneShot(AudioSource& source, const Clip& clip);
+    /// Shows the text stored under `key`. Both times are real seconds at pitch 1.
+    void CreateCustomCaption(AudioSource& source, const std::string& key, float duration, float delay);
+
+    /// Once disabled, captions stay off for the rest of the scene.
+    void DestroyAllCaptions(bool disableNewCaptions, bool ignoreActiveCheck = false);
+    void DestroyAllCaptions2D();
+    void DeleteOneShotCaption(const Object& speaker, std::string_view clipName);
+    void DeleteClipCaption(const Object& speaker, std::string_view clipName);
+
+    /// The rounded coordinates, one after another.
+    static std::string GetPositionName(Vec3 position);
+
+private:
+};
+
+}  // namespace zt
