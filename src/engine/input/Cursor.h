@@ -16,8 +16,13 @@ CursorLock Lock();
 void SetLock(CursorLock lock);
 bool IsVisible();
 void SetVisible(bool visible);
-/// To a position as `Input::MousePosition` gives it. This is not motion.
+/// Locked, or confined and hidden: the mouse then only gives motion, and points at nothing.
+bool IsCaptured();
+/// To a position as `Input::MousePosition` gives it.
 void Warp(Vec2 position);
+/// In the desktop's pixels, from its top left. Headless, the window is the whole desktop.
+Vec2 DesktopPosition();
+void WarpOnDesktop(Vec2 position);
 /// `picture` is a picture's name, or empty for the system's arrow; `hotspot` is in pixels from its top left.
 void SetPicture(std::string_view picture, Vec2 hotspot = {});
 

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "engine/base/Math.h"
+#include "engine/input/Key.h"
 
 namespace zt {
 
@@ -13,6 +14,11 @@ enum class PadButton {
 };
 // clang-format on
 inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DPadRight) + 1;
+
+/// The key that is held while any pad holds that button.
+constexpr Key KeyOf(PadButton button) {
+    return Key::JoystickButton0 + static_cast<int>(button);
+}
 
 /// A pad in one frame. Past their dead zones, sticks go from -1 to 1 with y up, and triggers from exactly 0 to 1.
 struct PadState {

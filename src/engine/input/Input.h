@@ -30,7 +30,7 @@ bool WentDown(Key key);
 bool WentUp(Key key);
 /// Also true each time that a held key repeats, for text fields.
 bool WentDownOrRepeated(Key key);
-/// Mouse buttons count as keys.
+/// Mouse and pad buttons count as keys.
 bool AnyHeld();
 bool AnyWentDown();
 /// The first key that went down in this frame, or `Key::None`.

@@ -7,7 +7,8 @@
 namespace zt {
 
 // clang-format off
-/// A place on the keyboard, named as on a US layout, or a mouse button: 0 is left, 1 right and 2 middle.
+/// A place on the keyboard, named as on a US layout; a button of any pad, in the order of `PadButton`; or a mouse
+/// button, where 0 is left, 1 right and 2 middle.
 enum class Key {
     None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Alpha0, Alpha1, Alpha2, Alpha3,
     Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Return, Escape,
@@ -15,8 +16,11 @@ enum class Key {
     Period, Slash, CapsLock, Print, ScrollLock, Pause, Insert, Home, PageUp, Delete, End, PageDown, RightArrow,
     LeftArrow, DownArrow, UpArrow, Numlock, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
     KeypadPeriod, Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9, Menu,
-    LeftControl, LeftShift, LeftAlt, LeftCommand, RightControl, RightShift, RightAlt, RightCommand, Mouse0, Mouse1,
-    Mouse2, Mouse3, Mouse4,
+    LeftControl, LeftShift, LeftAlt, LeftCommand, RightControl, RightShift, RightAlt, RightCommand,
+    JoystickButton0, JoystickButton1, JoystickButton2, JoystickButton3, JoystickButton4, JoystickButton5,
+    JoystickButton6, JoystickButton7, JoystickButton8, JoystickButton9, JoystickButton10, JoystickButton11,
+    JoystickButton12, JoystickButton13, JoystickButton14,
+    Mouse0, Mouse1, Mouse2, Mouse3, Mouse4, Mouse5,
 };
 
 inline constexpr auto kKeyNames = std::to_array<std::string_view>({
@@ -28,8 +32,11 @@ inline constexpr auto kKeyNames = std::to_array<std::string_view>({
     "Delete", "End", "PageDown", "RightArrow", "LeftArrow", "DownArrow", "UpArrow", "Numlock", "KeypadDivide",
     "KeypadMultiply", "KeypadMinus", "KeypadPlus", "KeypadEnter", "KeypadPeriod", "Keypad0", "Keypad1", "Keypad2",
     "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8", "Keypad9", "Menu", "LeftControl", "LeftShift",
-    "LeftAlt", "LeftCommand", "RightControl", "RightShift", "RightAlt", "RightCommand", "Mouse0", "Mouse1", "Mouse2",
-    "Mouse3", "Mouse4",
+    "LeftAlt", "LeftCommand", "RightControl", "RightShift", "RightAlt", "RightCommand",
+    "JoystickButton0", "JoystickButton1", "JoystickButton2", "JoystickButton3", "JoystickButton4", "JoystickButton5",
+    "JoystickButton6", "JoystickButton7", "JoystickButton8", "JoystickButton9", "JoystickButton10", "JoystickButton11",
+    "JoystickButton12", "JoystickButton13", "JoystickButton14",
+    "Mouse0", "Mouse1", "Mouse2", "Mouse3", "Mouse4", "Mouse5",
 });
 // clang-format on
 
