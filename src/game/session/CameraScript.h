@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace zt {
+
+class PlayerScript;
+
+/// The player's eyes: follows the body, looks back, jumps the rope, and faces the catcher at game over.
+class CameraScript : public Component {
+public:
+    static constexpr float kCatcherFaceHeight = 5;
+
+    Ref<PlayerScript> ps;
+    std::array<Ref<Camera>, 2> mainCamera;  ///< upright, and upside down
+    Vec3 offset{0};                         ///< from the body
+    float rotationY = 0;                    ///< the pitch, in degrees
+    int lookBehind = 0;                     ///< degrees
+    bool lookBehindButton = false;          ///< the on-screen one is held
+    bool DenyRotationYMovement = false;
+    bool IgnoreCameraInputs = false;  ///< someone else moves the camera
+
+    // The rope game.
+
+    float initVelocity = 5;
+    float gravity = 10;
+    float velocity = 0;
+    float jumpHeight = 0;
+    bool Jumped = false;
+
+    // Game over.
+
+    Ref<Object> tovin;
+    Ref<Object> gameOverCharacterTarget;
+    float GM_PositionHeight = kCatcherFaceHeight;
+    Ref<Object> gameOverFade;
+    bool NoFade = false;
+
+    /// Switches to camera `num` from camera `num2`.
+    void ChangeCamera(int num, int num2);
+    /// -1 while looking back, else 1.
+    float GetLookBehindValue() const { return lookBehind > 0 ? -1 : 1; }
+    bool Is3DMovementOn() const;
+    /// The on-screen jump button.
+    void MobilePressed();
+
+    static void Describe(Fields& fields);
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void ApplyDistance(int distance);
+    void ApplyOcclusionCulling(bool wanted);
+    void UpdateJump();
+    void UpdateLookBehind();
+    void UpdatePitch();
+    void FaceCatcher();
+
+    Subscription settingChanged;
+};
+
+}  // namespace zt
