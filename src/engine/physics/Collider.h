@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+#include "engine/scene/Component.h"
+
+struct btDbvtNode;
+
+namespace zt {
+
+class Rigidbody;
+
+/// A form that rays hit and that either blocks or, as a trigger, reports what is inside it. It follows its object's
+/// pose and scale. One that is switched off leaves its contacts without an exit.
+class Collider : public Component {
+public:
+    /// What the physics service remembers of an enabled collider.
+    struct Placement {
+        Shape shape;
+        btDbvtNode* leaf = nullptr;
+        Ref<Rigidbody> body;
+        Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
+        bool driven = false;   ///< by a `Mover` or as a controller
+        bool mobile = false;   ///< driven, or moved at least once
+        bool stale = false;
+        bool changed = false;
+    };
+
+    Placement placement;
+
+    static void Describe(Fields& fields);
+
+    bool IsTrigger() const { return trigger; }
+    void SetTrigger(bool value) { Change(trigger, value); }
+    /// In the object's own space.
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value) { Change(center, value); }
+
+    virtual Shape WorldShape() const = 0;
+    Bounds GetBounds() const { return WorldShape().GetBounds(); }
+    /// Whether a body, an agent or a controller moves it.
+    virtual bool IsDriven() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+
+protected:
+    template <class Value>
+    void Change(Value& field, Value value) {
+        if (std::exchange(field, value) != value) Changed();
+    }
+
+private:
+    void Changed();
+
+    bool trigger = false;
+    Vec3 center{0};
+};
+
+class BoxCollider : public Collider {
+public:
+    static void Describe(Fields& fields);
+
+    Vec3 Size() const { return size; }
+    void SetSize(Vec3 value) { Change(size, value); }
+    Shape WorldShape() const override { return Shape::OfBox(object, Center(), size); }
+
+private:
+    Vec3 size{1};
+};
+
+class SphereCollider : public Collider {
+public:
+    static void Describe(Fields& fields);
+
+    float Radius() const { return radius; }
+    void SetRadius(float value) { Change(radius, value); }
+    Shape WorldShape() const override;
+
+private:
+    float radius = 0.5f;
+};
+
+/// Stands along its object's y axis.
+class CapsuleCollider : public Collider {
+public:
+    static void Describe(Fields& fields);
+
+    float Radius() const { return radius; }
+    void SetRadius(float value) { Change(radius, value); }
+    /// From tip to tip.
+    float Height() const { return height; }
+    void SetHeight(float value) { Change(height, value); }
+    Shape WorldShape() const override;
+
+private:
+    float radius = 0.5f;
+    float height = 2;
+};
+
+/// The form of a unit mesh. The quad lies in the object's xy plane and has two sides: walls and floors are quads.
+class MeshCollider : public Collider {
+public:
+    enum class Form { Quad, Cube };
+
+    static void Describe(Fields& fields);
+
+    Shape WorldShape() const override;
+
+private:
+    Form form = Form::Quad;
+};
+
+constexpr auto EnumNames(MeshCollider::Form) {
+    return std::to_array<std::string_view>({"quad", "cube"});
+}
+
+/// A solid contact, as one side sees it. One of the two is on a `Rigidbody` that is not kinematic.
+struct Collision {
+    Collider& collider;  ///< the other side
+    Object& object;      ///< the other side's
+    Vec3 point{};
+    Vec3 normal{};  ///< away from the other side
+};
+
+}  // namespace zt
