@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -40,7 +41,7 @@ void Begin(Options options) {
     Time::SetScale(1);
     // begin storage
 
-    // begin input
+    Input::Begin();
 
     // begin audio
 }
@@ -52,7 +53,7 @@ void End() {
 
     // end audio
 
-    // end input
+    Input::End();
 
     // end storage
 }

@@ -1,5 +1,6 @@
 #include "engine/app/Frame.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -8,7 +9,7 @@ namespace zt {
 namespace {
 
 void ReceiveFromOutside() {
-    // input
+    Input::Poll();
 
     // network
 
