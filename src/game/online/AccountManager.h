@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zt {
+
+class Picture;
+
+/// The signed-in account, and its talk with the backend. The state is static and outlives a soft restart; requests run
+/// as routines of the one long-lived object, without which an operation that starts one throws.
+class AccountManager : public Component {
+public:
+    static inline Ref<AccountManager> instance;
+    static inline std::string userName;
+    static inline std::string sessionId;
+    /// The default picture while nobody is signed in.
+    static inline AssetRef<Picture> userProfile;
+    static inline std::string UserTag;
+    /// As last read from the backend; -1 when it has not been.
+    static inline int coins = -1;
+    static inline AssetRef<Picture> LatestGotProfilePicture;
+    static inline std::string LatestUserTag;
+    static inline bool RetrievingProfilePicture = false;
+
+    static bool hasInstance() { return static_cast<bool>(instance); }
+    static std::string getUsername() { return instance ? userName : ""; }
+    static AssetRef<Picture> getProfilePicture() { return userProfile; }
+    static std::string getSessionId() { return sessionId; }
+
+    /// Fetch the own picture and tag. `co_await WaitGetProfile().Finished()` waits for them.
+    static RoutineHandle WaitGetProfile();
+    static void GetLatestProfile();
+    /// Another player's, into `LatestGotProfilePicture` and `LatestUserTag`.
+    static void GetProfilePicture(std::string name);
+
+    /// Signs in and validates the session, which may sign out again.
+    static void SetData(std::string name, std::string session);
+    /// Signs in with a session that has just been validated.
+    static void SetData_LoadingManager(std::string name, std::string session);
+    /// Signs this device out.
+    static void ClearData();
+    /// Ends the session on the backend too.
+    static void LogoutSession();
+    /// `onCompleted` runs whatever the outcome, but not without the object.
+    static void SetCoins(int balance, std::function<void()> onCompleted = {});
+
+    static void Log(const std::string& text);
+    static void LogWarn(const std::string& text);
+    static void LogError(const std::string& text);
+    /// Also shows the error popup.
+    static void LogException(const std::exception& error);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+};
+
+}  // namespace zt

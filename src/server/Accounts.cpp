@@ -1,0 +1,114 @@
+#include "server/Accounts.h"
+
+#include <strings.h>
+
+#include "server/Crypto.h"
+#include "wire/Names.h"
+
+namespace zt::server {
+namespace {
+
+constexpr std::int64_t kSessionLifetimeSeconds = 180LL * 24 * 60 * 60;
+constexpr std::int64_t kMaxTrophies = 256;
+
+/// The columns of the table "accounts".
+enum Column : std::uint8_t { Id, Name, Kind, SecretHash, Tag, Coins };
+
+std::optional<Account> FirstAccount(const std::vector<Database::Row>& rows) {
+    if (rows.empty()) return std::nullopt;
+    const Database::Row& row = rows.front();
+    return Account{row.Number(Id), row.Text(Name), static_cast<AccountKind>(row.Number(Kind)), row.Text(Tag),
+                   static_cast<int>(row.Number(Coins))};
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database) : database(database) {
+    // The game reads a balance of 500 as "never written" and then keeps its own.
+    database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, kind INTEGER NOT NULL,
+        secretHash TEXT NOT NULL, tag TEXT NOT NULL, coins INTEGER NOT NULL DEFAULT 500))");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS sessions (
+        idDigest TEXT PRIMARY KEY, linkDigest TEXT NOT NULL UNIQUE, account INTEGER NOT NULL REFERENCES accounts,
+        expiry INTEGER NOT NULL))");
+    database.Run(R"(CREATE TABLE IF NOT EXISTS trophies (
+        account INTEGER NOT NULL REFERENCES accounts, trophy TEXT NOT NULL, PRIMARY KEY (account, trophy)))");
+}
+
+void Accounts::Add(std::string_view name, AccountKind kind, std::string_view secret, std::string_view tag) {
+    if (!wire::IsValidName(name)) {
+        throw std::invalid_argument("A name has 3 to 20 letters, digits, underscores and single spaces.");
+    }
+    const bool reserved = strcasecmp(std::string(name).c_str(), wire::kDefaultProfile.data()) == 0;
+    const auto insert = [&] {
+        return database.Run(
+            "INSERT OR IGNORE INTO accounts (name, kind, secretHash, tag) VALUES (?, ?, ?, ?) RETURNING id",
+            {name, static_cast<std::int64_t>(kind), HashPassword(secret), tag});
+    };
+    if (reserved || insert().empty()) throw std::invalid_argument("That name is already taken.");
+}
+
+std::optional<Account> Accounts::Find(std::string_view name) {
+    return FirstAccount(database.Run("SELECT * FROM accounts WHERE name = ?", {name}));
+}
+
+std::optional<Account> Accounts::SignIn(std::string_view name, AccountKind kind, std::string_view secret) {
+    const auto rows =
+        database.Run("SELECT * FROM accounts WHERE name = ? AND kind = ?", {name, static_cast<std::int64_t>(kind)});
+    if (rows.empty() || !MatchesPassword(rows.front().Text(SecretHash), secret)) return std::nullopt;
+    return FirstAccount(rows);
+}
+
+std::string Accounts::OpenSession(const Account& account) {
+    std::string sessionId = RandomToken();
+    database.Run("DELETE FROM sessions WHERE expiry <= unixepoch()");
+    database.Run("INSERT INTO sessions VALUES (?, ?, ?, unixepoch() + ?)",
+                 {Digest(sessionId), Digest(LinkToken(sessionId)), account.id, kSessionLifetimeSeconds});
+    return sessionId;
+}
+
+std::optional<Account> Accounts::FindBySession(std::string_view sessionId) {
+    return FirstAccount(database.Run(
+        "SELECT accounts.* FROM accounts JOIN sessions ON account = id WHERE idDigest = ? AND expiry > unixepoch()",
+        {Digest(sessionId)}));
+}
+
+void Accounts::RenewSession(std::string_view sessionId) {
+    database.Run("UPDATE sessions SET expiry = unixepoch() + ? WHERE idDigest = ?",
+                 {kSessionLifetimeSeconds, Digest(sessionId)});
+}
+
+void Accounts::CloseSession(std::string_view sessionId) {
+    database.Run("DELETE FROM sessions WHERE idDigest = ?", {Digest(sessionId)});
+}
+
+std::string Accounts::LinkToken(std::string_view sessionId) {
+    return Digest(std::string("link:").append(sessionId));
+}
+
+std::optional<Account> Accounts::FindByLink(std::string_view name, std::string_view linkToken) {
+    return FirstAccount(
+        database.Run("SELECT accounts.* FROM accounts JOIN sessions ON account = id "
+                     "WHERE name = ? AND linkDigest = ? AND expiry > unixepoch()",
+                     {name, Digest(linkToken)}));
+}
+
+void Accounts::SetCoins(const Account& account, int coins) {
+    database.Run("UPDATE accounts SET coins = ? WHERE id = ?", {coins, account.id});
+}
+
+void Accounts::AddTrophy(const Account& account, std::string_view trophy) {
+    database.Run(
+        "INSERT OR IGNORE INTO trophies SELECT ?1, ?2 WHERE (SELECT count(*) FROM trophies WHERE account = ?1) < ?3",
+        {account.id, trophy, kMaxTrophies});
+}
+
+std::vector<std::string> Accounts::Trophies(const Account& account) {
+    std::vector<std::string> trophies;
+    for (const auto& row : database.Run("SELECT trophy FROM trophies WHERE account = ? ORDER BY rowid", {account.id})) {
+        trophies.push_back(row.Text(0));
+    }
+    return trophies;
+}
+
+}  // namespace zt::server

@@ -1,0 +1,80 @@
+#include "server/Crypto.h"
+
+#include <array>
+#include <atomic>
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include "server/Busy.h"
+
+namespace zt::server {
+namespace {
+
+using Bits256 = std::array<unsigned char, 32>;
+
+void StartLibrary() {
+    static const bool started = sodium_init() >= 0;
+    if (!started) throw std::runtime_error("The cryptography library failed to start.");
+}
+
+std::string Hex(const Bits256& bits) {
+    return fmt::format("{:02x}", fmt::join(bits, ""));
+}
+
+/// Argon2id takes 64 MiB a run, so only a few run at once.
+class HashingSlot {
+public:
+    HashingSlot() {
+        StartLibrary();
+        if (++running > kSlots) {
+            --running;
+            throw Busy();
+        }
+    }
+    HashingSlot(const HashingSlot&) = delete;
+    ~HashingSlot() { --running; }
+
+private:
+    static constexpr int kSlots = 4;
+    static inline std::atomic<int> running = 0;
+};
+
+}  // namespace
+
+std::string RandomToken() {
+    StartLibrary();
+    Bits256 bits;
+    randombytes_buf(bits.data(), bits.size());
+    return Hex(bits);
+}
+
+std::uint32_t RandomBelow(std::uint32_t limit) {
+    StartLibrary();
+    return randombytes_uniform(limit);
+}
+
+std::string Digest(std::string_view secret) {
+    StartLibrary();
+    Bits256 bits;
+    crypto_generichash(bits.data(), bits.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                       nullptr, 0);
+    return Hex(bits);
+}
+
+std::string HashPassword(std::string_view password) {
+    const HashingSlot slot;
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        throw Busy();  // It fails only for want of memory.
+    }
+    return hash.data();
+}
+
+bool MatchesPassword(const std::string& hash, std::string_view password) {
+    const HashingSlot slot;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+}  // namespace zt::server

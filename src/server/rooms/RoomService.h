@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <unordered_map>
+
+#include "server/rooms/Admission.h"
+#include "server/rooms/Room.h"
+
+namespace zt::server {
+
+/// Admits clients, matches them into rooms and keeps the lobbies' figures. Each region is a world of its own, though
+/// all are served from here. A client that breaks the wire format or floods the service is disconnected; any other
+/// mistake is answered with a `wire::Refusal`.
+class RoomService {
+public:
+    RoomService(const std::string& host, int port, Admission& admission);
+
+    int Port() const { return port; }
+    /// Serves until `stopping` is set, then says farewell to every client.
+    void Run(const std::atomic<bool>& stopping);
+
+private:
+    using Clock = Room::Clock;
+    using Rooms = std::map<std::string, Room>;
+
+    struct Connection {
+        wire::PeerId peer = 0;
+        Clock::time_point since;
+        std::optional<Identity> identity;  ///< None until its ticket has been accepted.
+        std::string owner;                 ///< Its account or, for a guest, its network address.
+        std::string region;
+        wire::Player player;
+        Room* room = nullptr;
+        wire::Statistics statistics;                  ///< As last sent.
+        std::array<std::size_t, 2> spentBudget = {};  ///< This second, by `wire::Reliability`.
+    };
+
+    /// Thrown to end the connection whose packet is being handled.
+    struct Expelled {
+        wire::DisconnectCause cause;
+    };
+
+    void OnEvent(const wire::Transport::Event& event);
+    void Receive(Connection& client, const wire::Transport::Event& event);
+    void Dispatch(Connection& client, wire::ClientMessage message, wire::Reliability reliability);
+    void Handle(Connection& client, const wire::Hello& hello);
+    void Handle(Connection& client, const wire::SetProfile& profile);
+    void Handle(Connection& client, const wire::SetKeepAlive& keepAlive);
+    void Handle(Connection& client, const wire::CreateRoom& create);
+    void Handle(Connection& client, const wire::JoinRoom& join);
+    void Handle(Connection& client, const wire::JoinRandomRoom& wish);
+    void Handle(Connection& client, const wire::LeaveRoom& leave);
+    void Handle(Connection& client, const wire::AccessChange& change);
+    void Handle(Connection& client, const wire::SceneChange& change);
+
+    bool IsUserIdTaken(const std::string& userId, const std::string& owner) const;
+    Rooms& RoomsToEnter(const Connection& client);
+    static Room& RoomOf(const Connection& client);
+    static void Enter(Connection& client, Room& room);
+    void Vacate(Connection& client, bool dropped);
+    void Forget(wire::PeerId peer, bool dropped);
+    void Expel(wire::PeerId peer, wire::DisconnectCause cause);
+    void Send(const Connection& client, const wire::ServerMessage& message);
+
+    void EverySecond();
+    wire::Statistics StatisticsOf(const std::string& region);
+
+    Admission& admission;
+    wire::Transport transport;
+    int port;
+    std::unordered_map<wire::PeerId, Connection> clients;
+    std::map<std::string, Rooms> regions;
+};
+
+}  // namespace zt::server

@@ -1,0 +1,117 @@
+#include "wire/Transport.h"
+
+#include <enet/enet.h>
+
+namespace zt::wire {
+namespace {
+
+/// One channel for each `Reliability`, so that a lost reliable packet holds up no pose.
+constexpr std::size_t kChannels = 2;
+constexpr std::size_t kMaxWaitingBytes = 32 * kMaxPacketBytes;
+constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
+
+DisconnectCause ToCause(enet_uint32 number) {
+    const bool known = number <= static_cast<enet_uint32>(DisconnectCause::Last);
+    return known ? static_cast<DisconnectCause>(number) : DisconnectCause::ServerReasonUnknown;
+}
+
+}  // namespace
+
+struct Transport::Host {
+    Host(const ENetAddress* address, int maxPeers) : serving(address != nullptr) {
+        static const bool initialized = enet_initialize() == 0;
+        if (initialized) enet.reset(enet_host_create(address, maxPeers, kChannels, 0, 0));
+        if (!enet) throw std::runtime_error("Cannot open the UDP port for rooms.");
+        enet->maximumPacketSize = kMaxPacketBytes;
+        enet->maximumWaitingData = kMaxWaitingBytes;
+    }
+
+    ENetPeer* Peer(PeerId peer) const { return &enet->peers[peer]; }
+
+    void Dispatch(const ENetEvent& event, const std::function<void(const Event&)>& handle) const {
+        const PeerId peer = event.peer->incomingPeerID;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
+            const auto reliability = static_cast<Reliability>(event.channelID);
+            handle({Event::Kind::Received, peer, {packet->data, packet->dataLength}, reliability});
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            handle({.kind = Event::Kind::Closed, .peer = peer, .cause = ToCause(event.data)});
+        } else if (serving && event.data != kProtocolVersion) {
+            enet_peer_disconnect_now(event.peer, static_cast<enet_uint32>(DisconnectCause::InvalidAuthentication));
+        } else {
+            // Frame pacing makes round trips uneven, which the library would answer by dropping poses.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            handle({Event::Kind::Connected, peer});
+        }
+    }
+
+    bool serving;
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{nullptr, enet_host_destroy};
+};
+
+Transport::Transport(const std::string& hostName, int port, int maxPeers) {
+    ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
+    if (enet_address_set_host(&address, hostName.c_str()) != 0) {
+        throw std::runtime_error("\"" + hostName + "\" has no IPv4 address.");
+    }
+    host = std::make_unique<Host>(&address, maxPeers);
+    enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
+}
+
+Transport::Transport() : host(std::make_unique<Host>(nullptr, 1)) {}
+
+Transport::~Transport() = default;
+
+bool Transport::Connect(const std::string& hostName, int port) {
+    ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
+    return enet_address_set_host(&address, hostName.c_str()) == 0 &&
+           enet_host_connect(host->enet.get(), &address, kChannels, kProtocolVersion) != nullptr;
+}
+
+void Transport::Poll(int waitMs, const std::function<void(const Event&)>& handle) {
+    // One visit to the socket serves every event that it brought, so packets to the same peer share a datagram.
+    ENetEvent event;
+    int found = enet_host_service(host->enet.get(), &event, waitMs);
+    for (; found > 0; found = enet_host_check_events(host->enet.get(), &event)) host->Dispatch(event, handle);
+    Flush();
+}
+
+void Transport::Send(PeerId peer, const Bytes& packet, Reliability reliability) {
+    const enet_uint32 flags = reliability == Reliability::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+    ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), flags);
+    if (copy && enet_peer_send(host->Peer(peer), static_cast<enet_uint8>(reliability), copy) != 0) {
+        enet_packet_destroy(copy);
+    }
+}
+
+void Transport::Flush() {
+    enet_host_flush(host->enet.get());
+}
+
+void Transport::Close(PeerId peer, DisconnectCause cause) {
+    enet_peer_disconnect_later(host->Peer(peer), static_cast<enet_uint32>(cause));
+}
+
+void Transport::CloseNow(PeerId peer, DisconnectCause cause) {
+    Flush();
+    enet_peer_disconnect_now(host->Peer(peer), static_cast<enet_uint32>(cause));
+}
+
+void Transport::SetTimeout(PeerId peer, int milliseconds) {
+    enet_peer_timeout(host->Peer(peer), 0, milliseconds, milliseconds);
+}
+
+int Transport::Port() const {
+    return host->enet->address.port;
+}
+
+int Transport::RoundTripMs(PeerId peer) const {
+    return static_cast<int>(host->Peer(peer)->roundTripTime);
+}
+
+std::uint32_t Transport::Address(PeerId peer) const {
+    return host->Peer(peer)->address.host;
+}
+
+}  // namespace zt::wire

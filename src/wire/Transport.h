@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "wire/Codec.h"
+
+namespace zt::wire {
+
+/// Names one connection of a `Transport`. The number is used again once that connection has ended.
+using PeerId = int;
+
+enum class Reliability : std::uint8_t {
+    Reliable,   ///< Arrives once, in order.
+    Unreliable  ///< May be lost, and is dropped rather than delivered after a later one.
+};
+
+/// Packets over UDP, for both ends of a room connection. Belongs to one thread at a time.
+class Transport {
+public:
+    struct Event {
+        enum class Kind : std::uint8_t { Connected, Received, Closed };
+        Kind kind;
+        PeerId peer;
+        std::span<const std::uint8_t> packet = {};  ///< Received; valid during the callback.
+        Reliability reliability = Reliability::Reliable;
+        DisconnectCause cause = DisconnectCause::None;  ///< Closed: what the other end said, `None` for a time-out.
+    };
+
+    /// The serving end. Port 0 picks a free one. Throws `std::runtime_error` when the address cannot be bound.
+    Transport(const std::string& host, int port, int maxPeers);
+    /// The calling end, with one peer.
+    Transport();
+    ~Transport();
+
+    /// False when the host has no address.
+    bool Connect(const std::string& host, int port);
+    /// Waits up to `waitMs` for traffic, hands over all that has come, and sends what is queued.
+    void Poll(int waitMs, const std::function<void(const Event&)>& handle);
+    void Send(PeerId peer, const Bytes& packet, Reliability reliability);
+    void Flush();
+    /// Closes after the queued packets have arrived; a `Closed` event follows.
+    void Close(PeerId peer, DisconnectCause cause);
+    /// Sends what is queued and one farewell, and waits for nothing; no event follows.
+    void CloseNow(PeerId peer, DisconnectCause cause);
+    /// How long the peer may be silent before it counts as gone.
+    void SetTimeout(PeerId peer, int milliseconds);
+
+    int Port() const;
+    int RoundTripMs(PeerId peer) const;
+    std::uint32_t Address(PeerId peer) const;
+
+private:
+    struct Host;
+    std::unique_ptr<Host> host;
+};
+
+}  // namespace zt::wire
