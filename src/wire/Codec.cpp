@@ -62,7 +62,7 @@ public:
     template <class... Ts>
     void Write(const std::variant<Ts...>& variant) {
         Raw(static_cast<std::uint8_t>(variant.index()));
-        std::visit([this](const auto& content) { Write(content); }, variant);
+        std::visit([this](const auto& content) { this->Write(content); }, variant);
     }
 
     template <class T>

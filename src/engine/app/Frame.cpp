@@ -11,8 +11,6 @@ namespace {
 void ReceiveFromOutside() {
     Input::Poll();
 
-    // network
-
     // pointer
 }
 

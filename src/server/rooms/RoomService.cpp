@@ -1,6 +1,7 @@
 #include "server/rooms/RoomService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/ServerLog.h"
 
