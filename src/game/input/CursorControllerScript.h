@@ -12,7 +12,6 @@ public:
 
     static void Describe(Fields& fields);
     void Awake() override;
-    void OnDestroy() override;
 
     /// Does nothing while touch is in use.
     static void LockCursor();

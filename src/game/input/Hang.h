@@ -13,6 +13,8 @@ public:
     void OnDisable() override;
 
 private:
+    static void Stop();
+
     /// The motors' strength, which runs down to 0.
     static inline float vibrateDuration = 0;
     static inline bool play = false;

@@ -1,0 +1,22 @@
+#include "game/input/InteractScript.h"
+
+#include "engine/scene/Registry.h"
+#include "game/Platforms/PlatTools.h"
+
+namespace zt {
+
+const Registration<InteractScript> registration{"InteractScript"};
+
+void InteractScript::Describe(Fields& fields) {
+    fields.State("isInteracting", &isInteracting);
+}
+
+void InteractScript::Update() {
+    isInteracting = PlatTools::GetPlatformPlayer().GetButtonDown("Interact");
+}
+
+void InteractScript::OnDisable() {
+    isInteracting = false;
+}
+
+}  // namespace zt
