@@ -1,5 +1,6 @@
 #include "game/Platforms/InputPlatformManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "game/Platforms/ConsoleLogger.h"

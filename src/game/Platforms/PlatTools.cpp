@@ -1,7 +1,7 @@
 #include "game/Platforms/PlatTools.h"
 
-#include <algorithm>
 #include <random>
+#include <utility>
 
 #include "engine/scene/Time.h"
 #include "game/Platforms/Controller.h"
