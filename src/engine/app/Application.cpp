@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 
 namespace zt::Application {
 namespace {
@@ -39,7 +40,7 @@ void Begin(Options options) {
     quitting = false;
     hasFocus = true;
     Time::SetScale(1);
-    // begin storage
+    Preferences::Begin();
 
     Input::Begin();
 
@@ -55,7 +56,7 @@ void End() {
 
     Input::End();
 
-    // end storage
+    Preferences::Save();
 }
 
 const Options& StartOptions() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 
 namespace zt {
 namespace {
@@ -52,6 +53,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Present(draw);
     Routines::ResumeAtFrameEnd();
     Lifecycle::EndFrame();
+    Preferences::SaveWhenDue();
 }
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/session/Roles.h"
 
 namespace zt {
 
@@ -12,7 +13,7 @@ void InteractScript::Describe(Fields& fields) {
 }
 
 void InteractScript::Update() {
-    isInteracting = PlatTools::GetPlatformPlayer().GetButtonDown("Interact");
+    isInteracting = !PlaysTovin() && PlatTools::GetPlatformPlayer().GetButtonDown("Interact");
 }
 
 void InteractScript::OnDisable() {

@@ -1,0 +1,99 @@
+#include "engine/storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+
+namespace zt::Preferences {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr double kSecondsBetweenWrites = 1;
+
+Json values = Json::object();
+bool changed = false;
+double nextWrite = 0;
+
+Path FilePath() {
+    return Application::DataFolder() / "preferences.json";
+}
+
+template <class Value>
+Value Read(std::string_view key, bool (Json::*isRightType)() const noexcept, Value fallback) {
+    const auto found = values.find(key);
+    return found != values.end() && ((*found).*isRightType)() ? found->get<Value>() : fallback;
+}
+
+void Write(std::string_view key, Json value) {
+    Json& stored = values[std::string(key)];
+    changed |= stored != value || stored.is_number_float() != value.is_number_float();
+    stored = std::move(value);
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return Read(key, &Json::is_number_integer, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Read(key, &Json::is_number_float, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Read(key, &Json::is_string, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Write(key, value);
+}
+
+bool HasKey(std::string_view key) {
+    return values.contains(key);
+}
+
+void DeleteKey(std::string_view key) {
+    changed |= values.erase(std::string(key)) > 0;
+}
+
+void DeleteAll() {
+    values.clear();
+    changed = true;
+}
+
+void Save() {
+    if (!changed) return;
+    nextWrite = Time::UnscaledNow() + kSecondsBetweenWrites;
+    Log::Guarded([] {
+        WriteFile(FilePath(), values.dump(1, ' ', false, Json::error_handler_t::replace), FileAccess::OwnerOnly);
+        changed = false;
+    });
+}
+
+void Begin() {
+    changed = false;
+    nextWrite = 0;
+    values = Json::parse(ReadFile(FilePath()).value_or("{}"), nullptr, false);
+    if (values.is_object()) return;
+    values = Json::object();
+    const Path aside = FilePath().replace_extension(".damaged");
+    Log::Warning("The preferences cannot be read, and are set aside as " + aside.string());
+    Log::Guarded([&] { std::filesystem::rename(FilePath(), aside); });
+}
+
+void SaveWhenDue() {
+    if (Time::UnscaledNow() >= nextWrite) Save();
+}
+
+}  // namespace zt::Preferences
