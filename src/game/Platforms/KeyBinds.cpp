@@ -10,8 +10,8 @@ namespace zt::KeyBinds {
 namespace {
 
 /// What a stored text starts with, for each kind of `Bind` in order.
-constexpr std::array<std::string_view, std::variant_size_v<Bind>> kPrefixes{
-    "", "MouseButton_", "ControllerTrigger_", "ControllerStick_", "ControllerDPad_"};
+constexpr std::array<std::string_view, std::variant_size_v<Bind>> kPrefixes{"", "MouseButton_", "ControllerTrigger_",
+                                                                            "ControllerStick_", "ControllerDPad_"};
 
 std::string SlotKey(const PlatformAxises& axis, bool isAlt) {
     return axis.AxisName() + (isAlt ? "_pASAltKey" : "_pASKey");

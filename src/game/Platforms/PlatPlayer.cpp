@@ -135,8 +135,9 @@ void PlatPlayer::MouseRightClick() const {
 
 PlatformAxises* PlatPlayer::FindForBinding(std::string_view name) const {
     if (!verified) {
-        ConsoleLogger::RunException("You are using the 'new' method on the class PlatPlayer. This is not allowed. "
-                                    "Consider using PlatTools.GetPlatformPlayer.");
+        ConsoleLogger::RunException(
+            "You are using the 'new' method on the class PlatPlayer. This is not allowed. "
+            "Consider using PlatTools.GetPlatformPlayer.");
     }
     return FindOrReport("axis", name);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "game/Platforms/PlatTools.h"
-#include "game/session/Roles.h"
+#include "game/multiplayer/MultiplayerManager.h"
 
 namespace zt {
 
@@ -13,7 +13,7 @@ void InteractScript::Describe(Fields& fields) {
 }
 
 void InteractScript::Update() {
-    isInteracting = !PlaysTovin() && PlatTools::GetPlatformPlayer().GetButtonDown("Interact");
+    isInteracting = !MultiplayerManager::PlaysTovin() && PlatTools::GetPlatformPlayer().GetButtonDown("Interact");
 }
 
 void InteractScript::OnDisable() {

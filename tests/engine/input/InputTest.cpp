@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-
 #include "engine/input/WindowEvents.h"
 #include "support/Stage.h"
 #include "support/VirtualPad.h"
@@ -58,17 +57,17 @@ TEST_F(InputDevices, TheMouseCanActAsAFinger) {
 
 TEST_F(InputDevices, WindowKeysArriveUnderTheirNames) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
-    for (const auto& [place, name] : std::initializer_list<std::pair<SDL_Scancode, std::string_view>>{
-             {SDL_SCANCODE_Z, "Z"},
-             {SDL_SCANCODE_0, "Alpha0"},
-             {SDL_SCANCODE_9, "Alpha9"},
-             {SDL_SCANCODE_SPACE, "Space"},
-             {SDL_SCANCODE_BACKSLASH, "Backslash"},
-             {SDL_SCANCODE_CAPSLOCK, "CapsLock"},
-             {SDL_SCANCODE_UP, "UpArrow"},
-             {SDL_SCANCODE_KP_ENTER, "KeypadEnter"},
-             {SDL_SCANCODE_RGUI, "RightCommand"},
-             {SDL_SCANCODE_MUTE, "None"}}) {
+    for (const auto& [place, name] :
+         std::initializer_list<std::pair<SDL_Scancode, std::string_view>>{{SDL_SCANCODE_Z, "Z"},
+                                                                          {SDL_SCANCODE_0, "Alpha0"},
+                                                                          {SDL_SCANCODE_9, "Alpha9"},
+                                                                          {SDL_SCANCODE_SPACE, "Space"},
+                                                                          {SDL_SCANCODE_BACKSLASH, "Backslash"},
+                                                                          {SDL_SCANCODE_CAPSLOCK, "CapsLock"},
+                                                                          {SDL_SCANCODE_UP, "UpArrow"},
+                                                                          {SDL_SCANCODE_KP_ENTER, "KeypadEnter"},
+                                                                          {SDL_SCANCODE_RGUI, "RightCommand"},
+                                                                          {SDL_SCANCODE_MUTE, "None"}}) {
         SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = place}}};
         SDL_PushEvent(&event);
         PumpWindowEvents();
