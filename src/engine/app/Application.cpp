@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
@@ -44,7 +45,7 @@ void Begin(Options options) {
 
     Input::Begin();
 
-    // begin audio
+    Audio::Begin(IsHeadless() ? Audio::Output::None : Audio::Output::Speakers);
 }
 
 void End() {
@@ -52,7 +53,7 @@ void End() {
     Scenes::Clear();
     // end network
 
-    // end audio
+    Audio::End();
 
     Input::End();
 

@@ -1,5 +1,7 @@
 #include "engine/app/Frame.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
@@ -26,13 +28,13 @@ void Step() {
     // navigation
 
     Lifecycle::RunStarts();
-    // animation
+    Animator::StepAll();
 
     Lifecycle::RunLateUpdates();
 }
 
 void Present(const std::function<void()>& draw) {
-    // audio
+    Audio::Update();
 
     // layout
 

@@ -68,7 +68,6 @@ public:
 private:
     bool IsClipVoice(const Voice& voice) const { return !voice.oneShot && voice.clip == clip; }
     void Begin(Voice voice);
-    void PlayOneShotAction(ClipRef shot) { PlayOneShot(std::move(shot)); }
 
     std::vector<Voice> voices;
     float startTime = 0;

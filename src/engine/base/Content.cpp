@@ -1,6 +1,7 @@
 #include "engine/base/Content.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -37,6 +38,15 @@ std::string Read(std::string_view name) {
     auto bytes = StaysInside(name) ? ReadFile(Folder() / name) : std::nullopt;
     if (!bytes) throw Error(format("there is no file \"{}\"", name));
     return std::move(*bytes);
+}
+
+std::string ReadStart(std::string_view name, size_t size) {
+    if (mounted.contains(name) || !Exists(name)) return Read(name).substr(0, size);
+    std::string bytes(size, '\0');
+    std::ifstream file(Folder() / name, std::ios::binary);
+    file.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(file.gcount());
+    return bytes;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

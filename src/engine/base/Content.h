@@ -16,6 +16,8 @@ const Path& Folder();
 bool Exists(std::string_view name);
 /// Throws `Error` when there is no such file.
 std::string Read(std::string_view name);
+/// At most its first `size` bytes.
+std::string ReadStart(std::string_view name, size_t size);
 /// The names under `folder` that end in `extension`, without either, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 

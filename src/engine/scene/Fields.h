@@ -6,6 +6,25 @@
 
 namespace zt {
 
+/// Writes the value that lies a fraction of the way from one key of an animation to the next.
+using KeyWriter = std::function<void(size_t key, float fraction)>;
+
+/// Parses the keys' values once. Floats, vectors and colours glide from key to key; the rest step.
+template <class V, class Write>
+KeyWriter MakeKeyWriter(std::span<const std::string> texts, Object& origin, Write write) {
+    std::vector<V> values;
+    values.reserve(texts.size());
+    for (const std::string& text : texts) values.push_back(Codec<V>::Parse(text, origin));
+    return [values = std::move(values), write](size_t key, [[maybe_unused]] float fraction) {
+        if constexpr (requires(V value) {
+                          { value* fraction } -> std::same_as<V>;
+                      }) {
+            if (fraction > 0) return write(Lerp(values[key], values[key + 1], fraction));
+        }
+        write(values[key]);
+    };
+}
+
 /// One named value of a component class.
 class Field {
 public:
@@ -18,6 +37,8 @@ public:
     virtual void Set(Component& component, std::string_view text) const = 0;
     virtual std::string Print(const Component& component) const = 0;
     virtual void Copy(const Component& from, Component& to, const CopyMap& copies) const = 0;
+    /// The writer must not be called once the component is destroyed.
+    virtual KeyWriter Animate(Component& component, std::span<const std::string> keys) const = 0;
 };
 
 /// One operation of a component class that scenes, animations and the driver can call.
@@ -100,6 +121,11 @@ private:
             V value = get(from);
             RemapValue(value, copies);
             set(to, std::move(value));
+        }
+        KeyWriter Animate(Component& component, std::span<const std::string> keys) const override {
+            if (!set) throw Error(name + " can only be read");
+            return MakeKeyWriter<V>(keys, component.object,
+                                    [this, &component](const V& value) { set(component, value); });
         }
     };
 
