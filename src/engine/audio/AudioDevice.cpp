@@ -10,6 +10,12 @@
 #include "engine/scene/Time.h"
 
 namespace zt {
+
+struct AudioDevice::Connection {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, &alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, &alcDestroyContext};
+};
+
 namespace {
 
 constexpr size_t kMostVoices = 48;
@@ -24,10 +30,10 @@ constexpr float kIdleSeconds = 5;
 
 std::unique_ptr<AudioDevice> Open(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (context) return std::make_unique<AudioDevice>(device, context);
-    alcCloseDevice(device);
-    return nullptr;
+    auto connection = std::make_unique<AudioDevice::Connection>();
+    connection->device.reset(device);
+    connection->context.reset(alcCreateContext(device, attributes));
+    return connection->context ? std::make_unique<AudioDevice>(std::move(connection)) : nullptr;
 }
 
 ALint IntegerOf(ALuint source, ALenum property) {
@@ -83,8 +89,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), kStereoFloats.data());
 }
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
-    alcMakeContextCurrent(context);
+AudioDevice::AudioDevice(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {
+    alcMakeContextCurrent(this->connection->context.get());
     alDistanceModel(AL_NONE);
 }
 
@@ -92,8 +98,6 @@ AudioDevice::~AudioDevice() {
     for (const auto& [id, channel] : channels) alDeleteSources(1, &channel.source);
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
 }
 
 void AudioDevice::Mirror(std::vector<HeardVoice> heard, float overallGain) {
@@ -122,7 +126,7 @@ void AudioDevice::Mirror(std::vector<HeardVoice> heard, float overallGain) {
 std::vector<float> AudioDevice::Record(float seconds) {
     const int frames = RoundToInt(seconds * kLoopbackRate);
     std::vector<float> samples(static_cast<size_t>(frames) * 2);
-    alcRenderSamplesSOFT(device, samples.data(), frames);
+    alcRenderSamplesSOFT(connection->device.get(), samples.data(), frames);
     return samples;
 }
 

@@ -6,9 +6,6 @@
 #include "engine/audio/Voice.h"
 #include "engine/base/Math.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace zt {
 
 /// A voice as the listener hears it in this frame.
@@ -28,7 +25,9 @@ public:
     static std::unique_ptr<AudioDevice> OpenSpeakers();
     static std::unique_ptr<AudioDevice> OpenLoopback();
 
-    AudioDevice(ALCdevice* device, ALCcontext* context);
+    struct Connection;
+
+    explicit AudioDevice(std::unique_ptr<Connection> connection);
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
@@ -54,8 +53,7 @@ private:
     void ReleaseChannels(const std::vector<HeardVoice>& heard);
     void ReleaseBuffers();
 
-    ALCdevice* device;
-    ALCcontext* context;
+    std::unique_ptr<Connection> connection;
     std::map<uint64_t, Channel> channels;  ///< by voice id
     std::map<const Clip*, Buffer> buffers;
 };

@@ -9,16 +9,19 @@ namespace zt {
 /// Writes the value that lies a fraction of the way from one key of an animation to the next.
 using KeyWriter = std::function<void(size_t key, float fraction)>;
 
-/// Parses the keys' values once. Floats, vectors and colours glide from key to key; the rest step.
+/// Whether an animation passes through the values between two keys, or steps.
+template <class V>
+inline constexpr bool kGlides = std::is_same_v<V, float> || std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> ||
+                                std::is_same_v<V, Vec4> || std::is_same_v<V, Color>;
+
+/// Parses the keys' values once.
 template <class V, class Write>
 KeyWriter MakeKeyWriter(std::span<const std::string> texts, Object& origin, Write write) {
     std::vector<V> values;
     values.reserve(texts.size());
     for (const std::string& text : texts) values.push_back(Codec<V>::Parse(text, origin));
     return [values = std::move(values), write](size_t key, [[maybe_unused]] float fraction) {
-        if constexpr (requires(V value) {
-                          { value* fraction } -> std::same_as<V>;
-                      }) {
+        if constexpr (kGlides<V>) {
             if (fraction > 0) return write(Lerp(values[key], values[key + 1], fraction));
         }
         write(values[key]);
