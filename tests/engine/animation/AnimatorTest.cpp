@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Content.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Time.h"
