@@ -1,0 +1,165 @@
+#include <csignal>
+#include <iostream>
+#include <span>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include "engine/base/Content.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Version.h"
+#include "server/Accounts.h"
+#include "server/Server.h"
+#include "server/ServerLog.h"
+
+namespace zt::server {
+namespace {
+
+constexpr int kDefaultPort = 7340;
+constexpr int kHighestPort = 65535;
+constexpr int kUsageFailure = 2;
+
+constexpr std::string_view kUsage = R"(Usage: zentrope-server [OPTIONS]
+       zentrope-server add-account NAME [--tag TAG] [--data-dir DIR]
+
+Serves accounts and multiplayer rooms until it is interrupted, and first prints the address to give to the game.
+add-account reads the new account's password from standard input.
+
+  --data-dir DIR        where the accounts are kept (default: $XDG_DATA_HOME/varnel/zentrope/server);
+                        an alert.txt or a painting.png in there is shown in the game
+  --listen HOST:PORT    TCP and UDP; port 0 picks free ones (default: 127.0.0.1:7340)
+  --certificate FILE    serve HTTPS, which players on other machines need in order to login
+  --key FILE            the certificate's private key
+  --packages DIR        the downloadable school content (default: the one built with the game)
+  --tag TAG             the account's badge: creator, helper, dev, yt, supporter or verified
+  --help, --version
+)";
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Command {
+    ServerOptions options;
+    std::optional<std::string> newAccount;
+    std::string tag;
+    std::string printOnly;
+};
+
+Path DefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data ? Path(data) : Path(home ? home : ".") / ".local/share") / "varnel/zentrope/server";
+}
+
+void ParseListen(const std::string& text, ServerOptions& options) {
+    const std::vector<std::string> pieces = Split(text, ':');
+    options.host = pieces.front();
+    options.port = pieces.size() == 2 ? ParseInt(pieces.back()).value_or(-1) : -1;
+    if (options.host.empty() || options.port < 0 || options.port > kHighestPort)
+        throw UsageError("--listen takes HOST:PORT.");
+}
+
+Command Parse(std::span<char*> arguments) {
+    Command command;
+    ServerOptions& options = command.options;
+    options.dataFolder = DefaultDataFolder();
+    options.port = kDefaultPort;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string word = *next++;
+        const auto value = [&]() -> std::string {
+            if (next == arguments.end()) throw UsageError(word + " needs a value.");
+            return *next++;
+        };
+        if (word == "add-account") {
+            command.newAccount = value();
+        } else if (word == "--tag") {
+            command.tag = value();
+        } else if (word == "--data-dir") {
+            options.dataFolder = value();
+        } else if (word == "--listen") {
+            ParseListen(value(), options);
+        } else if (word == "--certificate") {
+            options.certificate = value();
+        } else if (word == "--key") {
+            options.privateKey = value();
+        } else if (word == "--packages") {
+            options.packageFolder = value();
+        } else if (word == "--help") {
+            command.printOnly = kUsage;
+        } else if (word == "--version") {
+            command.printOnly = kGameVersion.ToString() + "\n";
+        } else {
+            throw UsageError("Unknown argument " + word + ".");
+        }
+    }
+    if (options.certificate.empty() != options.privateKey.empty())
+        throw UsageError("--certificate and --key go together.");
+    return command;
+}
+
+/// A terminal does not show what is typed.
+std::string ReadPassword() {
+    termios shown{};
+    const bool isTerminal = tcgetattr(STDIN_FILENO, &shown) == 0;
+    if (isTerminal) {
+        termios hidden = shown;
+        hidden.c_lflag = (hidden.c_lflag & ~ECHO) | ECHONL;
+        tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
+        std::cerr << "Password: ";
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    if (isTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &shown);
+    if (password.empty()) throw std::runtime_error("The password must not be empty.");
+    return password;
+}
+
+void AddAccount(const Path& dataFolder, const std::string& name, const std::string& tag) {
+    const std::string digest = wire::PasswordDigest(ReadPassword());
+    Database database(dataFolder);
+    Accounts(database).Add(name, AccountKind::Own, digest, tag);
+    std::cout << "Added the account " << name << ".\n";
+}
+
+void Serve(ServerOptions options) {
+    if (options.packageFolder.empty()) options.packageFolder = Content::Folder() / "packages";
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGTERM);
+    sigaddset(&endings, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    const Server server(options);
+    std::cout << "listening on " << server.BaseAddress() << '\n' << std::flush;
+    int received = 0;
+    sigwait(&endings, &received);
+}
+
+int Run(std::span<char*> arguments) {
+    try {
+        const Command command = Parse(arguments);
+        if (!command.printOnly.empty()) {
+            std::cout << command.printOnly;
+        } else if (command.newAccount) {
+            AddAccount(command.options.dataFolder, *command.newAccount, command.tag);
+        } else {
+            Serve(command.options);
+        }
+        return EXIT_SUCCESS;
+    } catch (const UsageError& error) {
+        LogError(format("zentrope-server: {} See --help.", error.what()));
+        return kUsageFailure;
+    } catch (const std::exception& error) {
+        LogError(format("zentrope-server: {}", error.what()));
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace zt::server
+
+int main(int count, char** arguments) {
+    return zt::server::Run(std::span(arguments, count).subspan(1));
+}
