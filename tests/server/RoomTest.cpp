@@ -1,0 +1,255 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Strings.h"
+#include "engine/net/RoomClient.h"
+#include "support/TestServer.h"
+#include "wire/Names.h"
+
+namespace zt {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A client that writes down what it is told.
+struct Member : RoomListener {
+    void OnAuthenticationRefused(const std::string& /*message*/) override { news.emplace_back("not admitted"); }
+    void OnDisconnected(DisconnectCause newCause) override { cause = newCause; }
+    void OnRefused(const wire::Refusal& newRefusal) override { refusal = newRefusal.code; }
+    void OnPlayerLeft(const RoomPlayer& player, bool seatKept) override {
+        news.push_back(format("{} {}", player.actor, seatKept ? "dropped" : "left"));
+    }
+    void OnMasterSwitched(const RoomPlayer& master) override { news.push_back(format("{} is master", master.actor)); }
+    void OnCall(const std::string& name, const wire::Value& /*arguments*/, const RoomPlayer& sender) override {
+        news.push_back(format("{} from {}", name, sender.actor));
+    }
+    void OnEvent(int code, const wire::Value& payload, const RoomPlayer& /*sender*/) override {
+        events[code].push_back(payload.As<int>());
+    }
+    void OnFollowScene(const std::string& scene) override {
+        news.push_back("follow " + scene);
+        client.SetQueuePaused(true);
+    }
+
+    RoomClient client{*this};
+    std::vector<std::string> news;
+    std::map<int, std::vector<int>> events;
+    std::optional<wire::RefusalCode> refusal;
+    std::optional<DisconnectCause> cause;
+    bool frozen = false;
+};
+
+class RoomTest : public testing::Test {
+protected:
+    void Await(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain.");
+            for (Member& member : members) {
+                if (!member.frozen) member.client.Poll();
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    Member& Connect(const std::string& name, RoomClient::Login login = {}) {
+        login.backend = server.Address();
+        login.nickname = login.session.empty() ? std::string(wire::kGuestMark) + name : name;
+        if (login.userId.empty()) login.userId = wire::MakeUserId(name, "abcde");
+        Member& member = members.emplace_back();
+        member.client.Connect(login);
+        Await([&] { return member.client.IsConnected() || member.cause; });
+        return member;
+    }
+
+    Member& Settle(Member& member) {
+        Await([&] { return member.client.State() != RoomClientState::Joining; });
+        return member;
+    }
+
+    Member& Join(Member& member) {
+        member.client.JoinRoom("1234");
+        return Settle(member);
+    }
+
+    /// Ada, Ben and Cyd are actors 1 to 3 of a room for three.
+    auto Trio() {
+        Member& ada = Connect("Ada");
+        ada.client.CreateRoom("1234", {.access = {.maxPlayers = 3}, .playerTimeToLiveMs = 2000});
+        Settle(ada);
+        Member& ben = Join(Connect("Ben"));
+        Member& cyd = Join(Connect("Cyd"));
+        Await([&] { return ada.client.Room().players.size() == 3 && ben.client.Room().players.size() == 3; });
+        return std::tie(ada, ben, cyd);
+    }
+
+    /// Sends the packets as a hand-made client called Eve, and returns why the service ended the connection.
+    DisconnectCause SendRaw(const std::vector<wire::Bytes>& packets, bool greet = true) {
+        const auto answer =
+            nlohmann::json::parse(Complete(WebRequest::Get(server.Address() + "roomTicket?u=Eve")).Text());
+        wire::Transport transport;
+        transport.Connect("127.0.0.1", answer["port"]);
+        std::optional<DisconnectCause> cause;
+        const auto handle = [&](const wire::Transport::Event& event) {
+            if (event.kind == wire::Transport::Event::Kind::Closed) cause = event.cause;
+            if (event.kind != wire::Transport::Event::Kind::Connected) return;
+            if (greet)
+                transport.Send(0, Packet(wire::Hello{answer["ticket"], "n_l:Eve:abcde", "us"}), Reliability::Reliable);
+            for (const wire::Bytes& packet : packets) transport.Send(0, packet, Reliability::Reliable);
+        };
+        Await([&] {
+            transport.Poll(0, handle);
+            return cause.has_value();
+        });
+        return *cause;
+    }
+
+    static wire::Bytes Packet(const wire::ClientMessage& message) { return wire::Encode(message); }
+
+    TestServer server;
+    std::deque<Member> members;
+};
+
+TEST_F(RoomTest, EveryoneSeesCallsViaTheServerInOneOrder) {
+    Trio();
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        for (Member& member : members) {
+            member.client.Call(std::to_string(round), Receivers::AllViaServer);
+            member.client.Flush();
+        }
+    }
+    for (Member& member : members) {
+        Await([&] { return std::ssize(member.news) == 3L * kRounds; });
+        EXPECT_EQ(member.news, members.front().news);
+    }
+    std::map<char, int> next;
+    for (const std::string& call : members.front().news) EXPECT_EQ(std::stoi(call), next[call.back()]++);
+}
+
+TEST_F(RoomTest, EachReceiverGroupIsReachedAndNobodyElse) {
+    Trio();
+    RoomClient& ben = members[1].client;
+    ben.Call("all", Receivers::All);
+    EXPECT_THAT(members[1].news, ElementsAre("all from 2")) << "its own copy runs at once";
+    ben.Call("others", Receivers::Others);
+    ben.Call("master", Receivers::Master);
+    ben.Raise(8, 1, Reliability::Reliable, Receivers::Actors, {3});
+    ben.Call("StartGame", Receivers::Others);
+    ben.Call("end", Receivers::AllViaServer);
+    for (Member& member : members) Await([&] { return !member.news.empty() && member.news.back() == "end from 2"; });
+
+    EXPECT_THAT(members[0].news, ElementsAre("all from 2", "others from 2", "master from 2", "end from 2"));
+    EXPECT_THAT(members[1].news, ElementsAre("all from 2", "end from 2"));
+    EXPECT_THAT(members[2].news, ElementsAre("all from 2", "others from 2", "end from 2"));
+    EXPECT_THAT(members[0].events, IsEmpty());
+    EXPECT_THAT(members[2].events[8], ElementsAre(1));
+    EXPECT_EQ(members[1].refusal, wire::RefusalCode::NotMaster);
+}
+
+TEST_F(RoomTest, UnreliableEventsArriveInOrder) {
+    auto [ada, ben, cyd] = Trio();
+    int pose = 0;
+    Await([&, &ada = ada, &ben = ben, &cyd = cyd] {
+        ada.client.Raise(1, ++pose, Reliability::Unreliable, Receivers::Others);
+        return ben.events[1].size() >= 50 && cyd.events[1].size() >= 50;
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(ben.events[1]));
+    EXPECT_THAT(ada.events, IsEmpty());
+}
+
+TEST_F(RoomTest, AFullRoomRefusesUntilItsMasterLeaves) {
+    Trio();
+    Member& dot = Join(Connect("Dot"));
+    EXPECT_EQ(dot.refusal, wire::RefusalCode::RoomFull);
+
+    members[0].client.LeaveRoom();
+    Await([&] { return members[1].client.IsMaster() && members[2].news.size() == 2; });
+    EXPECT_THAT(members[2].news, ElementsAre("2 is master", "1 left"));
+    EXPECT_EQ(Join(dot).client.LocalPlayer().actor, 4);
+
+    EXPECT_FALSE(dot.client.SetAccess({.open = false}));
+    EXPECT_TRUE(members[1].client.SetAccess({.open = false}));
+    Await([&] { return !dot.client.Room().access.open && members[0].client.State() == RoomClientState::InLobby; });
+    EXPECT_EQ(Join(members[0]).refusal, wire::RefusalCode::RoomClosed);
+}
+
+TEST_F(RoomTest, TheSeatOfADroppedPlayerIsKeptForItsTimeToLive) {
+    Trio();
+    Member& dot = Connect("Dot");
+    members[2].client.SetKeepAlive(0.5f);
+    members[2].client.Flush();
+    members[2].frozen = true;
+    Await([&] { return !members[0].news.empty(); });
+    EXPECT_EQ(Join(dot).refusal, wire::RefusalCode::RoomFull);
+    Await([&] { return members[0].news.size() == 2; });
+    EXPECT_THAT(members[0].news, ElementsAre("3 dropped", "3 left"));
+    EXPECT_TRUE(Join(dot).client.InRoom());
+}
+
+TEST_F(RoomTest, MessagesWaitWhileTheMastersSceneLoads) {
+    Trio();
+    members[1].client.SetScenesInStep(true);
+    members[0].client.PublishScene("School");
+    members[0].client.Call("later", Receivers::Others);
+    Await([&] { return !members[1].news.empty() && !members[2].news.empty(); });
+    EXPECT_THAT(members[1].news, ElementsAre("follow School"));
+    members[1].client.SetQueuePaused(false);
+    members[2].client.SetScenesInStep(true);
+    Await([&] { return members[1].news.size() == 2 && members[2].news.size() == 2; });
+    EXPECT_THAT(members[2].news, ElementsAre("later from 1", "follow School"));
+}
+
+TEST_F(RoomTest, RandomJoinsFillRoomsOfOneLobbyAndRegion) {
+    const auto play = [&](Member& member, const char* lobby) {
+        member.client.SetProperty("device", "Linux");
+        member.client.JoinRandomOrCreateRoom(lobby, {.access = {.maxPlayers = 2}});
+        return Settle(member).client.Room().name;
+    };
+    const std::string first = play(Connect("Ada"), "Cooperative");
+    EXPECT_NE(play(Connect("Ben"), "Competitive"), first);
+    EXPECT_NE(play(Connect("Cyd", {.region = "eu"}), "Cooperative"), first);
+    EXPECT_EQ(play(Connect("Dot"), "Cooperative"), first);
+    EXPECT_EQ(members.back().client.OtherPlayers().at(0).properties.at("device"), wire::Value("Linux"));
+    EXPECT_NE(play(Connect("Eli"), "Cooperative"), first);
+
+    Member& watcher = Connect("Fay");
+    Await([&] { return watcher.client.Statistics().players > 0; });
+    EXPECT_EQ(watcher.client.Statistics(), (wire::Statistics{5, 3, {{"Cooperative", 3}, {"Competitive", 1}}}));
+    EXPECT_EQ(Connect("Gus", {.region = "moon"}).cause, DisconnectCause::InvalidRegion);
+}
+
+TEST_F(RoomTest, NobodyTakesAnothersNameOrUserId) {
+    EXPECT_TRUE(Connect("Mira", {.session = server.NewSession("Mira")}).client.IsConnected());
+    EXPECT_THAT(Connect("mira").news, ElementsAre("not admitted"));
+    EXPECT_THAT(Connect("Mira", {.session = "forged"}).news, ElementsAre("not admitted"));
+    EXPECT_EQ(Connect("Eve", {.userId = "n_l:Mira:zzzzz"}).cause, DisconnectCause::CustomAuthenticationFailed);
+
+    Member& eve = Connect("Eve");
+    EXPECT_EQ(Connect("Eve").cause, DisconnectCause::CustomAuthenticationFailed);
+    eve.client.SetNickname("Mira");
+    Await([&] { return eve.refusal == wire::RefusalCode::NameTaken; });
+}
+
+TEST_F(RoomTest, AnOffenderIsDisconnectedAndTheRoomGoesOn) {
+    Trio();
+    const wire::Bytes large = Packet(wire::Relay{.content = {.payload = std::string(30'000, 'x')}});
+    EXPECT_EQ(SendRaw({{0xff, 1, 2}}), DisconnectCause::ServerLogic);
+    EXPECT_EQ(SendRaw({Packet(wire::JoinRoom{"1234"})}, false), DisconnectCause::OperationNotAllowed);
+    EXPECT_EQ(SendRaw({Packet(wire::Hello{"guess", "n_l:Eve:abcde", "us"})}, false),
+              DisconnectCause::AuthenticationTicketExpired);
+    EXPECT_EQ(SendRaw(std::vector(300, large)), DisconnectCause::OperationLimit);
+
+    members[0].client.Call("still here", Receivers::Others);
+    Await([&] { return !members[2].news.empty(); });
+    server.Stop(SIGTERM);
+    Await([&] { return members[2].cause == DisconnectCause::ServerLogic; });
+}
+
+}  // namespace
+}  // namespace zt
