@@ -29,7 +29,7 @@ public:
 
     static void Describe(Fields& fields);
 
-    /// Routes at once. False, and nothing changes, when the agent is off the mesh.
+    /// Routes at once, and again when obstacles change. False, and nothing changes, when the agent is off the mesh.
     bool SetDestination(Vec3 point);
     /// On the floor: where the path ends, or where the agent is if it has been given none.
     Vec3 Destination() const;
@@ -63,10 +63,13 @@ private:
     /// Catches up with a position written by a script and with changed meshes and obstacles.
     void Reconcile();
     void Locate(Vec3 point);
+    void Place(Vec3 position);
     void Route();
     void FollowPath(float seconds);
     void SlideBy(Vec3 offset);
     void StepTo(Vec3 point);
+    /// The floor under the object.
+    Vec3 Feet() const;
     void Turn(float seconds);
 
     std::shared_ptr<const NavMesh> mesh;  ///< null while off the mesh
@@ -74,6 +77,7 @@ private:
     Vec3 feet{0};
     Vec3 placedAt{0};      ///< the object's position as the agent last knew it
     bool carried = false;  ///< a script has written the position in this frame, and so decides the height
+    bool adrift = false;  ///< it has not walked since a script wrote the position, so it leaves that alone
 
     std::optional<Vec3> target;
     Vec3 pathEnd{0};

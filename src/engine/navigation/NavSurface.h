@@ -15,7 +15,7 @@ public:
     /// The mesh is there before any agent wakes.
     static constexpr int kStepOrder = -1000;
 
-    /// The name of a mesh that the build bakes. Without one, the surface bakes when it wakes.
+    /// The name of a mesh that the build bakes. Without a name or its file, the surface bakes when it wakes.
     std::string baked;
 
     static void Describe(Fields& fields);

@@ -18,11 +18,12 @@ public:
         Shape shape;
         btDbvtNode* leaf = nullptr;
         Ref<Rigidbody> body;
+        Refs<Collider> ignored;
         Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
-        bool driven = false;   ///< by a `Mover` or as a controller
-        bool mobile = false;   ///< driven, or moved at least once
-        bool stale = false;
-        bool changed = false;
+        bool mobile = false;  ///< driven, or moved at least once
+        bool inMobileTree = false;
+        bool stale = false;  ///< `shape` is behind
+        bool changed = false;  ///< since the last physics step
     };
 
     Placement placement;
@@ -39,6 +40,8 @@ public:
     Bounds GetBounds() const { return WorldShape().GetBounds(); }
     /// Whether a body, an agent or a controller moves it.
     virtual bool IsDriven() const;
+    /// For a `Mover` that has appeared above it.
+    void FindDriver();
 
     void OnEnable() override;
     void OnDisable() override;

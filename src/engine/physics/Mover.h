@@ -9,10 +9,6 @@ namespace zt {
 class Mover : public Component {
 public:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void ReviewColliders();
 };
 
 }  // namespace zt

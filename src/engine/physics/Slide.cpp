@@ -1,0 +1,92 @@
+#include "engine/physics/Slide.h"
+
+#include "engine/physics/Contacts.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Space.h"
+
+namespace zt {
+namespace {
+
+constexpr int kMaxSurfaces = 4;
+constexpr float kNegligible = 2e-3f;
+/// Something driven that is further in than this was put there, like a shot in its shooter, and is free to leave.
+constexpr float kEmbedded = 0.25f;
+
+struct Blocker {
+    Collider* own = nullptr;
+    Collider* other = nullptr;
+
+    Shape OwnShape(Vec3 shift) const { return own->placement.shape.MovedBy(shift); }
+    Separation SeparationAt(Vec3 shift) const { return Separate(OwnShape(shift), other->placement.shape); }
+};
+
+/// A steep surface counts as upright, so that walking into the edge of a desk does not climb it.
+Vec3 Steadied(Vec3 normal) {
+    return IsFloor(normal) || IsFloor(-normal) ? normal : Normalized(WithY(normal, 0));
+}
+
+/// The shortest move along the steadied normal that ends an overlap.
+Vec3 WayOut(const Separation& separation) {
+    const Vec3 normal = Steadied(separation.normal);
+    return normal * std::max(-separation.gap, 0.0f) / glm::dot(normal, separation.normal);
+}
+
+std::vector<Blocker> FindBlockers(const Object& object, const Refs<Collider>& solids, float reach) {
+    std::vector<Blocker> blockers;
+    for (const Ref<Collider>& own : solids) {
+        for (Collider* other : Space::Near(own->GetBounds().Grown(reach + kEmbedded))) {
+            if (other->IsTrigger() || other->object.IsInside(object) || !Contacts::CanMeet(*own, *other)) continue;
+            const Blocker blocker{own.Pointer(), other};
+            const bool embedded = other->placement.mobile && blocker.SeparationAt(kZero).gap < -kEmbedded;
+            if (!embedded || !other->IsDriven()) blockers.push_back(blocker);
+        }
+    }
+    return blockers;
+}
+
+/// Out of the scenery, such as a door that has closed or a floor that has risen. What is driven never pushes, since it
+/// could push through a wall.
+Vec3 Escape(const std::vector<Blocker>& blockers) {
+    Vec3 shift{0};
+    for (const Blocker& blocker : blockers) {
+        const Separation separation = blocker.SeparationAt(shift);
+        if (separation.gap < -kNegligible && !blocker.other->IsDriven()) shift += WayOut(separation);
+    }
+    return shift;
+}
+
+}  // namespace
+
+SlideResult Slide(Object& object, const Refs<Collider>& solids, Vec3 offset, AfterImpact afterImpact) {
+    const std::vector<Blocker> blockers = FindBlockers(object, solids, Length(offset));
+    const Vec3 escape = Escape(blockers);
+    SlideResult result;
+    Vec3 left = offset;
+    while (result.normals.size() < kMaxSurfaces && Length(left) > 0 && glm::dot(left, offset) > 0) {
+        float distance = Length(left);
+        const Vec3 direction = left / distance;
+        const Blocker* hit = nullptr;
+        for (const Blocker& blocker : blockers) {
+            const auto impact = Sweep(blocker.OwnShape(escape + result.travelled), direction, distance,
+                                      blocker.other->placement.shape, Contacts::kSlack);
+            if (!impact || (hit && impact->distance >= distance)) continue;
+            distance = impact->distance;
+            hit = &blocker;
+        }
+        result.travelled += direction * distance;
+        if (!hit) break;
+
+        Contacts::Bump(*hit->own, *hit->other);
+        Separation separation = hit->SeparationAt(escape + result.travelled);
+        separation.gap = std::max(separation.gap, -std::min(distance, Contacts::kSlack));
+        result.travelled += WayOut(separation);
+        const Vec3 normal = result.normals.emplace_back(Steadied(separation.normal));
+        if (afterImpact == AfterImpact::Stop && hit->SeparationAt(escape).gap > Contacts::kSlack) break;
+        left = AlongSurface(left - direction * distance, normal);
+    }
+    if (!result.normals.empty() && Length(result.travelled) < kNegligible) result.travelled = kZero;
+    if (escape + result.travelled != kZero) Physics::Glide(object, object.Position() + escape + result.travelled);
+    return result;
+}
+
+}  // namespace zt

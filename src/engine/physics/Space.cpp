@@ -1,0 +1,140 @@
+#include "engine/physics/Space.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+namespace zt::Space {
+namespace {
+
+/// A mobile collider keeps its place in the tree until it has strayed this far.
+constexpr float kMobileMargin = 1;
+/// Keeps rays from slipping between the bounds of two tiles.
+constexpr float kSeamMargin = 0.01f;
+/// Tiles arrive row by row, which makes a lopsided tree; it is rebuilt after this many.
+constexpr int kInsertsPerRebuild = 256;
+constexpr int kRebuildBucket = 4;
+
+struct Tree {
+    btDbvt nodes;
+    int inserts = 0;
+};
+
+struct State {
+    Tree resting;
+    Tree mobile;
+    Refs<Collider> stale;
+    Refs<Collider> changed;
+};
+
+State& state = *new State;
+
+Tree& TreeOf(const Collider& collider) {
+    return collider.placement.inMobileTree ? state.mobile : state.resting;
+}
+
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    return btDbvtVolume::FromMM({bounds.min.x, bounds.min.y, bounds.min.z}, {bounds.max.x, bounds.max.y, bounds.max.z});
+}
+
+void Place(Collider& collider) {
+    Collider::Placement& placement = collider.placement;
+    placement.shape = collider.WorldShape();
+    if (!placement.leaf) placement.steppedCenter = placement.shape.center;
+    if (placement.inMobileTree != placement.mobile) Remove(collider);
+    placement.inMobileTree = placement.mobile;
+
+    Tree& tree = TreeOf(collider);
+    btDbvtVolume volume = VolumeOf(placement.shape.GetBounds().Grown(kSeamMargin));
+    if (placement.leaf) {
+        tree.nodes.update(placement.leaf, volume, placement.mobile ? kMobileMargin : 0);
+    } else {
+        placement.leaf = tree.nodes.insert(volume, &collider);
+        ++tree.inserts;
+    }
+    if (!std::exchange(placement.changed, true)) state.changed.emplace_back(collider);
+}
+
+void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Collider*>& found) {
+    if (!node || !Intersect(node->volume, volume)) return;
+    if (node->isleaf()) return found.push_back(static_cast<Collider*>(node->data));
+    for (const btDbvtNode* child : node->childs) Collect(child, volume, found);
+}
+
+bool Crosses(const Ray& ray, float distance, const btDbvtVolume& volume) {
+    float enter = 0;
+    float leave = distance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = volume.Mins()[axis] - ray.origin[axis];
+        const float high = volume.Maxs()[axis] - ray.origin[axis];
+        const float rate = ray.direction[axis];
+        if (rate == 0) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        enter = std::max(enter, (rate > 0 ? low : high) / rate);
+        leave = std::min(leave, (rate > 0 ? high : low) / rate);
+    }
+    return enter <= leave;
+}
+
+void Trace(const btDbvtNode* node, const Ray& ray, float& distance, const std::function<float(Collider&)>& visit) {
+    if (!node || !Crosses(ray, distance, node->volume)) return;
+    if (node->isleaf()) {
+        distance = visit(*static_cast<Collider*>(node->data));
+        return;
+    }
+    for (const btDbvtNode* child : node->childs) Trace(child, ray, distance, visit);
+}
+
+}  // namespace
+
+void NoteChange(Collider& collider) {
+    if (!std::exchange(collider.placement.stale, true)) state.stale.emplace_back(collider);
+}
+
+void Remove(Collider& collider) {
+    if (btDbvtNode* leaf = std::exchange(collider.placement.leaf, nullptr)) TreeOf(collider).nodes.remove(leaf);
+}
+
+void Refresh() {
+    for (const Ref<Collider>& collider : state.stale) {
+        if (!collider) continue;
+        collider->placement.stale = false;
+        if (collider->IsActiveAndEnabled()) Place(*collider);
+    }
+    state.stale.clear();
+    for (Tree* tree : {&state.resting, &state.mobile}) {
+        if (tree->inserts < kInsertsPerRebuild) continue;
+        tree->nodes.optimizeTopDown(kRebuildBucket);
+        tree->inserts = 0;
+    }
+}
+
+std::vector<Collider*> Near(const Bounds& bounds, Among among) {
+    Refresh();
+    std::vector<Collider*> found;
+    const btDbvtVolume volume = VolumeOf(bounds);
+    Collect(state.mobile.nodes.m_root, volume, found);
+    if (among == Among::All) Collect(state.resting.nodes.m_root, volume, found);
+    std::ranges::sort(found, {}, &Collider::InstanceId);
+    return found;
+}
+
+void AlongRay(const Ray& ray, float distance, const std::function<float(Collider&)>& visit) {
+    Refresh();
+    Trace(state.mobile.nodes.m_root, ray, distance, visit);
+    Trace(state.resting.nodes.m_root, ray, distance, visit);
+}
+
+std::vector<Collider*> TakeChanged() {
+    Refresh();
+    std::vector<Collider*> changed;
+    for (const Ref<Collider>& collider : state.changed) {
+        if (!collider) continue;
+        collider->placement.changed = false;
+        if (collider->placement.leaf) changed.push_back(collider.Pointer());
+    }
+    state.changed.clear();
+    return changed;
+}
+
+}  // namespace zt::Space
