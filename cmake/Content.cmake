@@ -7,3 +7,10 @@ add_custom_target(content ALL
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Building content"
     USES_TERMINAL)
+
+# A sanitized bake would be slow; that build uses the meshes of the others, or bakes as a scene wakes.
+if(NOT ZENTROPE_SANITIZE)
+    add_program(zentrope-bake SOURCES tools/bake/main.cpp LAYERS engine game)
+    add_custom_target(navigation ALL COMMAND zentrope-bake COMMENT "Baking navigation meshes")
+    add_dependencies(navigation content)
+endif()

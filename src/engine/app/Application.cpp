@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -51,6 +52,7 @@ void Begin(Options options) {
 void End() {
     TellEveryComponent(&Component::OnApplicationQuit);
     Scenes::Clear();
+    Physics::End();
     // end network
 
     Audio::End();

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -19,14 +21,13 @@ void ReceiveFromOutside() {
 
 void FixedStep() {
     Lifecycle::RunFixedUpdates();
-    // physics
+    Physics::Step();
 }
 
 void Step() {
     Lifecycle::RunUpdates();
     Routines::Resume();
-    // navigation
-
+    NavAgent::StepAll();
     Lifecycle::RunStarts();
     Animator::StepAll();
 

@@ -77,7 +77,7 @@ private:
     Vec3 feet{0};
     Vec3 placedAt{0};      ///< the object's position as the agent last knew it
     bool carried = false;  ///< a script has written the position in this frame, and so decides the height
-    bool adrift = false;  ///< it has not walked since a script wrote the position, so it leaves that alone
+    bool adrift = false;   ///< it has not walked since a script wrote the position, so it leaves that alone
 
     std::optional<Vec3> target;
     Vec3 pathEnd{0};

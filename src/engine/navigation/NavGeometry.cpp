@@ -1,5 +1,6 @@
 #include "engine/navigation/NavGeometry.h"
 
+#include <bit>
 #include <memory>
 
 #include <DetourAlloc.h>
@@ -49,7 +50,8 @@ std::string HashOf(const NavGeometry& geometry) {
     constexpr uint64_t kPrime = 0x100000001b3;
     uint64_t hash = 0xcbf29ce484222325 ^ kBakeVersion;
     for (const auto* shapes : {&geometry.floors, &geometry.walls, &geometry.obstacles}) {
-        for (const std::byte byte : std::as_bytes(std::span(*shapes))) hash = (hash ^ static_cast<uint8_t>(byte)) * kPrime;
+        for (const std::byte byte : std::as_bytes(std::span(*shapes)))
+            hash = (hash ^ static_cast<uint8_t>(byte)) * kPrime;
         hash = (hash ^ shapes->size()) * kPrime;
     }
     const auto bytes = std::bit_cast<std::array<char, NavMesh::kHeaderSize>>(hash);

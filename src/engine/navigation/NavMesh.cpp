@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <utility>
+
 #include <DetourNavMeshQuery.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -47,7 +49,8 @@ bool NavMesh::Covers(const Shape& obstacle, Vec3 point, float margin) {
 NavMesh::NavMesh(std::string_view file)
     : mesh(std::make_unique<dtNavMesh>()), query(std::make_unique<dtNavMeshQuery>()) {
     if (file.size() > kHeaderSize) data.assign(file.begin() + kHeaderSize, file.end());
-    if (data.size() < sizeof(dtMeshHeader) || dtStatusFailed(mesh->init(data.data(), static_cast<int>(data.size()), 0)) ||
+    if (data.size() < sizeof(dtMeshHeader) ||
+        dtStatusFailed(mesh->init(data.data(), static_cast<int>(data.size()), 0)) ||
         dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes))) {
         throw Error("The navigation mesh is damaged.");
     }

@@ -20,9 +20,9 @@ public:
         Ref<Rigidbody> body;
         Refs<Collider> ignored;
         Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
-        bool mobile = false;  ///< driven, or moved at least once
+        bool mobile = false;   ///< driven, or moved at least once
         bool inMobileTree = false;
-        bool stale = false;  ///< `shape` is behind
+        bool stale = false;    ///< `shape` is behind
         bool changed = false;  ///< since the last physics step
     };
 

@@ -110,8 +110,8 @@ void Tell(const Contact& contact, void (Component::*callback)(const Collision&))
     const Shape& firstShape = first.placement.shape;
     const Shape& secondShape = second.placement.shape;
     const Vec3 normal = Separate(firstShape, secondShape).normal;
-    const Vec3 point = IsDynamic(first) ? secondShape.ClosestPoint(firstShape.center)
-                                        : firstShape.ClosestPoint(secondShape.center);
+    const Vec3 point =
+        IsDynamic(first) ? secondShape.ClosestPoint(firstShape.center) : firstShape.ClosestPoint(secondShape.center);
     const Collision forFirst{second, second.object, point, normal};
     const Collision forSecond{first, first.object, point, -normal};
     TellObject(first.object, callback, forFirst);
