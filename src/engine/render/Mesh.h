@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/DrawBounds.h"
+#include "engine/render/Picture.h"
+
+namespace zt {
+
+/// Triangles: "quad", "box", "sphere" and "cylinder", all of size 1, or a model from assets/models. The quad lies in
+/// the xy plane and is seen by someone who looks along +z.
+struct Mesh {
+    struct Vertex {
+        Vec3 position{};
+        Vec3 normal{};
+        Vec2 uv{};
+        Color color;
+        /// The distance to each of its face's four edges, in outline widths.
+        Vec4 edges{kNoEdge};
+    };
+    /// A run of vertices, three to a triangle.
+    struct Part {
+        /// None to take the material's.
+        PictureRef picture;
+        int first = 0;
+        int count = 0;
+    };
+
+    static constexpr float kNoEdge = 100;
+
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<Part> parts;
+    DrawBounds bounds;
+    bool outlined = false;
+    /// The renderer's copy on the GL side, made when first drawn.
+    mutable std::shared_ptr<struct MeshBuffer> buffer;
+
+    static std::shared_ptr<Mesh> Load(std::string_view name);
+    static const Mesh& Quad();
+    const std::string& Name() const { return name; }
+};
+
+using MeshRef = AssetRef<Mesh>;
+
+}  // namespace zt

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/AssetRef.h"
+
+namespace zt {
+
+/// An image. Its size is known without a GL context; its pixels are decoded and uploaded when it is first drawn.
+/// Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+class Picture {
+public:
+    enum class Coverage { Opaque, Cutout, Translucent };
+
+    /// A built picture, such as "items/apple".
+    static std::shared_ptr<Picture> Load(std::string_view name);
+    /// From PNG or JPEG bytes of any origin. Throws `Error` for other bytes, or a side longer than `longestSide`.
+    static std::shared_ptr<Picture> Decode(std::string name, std::string bytes, int longestSide = 4096);
+    /// A clear picture to `WriteAlpha` into or for a camera to draw into. It has no mipmaps.
+    static std::shared_ptr<Picture> Blank(int width, int height);
+    static const std::shared_ptr<Picture>& White();
+
+    Picture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture();
+
+    const std::string& Name() const { return name; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {width, height}; }
+
+    /// Fills a rectangle of a blank picture with white of the given opacities, bottom row first.
+    void WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities);
+    /// Of a built or decoded picture.
+    std::string ToPng() const;
+
+    // The renderer's side.
+
+    Coverage GetCoverage();
+    /// Needs the GL context.
+    unsigned Texture();
+
+private:
+    std::string Encoded() const;
+    void Prepare();
+
+    std::string name;
+    int width;
+    int height;
+    std::string bytes;  ///< a decoded picture's file; a built one's is read again when needed
+    bool blank = false;
+    bool prepared = false;
+    Coverage coverage = Coverage::Translucent;
+    std::vector<uint8_t> pixels;  ///< premultiplied RGBA, bottom row first; kept after the upload only when blank
+    int staleFrom = 0;            ///< the rows written since the last upload
+    int staleTo = 0;
+    unsigned texture = 0;
+};
+
+using PictureRef = AssetRef<Picture>;
+
+/// RGBA with the bottom row first.
+std::string EncodePng(std::span<const uint8_t> pixels, int width, int height);
+
+}  // namespace zt

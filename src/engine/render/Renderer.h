@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/DrawBounds.h"
+#include "engine/scene/Component.h"
+
+namespace zt {
+
+class RenderQueue;
+struct GridCell;
+
+/// Something drawn in the world.
+class Renderer : public Component {
+public:
+    static void Describe(Fields& fields);
+
+    /// Inside the main camera's view, walls or no walls. The same with no window.
+    bool IsVisible() const;
+    /// Sends the visibility callbacks to this object's components. Done by itself for those that are there when the
+    /// renderer is enabled.
+    void WatchVisibility();
+    virtual DrawBounds WorldBounds() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override { Reshaped(); }
+
+    // The renderer's side.
+
+    virtual void Submit(RenderQueue& queue, const Camera& camera) = 0;
+    /// Whether it is one opaque quad, and so can hide what lies behind it.
+    virtual bool IsSolidQuad() const { return false; }
+    static void ReportVisibility();
+
+protected:
+    /// Its bounds have changed.
+    void Reshaped();
+
+private:
+    friend class RenderGrid;
+
+    GridCell* cell = nullptr;
+    bool awaitsFiling = false;
+    bool wasVisible = false;
+};
+
+}  // namespace zt
