@@ -68,7 +68,7 @@ private:
     void FollowPath(float seconds);
     void SlideBy(Vec3 offset);
     void StepTo(Vec3 point);
-    /// The floor under the object.
+    /// Also right after a script has written the position.
     Vec3 Feet() const;
     void Turn(float seconds);
 

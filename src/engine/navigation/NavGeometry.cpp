@@ -24,7 +24,6 @@ constexpr float kCellWidth = 0.5f;
 constexpr float kCellHeight = 0.25f;
 constexpr Vec3 kCell{kCellWidth, kCellHeight, kCellWidth};
 constexpr float kClimb = 0.75f;
-constexpr float kSteepestFloor = 0.7f;
 constexpr int kRadiusCells = static_cast<int>(NavMesh::kAgentRadius / kCellWidth);
 constexpr int kHeightCells = static_cast<int>(NavMesh::kAgentHeight / kCellHeight);
 constexpr int kClimbCells = static_cast<int>(kClimb / kCellHeight);
@@ -77,7 +76,7 @@ void Rasterize(rcContext& context, const Shape& shape, bool isFloor, rcHeightfie
         const auto addFace = [&](Vec3 normal) {
             const Vec3 middle = shape.center + normal * halfSize[axis];
             const std::array corners{middle - u - v, middle + u - v, middle + u + v, middle - u + v};
-            const unsigned char area = isFloor && normal.y > kSteepestFloor ? RC_WALKABLE_AREA : RC_NULL_AREA;
+            const unsigned char area = isFloor && IsFloor(normal) ? RC_WALKABLE_AREA : RC_NULL_AREA;
             for (const int second : {1, 2}) {
                 Require(rcRasterizeTriangle(&context, value_ptr(corners[0]), value_ptr(corners.at(second)),
                                             value_ptr(corners.at(second + 1)), area, field, kClimbCells),

@@ -15,7 +15,7 @@ namespace zt {
 /// One baked mesh and the searches on it.
 class NavMesh {
 public:
-    /// What agents need of a passage. Walls keep them about a quarter further off than this.
+    /// What agents need of a passage. The grid adds half a cell to the radius beside a wall.
     static constexpr float kAgentRadius = 1;
     static constexpr float kAgentHeight = 6;
     /// The area of polygons that no obstacle can close.

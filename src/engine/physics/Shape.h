@@ -43,6 +43,12 @@ struct Separation {
 
 Separation Separate(const Shape& a, const Shape& b);
 
+/// Whether a surface is level enough to stand on.
+inline bool IsFloor(Vec3 normal) {
+    constexpr float kSteepestFloor = 0.7f;  // about 45 degrees
+    return normal.y > kSteepestFloor;
+}
+
 struct Impact {
     float distance = 0;
     Vec3 normal{};

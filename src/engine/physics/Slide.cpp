@@ -46,10 +46,10 @@ std::vector<Blocker> FindBlockers(const Object& object, const Refs<Collider>& so
 
 /// Out of the scenery, such as a door that has closed or a floor that has risen. What is driven never pushes, since it
 /// could push through a wall.
-Vec3 Escape(const std::vector<Blocker>& blockers) {
+Vec3 Escape(const std::vector<Blocker>& blockers, Vec3 from) {
     Vec3 shift{0};
     for (const Blocker& blocker : blockers) {
-        const Separation separation = blocker.SeparationAt(shift);
+        const Separation separation = blocker.SeparationAt(from + shift);
         if (separation.gap < -kNegligible && !blocker.other->IsDriven()) shift += WayOut(separation);
     }
     return shift;
@@ -59,7 +59,7 @@ Vec3 Escape(const std::vector<Blocker>& blockers) {
 
 SlideResult Slide(Object& object, const Refs<Collider>& solids, Vec3 offset, AfterImpact afterImpact) {
     const std::vector<Blocker> blockers = FindBlockers(object, solids, Length(offset));
-    const Vec3 escape = Escape(blockers);
+    const Vec3 escape = Escape(blockers, kZero);
     SlideResult result;
     Vec3 left = offset;
     while (result.normals.size() < kMaxSurfaces && Length(left) > 0 && glm::dot(left, offset) > 0) {
@@ -78,13 +78,15 @@ SlideResult Slide(Object& object, const Refs<Collider>& solids, Vec3 offset, Aft
 
         Contacts::Bump(*hit->own, *hit->other);
         Separation separation = hit->SeparationAt(escape + result.travelled);
-        separation.gap = std::max(separation.gap, -std::min(distance, Contacts::kSlack));
+        const float gapAtStart = hit->SeparationAt(escape).gap;
+        separation.gap -= std::min(gapAtStart, 0.0f);
         result.travelled += WayOut(separation);
         const Vec3 normal = result.normals.emplace_back(Steadied(separation.normal));
-        if (afterImpact == AfterImpact::Stop && hit->SeparationAt(escape).gap > Contacts::kSlack) break;
+        if (afterImpact == AfterImpact::Stop && gapAtStart > Contacts::kSlack) break;
         left = AlongSurface(left - direction * distance, normal);
     }
-    if (!result.normals.empty() && Length(result.travelled) < kNegligible) result.travelled = kZero;
+    result.travelled += Escape(blockers, escape + result.travelled);  // what sank in by less than the slack
+    if (result.travelled != offset && Length(result.travelled) < kNegligible) result.travelled = kZero;
     if (escape + result.travelled != kZero) Physics::Glide(object, object.Position() + escape + result.travelled);
     return result;
 }

@@ -12,11 +12,6 @@ struct SlideResult {
     std::vector<Vec3> normals;  ///< of the surfaces that it met
 };
 
-inline bool IsFloor(Vec3 normal) {
-    constexpr float kSteepestFloor = 0.7f;  // about 45 degrees
-    return normal.y > kSteepestFloor;
-}
-
 /// The vector without the part that goes into a surface.
 inline Vec3 AlongSurface(Vec3 vector, Vec3 normal) {
     return vector - normal * std::min(glm::dot(vector, normal), 0.0f);

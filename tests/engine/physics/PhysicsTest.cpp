@@ -1,0 +1,170 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Registry.h"
+#include "support/Stage.h"
+
+namespace zt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ContactProbe : Component {
+    std::vector<std::string> heard;
+    int stays = 0;
+    Vec3 normal{};
+
+    void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.Name()); }
+    void OnTriggerStay(Collider& /*other*/) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        heard.push_back("hit " + collision.object.Name());
+        normal = collision.normal;
+    }
+    void OnCollisionStay(const Collision& /*collision*/) override { ++stays; }
+};
+
+const Registration<ContactProbe> registration{"ContactProbe"};
+
+class PhysicsTest : public Stage {
+protected:
+    static constexpr std::string_view kWalker = R"(<Object name="Walker" position="0 4 0">
+        <CharacterController radius="1.5" height="8"/></Object>)";
+
+    /// Floor tiles along z, with a wall at x = 5 and another across the far end, at z = 95.
+    static std::string Hall() {
+        std::string hall = R"(<Object name="End" position="0 5 95" scale="10"><MeshCollider/></Object>)";
+        for (int z = 0; z < 100; z += 10) {
+            hall += format(R"(<Object name="Wall" position="5 5 {0}" yaw="90" scale="10"><MeshCollider/></Object>
+                <Object name="Floor" position="0 0 {0}" rotation="90 0 0" scale="10" layer="Ground"><MeshCollider/></Object>)", z);
+        }
+        return hall;
+    }
+
+    std::vector<std::string> Heard() {
+        Step(2);
+        return std::exchange(The<ContactProbe>().heard, {});
+    }
+
+    static std::string Seen(const Ray& ray, const RayOptions& options = {}) {
+        const auto hit = Physics::Raycast(ray, options);
+        return hit ? format("{} {:.2f}", hit->object->Name(), hit->distance) : "nothing";
+    }
+};
+
+TEST_F(PhysicsTest, TriggersReportEnterStayAndExitToDisabledComponentsToo) {
+    Show(R"(<Object name="A"><BoxCollider trigger="1" size="4"/></Object>
+            <Object name="B" position="50 0 0"><BoxCollider trigger="1" size="4"/></Object>
+            <Object name="Between" position="25 0 0"><BoxCollider trigger="1" size="4"/></Object>
+            <Object name="Visitor"><SphereCollider trigger="1"/><ContactProbe enabled="0"/></Object>)");
+    EXPECT_THAT(Heard(), IsEmpty()) << "neither has moved";
+    The("Visitor").Translate({0.1f, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("enter A"));
+    The<ContactProbe>().stays = 0;
+    StepSeconds(1);
+    EXPECT_NEAR(The<ContactProbe>().stays, 50, 1);
+
+    The("Visitor").SetPosition({50, 0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("exit A", "enter B"));
+    The("B").SetActive(false);
+    EXPECT_THAT(Heard(), IsEmpty());
+    The("B").SetActive(true);
+    EXPECT_THAT(Heard(), ElementsAre("enter B"));
+    DestroyImmediate(The("B"));
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, FastMoversSkipNoTriggerAndNoWall) {
+    Show(Hall() + R"(<Object name="Film" position="0 5 33" scale="10"><MeshCollider trigger="1"/></Object>
+        <Object name="Shot" position="0 5 0"><SphereCollider radius="0.2"/><Rigidbody velocity="0 0 1000"/><ContactProbe/></Object>)");
+    StepSeconds(0.3f);
+    EXPECT_THAT(Heard(), ElementsAre("enter Film", "exit Film", "hit End"));
+    EXPECT_NEAR(The("Shot").Position().z, 94.8f, 0.01f);
+    EXPECT_LT(Length(The<Rigidbody>().velocity), 0.01f);
+    EXPECT_NEAR(The<ContactProbe>().normal.z, -1, 1e-3f);
+    EXPECT_GT(The<ContactProbe>().stays, 5);
+
+    The<Rigidbody>().isKinematic = true;
+    for (int frame = 0; frame < 45; ++frame) {
+        The("Shot").Translate({0, 0, -100 * kFrame});
+        Step();
+    }
+    EXPECT_THAT(Heard(), ElementsAre("enter Film", "exit Film")) << "moved by its position alone";
+}
+
+TEST_F(PhysicsTest, IgnoredPairsAndLayersPassThrough) {
+    Show(R"(<Object name="Pane" position="0 0 5"><BoxCollider/></Object>
+            <Object name="Pool" position="0 0 10" layer="Water"><BoxCollider/></Object>
+            <Object name="Curtain" position="0 0 15"><BoxCollider/></Object>
+            <Object name="Ball"><BoxCollider/><Rigidbody/><ContactProbe/></Object>)");
+    Physics::IgnoreCollision(*The("Pane").Get<Collider>(), *The("Ball").Get<Collider>());
+    Physics::IgnoreLayerCollision(Layer::Water, Layer::Default);
+    The<Rigidbody>().AddForce({0, 0, 1000});
+    StepSeconds(1);
+    EXPECT_THAT(Heard(), ElementsAre("hit Curtain"));
+    The("Curtain").Get<Collider>()->SetTrigger(true);
+    The<Rigidbody>().velocity = {0, 0, 20};
+    StepSeconds(1);
+    EXPECT_THAT(Heard(), ElementsAre("enter Curtain", "exit Curtain"));
+}
+
+TEST_F(PhysicsTest, AControllerSlidesOverSeamsAndStopsDeadInACorner) {
+    Show(Hall() + std::string(kWalker) + R"(<Object name="NextRoom" position="10 5 50">
+        <BoxCollider trigger="1" size="10 10 100"/><ContactProbe/></Object>)");
+    auto& walker = The<CharacterController>();
+    for (int frame = 0; frame < 300; ++frame) {
+        walker.Move(Vec3(10, -5, 16) * kFrame);
+        ASSERT_NEAR(walker.Velocity().z, 16, 0.05f) << "at z " << walker.Position().z;
+        ASSERT_NEAR(walker.Position().y, 4, 0.005f);
+        ASSERT_TRUE(walker.IsGrounded());
+    }
+    for (int frame = 0; frame < 100; ++frame) walker.Move(Vec3(10, 0, 16) * kFrame);
+    EXPECT_EQ(walker.Velocity(), kZero);
+    EXPECT_LT(Distance(walker.Position(), {3.5f, 4, 93.5f}), 0.025f);
+    for (const float stride : {0.01f, 500.0f}) {
+        walker.Move({0, 0, stride});
+        EXPECT_EQ(walker.Velocity(), kZero) << stride;
+    }
+    EXPECT_THAT(Heard(), IsEmpty()) << "the room behind the wall";
+}
+
+TEST_F(PhysicsTest, AControllerClimbsNoFurnitureAndIsPushedOutOfAClosingDoor) {
+    Show(std::string(kWalker) + R"(<Object name="Bench" position="0 0.5 10"><BoxCollider size="10 1 2"/></Object>
+        <Object name="Door" position="0 5 -20" scale="10"><MeshCollider/></Object>)");
+    auto& walker = The<CharacterController>();
+    for (int frame = 0; frame < 100; ++frame) walker.Move({0, 0, 0.3f});
+    EXPECT_EQ(walker.Position().y, 4);
+    EXPECT_LT(walker.Position().z, 9);
+    EXPECT_EQ(walker.Velocity(), kZero);
+
+    walker.object.SetPosition({0, 4, -20.5f});
+    walker.Move(kZero);
+    EXPECT_NEAR(walker.Position().z, -21.5f, 0.01f);
+    EXPECT_EQ(walker.Velocity(), kZero);
+}
+
+TEST_F(PhysicsTest, RaysFilterAndSeeThisFramesChanges) {
+    Show(Hall() + std::string(kWalker) + R"(
+        <Object name="Volume" position="0 4 10" layer="IgnoreRaycast"><BoxCollider trigger="1" size="2"/></Object>
+        <Object name="Pickup" position="0 4 20"><CapsuleCollider trigger="1" radius="1" height="4"/></Object>)");
+    const Ray ahead{{0, 4, 0}, {0, 0, 3}};
+    EXPECT_EQ(Seen(ahead), "Pickup 19.00");
+    EXPECT_EQ(Seen(ahead, {.mask = kAllLayers}), "Volume 9.00");
+    EXPECT_EQ(Seen(ahead, {.triggers = Triggers::Ignore}), "End 95.00");
+    EXPECT_EQ(Seen(ahead, {.distance = 18}), "nothing");
+    EXPECT_EQ(Seen({{0, 4, 15}, kRight}), "Wall 5.00") << "on a seam";
+    EXPECT_EQ(Seen({{9, 4, 12}, -kRight}), "Wall 4.00") << "from behind";
+    EXPECT_EQ(Seen({{0, 4, 15}, kZero}), "nothing");
+
+    The("Pickup").SetPosition({0, 4, 60});
+    EXPECT_EQ(Seen(ahead), "Pickup 59.00");
+    EXPECT_TRUE(Physics::CheckSphere({0, 4, 57.5f}, 2));
+    The("Pickup").SetActive(false);
+    EXPECT_EQ(Seen(ahead), "End 95.00");
+    EXPECT_FALSE(Physics::CheckSphere({0, 4, 57.5f}, 2));
+}
+
+}  // namespace
+}  // namespace zt
