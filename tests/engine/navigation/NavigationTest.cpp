@@ -1,9 +1,8 @@
-#include "engine/navigation/Navigation.h"
-
 #include "engine/base/Content.h"
 #include "engine/base/Strings.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Registry.h"
 #include "support/Stage.h"
 

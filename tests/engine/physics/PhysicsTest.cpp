@@ -1,6 +1,5 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
 #include "support/Stage.h"
@@ -38,7 +37,8 @@ protected:
         std::string hall = R"(<Object name="End" position="0 5 95" scale="10"><MeshCollider/></Object>)";
         for (int z = 0; z < 100; z += 10) {
             hall += format(R"(<Object name="Wall" position="5 5 {0}" yaw="90" scale="10"><MeshCollider/></Object>
-                <Object name="Floor" position="0 0 {0}" rotation="90 0 0" scale="10" layer="Ground"><MeshCollider/></Object>)", z);
+                <Object name="Floor" position="0 0 {0}" rotation="90 0 0" scale="10" layer="Ground"><MeshCollider/></Object>)",
+                           z);
         }
         return hall;
     }
