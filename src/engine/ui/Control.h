@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/audio/Clip.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace zt {
+
+class Image;
+
+/// What all controls share: they can be switched off, and show hover, press and that state on an image.
+class Control : public Component, public PointerHandler {
+public:
+    bool interactable = true;
+    /// Its object's own image, unless another is given. It is tinted for a state that has no picture.
+    Ref<Image> targetImage;
+    PictureRef hoverImage;
+    PictureRef pressedImage;
+    PictureRef disabledImage;
+    ClipRef clickSound;
+    /// Raised on a control that is not interactable too.
+    Signal<> onEnter;
+    Signal<> onExit;
+
+    static void Describe(Fields& fields);
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnPointerEnter(const Pointer& pointer) override;
+    void OnPointerExit(const Pointer& pointer) override;
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
+    void OnPointerClick(const Pointer& pointer) override;
+    bool KeepsDrags() const override { return false; }
+
+    /// Its own flag, and those of the groups around it.
+    bool IsInteractable() const;
+    bool IsHovered() const { return hovered; }
+
+protected:
+    /// A click while it is interactable.
+    virtual void Activate() {}
+
+private:
+    bool hovered = false;
+    bool pressed = false;
+};
+
+/// A control that holds a value. Its handlers hear only of real changes.
+template <class Type>
+class ValueControl : public Control {
+public:
+    Signal<Type> onValueChanged;
+
+    Type Value() const { return Limit(value); }
+    void SetValue(Type newValue) {
+        const Type before = Value();
+        SetValueWithoutNotify(std::move(newValue));
+        if (Value() != before) onValueChanged.Raise(Value());
+    }
+    void SetValueWithoutNotify(Type newValue) { value = Limit(std::move(newValue)); }
+
+protected:
+    /// The nearest value that the control can hold.
+    virtual Type Limit(Type wanted) const { return wanted; }
+    /// For `Describe`: a scene sets the value silently, and perhaps before its limits; the driver as a player would.
+    void SetField(Type newValue) {
+        if (IsActiveAndEnabled()) return SetValue(std::move(newValue));
+        value = std::move(newValue);
+    }
+
+private:
+    Type value{};
+};
+
+}  // namespace zt

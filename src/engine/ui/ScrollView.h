@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace zt {
+
+class Rect;
+class Slider;
+
+/// Slides `content` within its parent, which has a `Mask`, by wheel, drag or scrollbar. The content hangs from the
+/// parent's top, or from its left when the view is horizontal.
+class ScrollView : public Component, public PointerHandler {
+public:
+    Ref<Rect> content;
+    /// Hidden while everything fits.
+    Ref<Slider> scrollbar;
+    bool horizontal = false;
+
+    static void Describe(Fields& fields);
+    void Awake() override;
+    void OnDrag(const Pointer& pointer) override;
+
+    /// 0 at the start of the content and 1 at its end.
+    float Progress() const;
+    /// Takes effect after this frame's layout, so it may follow a change of the content.
+    void SetProgress(float progress) { wantedProgress = progress; }
+    /// Towards the end, in canvas units.
+    void ScrollBy(float distance) { offset += distance; }
+    /// For the layout pass.
+    void Arrange();
+
+private:
+    /// By how much the content is longer than the view.
+    float Slack() const;
+
+    float offset = 0;
+    std::optional<float> wantedProgress;
+};
+
+}  // namespace zt

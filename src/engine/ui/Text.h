@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Lettering.h"
+
+namespace zt {
+
+class Typesetter;
+
+/// Rich text in a rectangle, which it may overflow. Assign to `text`; it is set anew only when something has changed.
+/// Unlike an image it is click-through at first.
+class Text : public Graphic, public Lettering {
+public:
+    /// Left, bottom, right, top.
+    Vec4 margins{};
+    /// How far each character shakes, in canvas units.
+    float jitter = 0;
+    /// Keeps the rectangle as tall as the text.
+    bool fitHeight = false;
+
+    Text();
+    ~Text() override;
+    static void Describe(Fields& fields);
+    void Paint(const Painter& painter) const override;
+
+    /// The room that the text takes at its rectangle's width, margins included.
+    Vec2 PreferredSize() const;
+
+private:
+    std::unique_ptr<Typesetter> typesetter;
+};
+
+}  // namespace zt
