@@ -86,7 +86,10 @@ SlideResult Slide(Object& object, const Refs<Collider>& solids, Vec3 offset, Aft
         left = AlongSurface(left - direction * distance, normal);
     }
     result.travelled += Escape(blockers, escape + result.travelled);  // what sank in by less than the slack
-    if (result.travelled != offset && Length(result.travelled) < kNegligible) result.travelled = kZero;
+    // Between two walls that are not square to each other, the ways out of both never quite cancel.
+    const bool isWedged = std::ssize(result.normals) - std::ranges::count_if(result.normals, IsFloor) > 1;
+    const float least = isWedged ? 2 * Contacts::kSlack : kNegligible;
+    if (result.travelled != offset && Length(result.travelled) < least) result.travelled = kZero;
     if (escape + result.travelled != kZero) Physics::Glide(object, object.Position() + escape + result.travelled);
     return result;
 }
