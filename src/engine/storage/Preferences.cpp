@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/SecretStore.h"
 
 namespace zt::Preferences {
 namespace {
@@ -12,9 +13,12 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr double kSecondsBetweenWrites = 1;
+/// The one key that is kept out of the file.
+constexpr const char* kSecretKey = "AccountSession";
 
 Json values = Json::object();
 bool changed = false;
+bool failureReported = false;
 double nextWrite = 0;
 
 Path FilePath() {
@@ -44,6 +48,7 @@ float GetFloat(std::string_view key, float fallback) {
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
+    if (key == kSecretKey) return SecretStore::Get(kSecretKey).value_or(std::string(fallback));
     return Read(key, &Json::is_string, std::string(fallback));
 }
 
@@ -56,18 +61,21 @@ void SetFloat(std::string_view key, float value) {
 }
 
 void SetString(std::string_view key, std::string_view value) {
+    if (key == kSecretKey) return SecretStore::Set(kSecretKey, std::string(value));
     Write(key, value);
 }
 
 bool HasKey(std::string_view key) {
-    return values.contains(key);
+    return key == kSecretKey ? SecretStore::Get(kSecretKey).has_value() : values.contains(key);
 }
 
 void DeleteKey(std::string_view key) {
+    if (key == kSecretKey) SecretStore::Delete(kSecretKey);
     changed |= values.erase(std::string(key)) > 0;
 }
 
 void DeleteAll() {
+    DeleteKey(kSecretKey);
     values.clear();
     changed = true;
 }
@@ -75,16 +83,22 @@ void DeleteAll() {
 void Save() {
     if (!changed) return;
     nextWrite = Time::UnscaledNow() + kSecondsBetweenWrites;
-    Log::Guarded([] {
+    try {
         WriteFile(FilePath(), values.dump(1, ' ', false, Json::error_handler_t::replace), FileAccess::OwnerOnly);
         changed = false;
-    });
+        failureReported = false;
+    } catch (const std::exception& failure) {
+        if (!std::exchange(failureReported, true)) Log::Exception(failure);
+    }
 }
 
 void Begin() {
     changed = false;
+    failureReported = false;
     nextWrite = 0;
-    values = Json::parse(ReadFile(FilePath()).value_or("{}"), nullptr, false);
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(FilePath(), ignored);
+    values = Json::parse(exists ? ReadFile(FilePath()).value_or("") : "{}", nullptr, false);
     if (values.is_object()) return;
     values = Json::object();
     const Path aside = FilePath().replace_extension(".damaged");

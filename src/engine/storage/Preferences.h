@@ -17,7 +17,7 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
-/// Writes what has changed now. A failure is logged, and the values stay for another try.
+/// Writes what has changed now. A failure is logged once, and the values stay for another try.
 void Save();
 
 // The engine's side.

@@ -1,8 +1,8 @@
 #include "game/core/BonusSoundtrack.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Registry.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Registry.h"
 #include "game/core/AudioSourceSpeed.h"
 
 namespace zt {
@@ -14,7 +14,8 @@ const Registration<BonusSoundtrack> registration{"BonusSoundtrack"};
 
 void BonusSoundtrack::Describe(Fields& fields) {
     fields.Required("music", &BonusSoundtrack::music).Optional("playOnAwake", &BonusSoundtrack::playOnAwake);
-    fields.State("previousMusic", &BonusSoundtrack::previousMusic).State("currentMusic", &BonusSoundtrack::currentMusic);
+    fields.State("previousMusic", &BonusSoundtrack::previousMusic)
+        .State("currentMusic", &BonusSoundtrack::currentMusic);
     fields.State("nextMusic", &BonusSoundtrack::nextMusic).Action("StartMusic", &BonusSoundtrack::StartMusic);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+/// The one coin balance. It reaches the backend only when online and signed in.
+namespace zt::CoinSaveSystem {
+
+/// The first call takes over the coin file of older versions.
+int Load();
+void Save(int coins, bool syncOnline);
+/// `onCompleted` runs once the backend has answered, or at once when it is not asked.
+void SaveViaShop(int coins, std::function<void()> onCompleted);
+
+}  // namespace zt::CoinSaveSystem
