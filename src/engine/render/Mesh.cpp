@@ -1,0 +1,160 @@
+#include "engine/render/Mesh.h"
+
+#include <map>
+#include <numbers>
+
+#include "engine/base/Content.h"
+#include "engine/scene/Attributes.h"
+
+namespace zt {
+namespace {
+
+constexpr int kSides = 10;
+constexpr int kRings = 6;
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kOutlineWidth = 0.06f;
+
+/// A unit solid with a place in a model.
+struct Solid {
+    Vec3 at{0};
+    Vec3 size{1};
+    Quat rotation = kNoRotation;
+    Vec3 mirror{1};
+    Color color;
+    bool outlined = false;
+};
+
+class SolidBuilder {
+public:
+    SolidBuilder(std::vector<Mesh::Vertex>& vertices, const Solid& solid) : vertices(vertices), solid(solid) {}
+
+    /// False for an unknown shape.
+    bool Build(std::string_view shape) {
+        if (shape == "quad") {
+            Side(kNoRotation, 0);
+        } else if (shape == "box") {
+            for (const Vec3 angles : {Vec3{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {-90, 0, 0}}) {
+                Side(FromEuler(angles), -0.5f);
+            }
+        } else if (shape == "cylinder" || shape == "cone") {
+            const float top = shape == "cone" ? 0 : 0.5f;
+            Band({0, -0.5f}, {0.5f, -0.5f}, false, true);
+            Band({0.5f, -0.5f}, {top, 0.5f}, true, top > 0);
+            if (top > 0) Band({top, 0.5f}, {0, 0.5f}, true, false);
+        } else if (shape == "sphere") {
+            for (int ring = 0; ring < kRings; ++ring) Band(Meridian(ring), Meridian(ring + 1), false, false);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static Vec2 Meridian(int ring) {
+        const float angle = kTurn / 2 * static_cast<float>(ring) / kRings;
+        return Vec2(std::sin(angle), -std::cos(angle)) * 0.5f;
+    }
+
+    void Side(const Quat& turn, float z) {
+        Face({turn * Vec3(-0.5f, -0.5f, z), turn * Vec3(0.5f, -0.5f, z), turn * Vec3(0.5f, 0.5f, z),
+              turn * Vec3(-0.5f, 0.5f, z)},
+             {0, 0, 1, 1}, {true, true, true, true});
+    }
+
+    /// The faces swept round y by the line between two (radius, height) points.
+    void Band(Vec2 from, Vec2 to, bool outlineFrom, bool outlineTo) {
+        const auto at = [](Vec2 profile, float u) {
+            return Vec3(-std::sin(u * kTurn) * profile.x, profile.y, std::cos(u * kTurn) * profile.x);
+        };
+        for (int side = 0; side < kSides; ++side) {
+            const float left = static_cast<float>(side) / kSides, right = static_cast<float>(side + 1) / kSides;
+            Face({at(from, left), at(from, right), at(to, right), at(to, left)},
+                 {left, from.y + 0.5f, right, to.y + 0.5f}, {outlineFrom, outlineTo, false, false});
+        }
+    }
+
+    /// Corners: bottom left, bottom right, top right, top left, from outside. Outlines: bottom, top, left, right.
+    void Face(std::array<Vec3, 4> corners, Vec4 uv, glm::bvec4 outlines) {
+        for (Vec3& corner : corners) corner = solid.mirror * (solid.at + solid.rotation * (solid.size * corner));
+        const bool flipped = solid.mirror.x * solid.mirror.y * solid.mirror.z < 0;
+        const Vec3 normal = Normalized(glm::cross(corners[3] - corners[1], corners[2] - corners[0]));
+        const float width = Distance(corners[0], corners[1]);
+        const float height = Distance(corners[0] + corners[1], corners[2] + corners[3]) / 2;
+        // A thin part, such as a chair's leg, keeps some of its colour.
+        const float line = std::clamp(std::min(width > 0 && outlines.z ? width : height, height) / 5, 1e-4f, kOutlineWidth);
+        for (const int index : flipped ? std::array{0, 2, 1, 0, 3, 2} : std::array{0, 1, 2, 0, 2, 3}) {
+            const Vec2 place{index == 1 || index == 2, index >= 2};
+            const Vec4 edges = Vec4(place.y * height, (1 - place.y) * height, place.x * width, (1 - place.x) * width) / line;
+            vertices.push_back({corners[index], flipped ? -normal : normal, glm::mix(Vec2(uv), Vec2(uv.z, uv.w), place),
+                                solid.color,
+                                glm::mix(Vec4(Mesh::kNoEdge), edges, solid.outlined ? outlines : glm::bvec4(false))});
+        }
+    }
+
+    std::vector<Mesh::Vertex>& vertices;
+    Solid solid;
+};
+
+std::vector<Vec3> MirrorsOf(const XmlElement& part) {
+    std::vector<Vec3> mirrors{Vec3(1)};
+    for (const char axis : part.ValueOr("mirror", "")) {
+        if (axis < 'x' || axis > 'z') part.where.Fail("a mirror is made of x, y and z");
+        for (Vec3 mirror : std::vector(mirrors)) {
+            mirror[axis - 'x'] *= -1;
+            mirrors.push_back(mirror);
+        }
+    }
+    return mirrors;
+}
+
+void AddPart(const XmlElement& part, std::vector<Mesh::Vertex>& vertices) {
+    part.Allow({"at", "size", "rotation", "color", "picture", "mirror", "outline"});
+    const bool flat = part.name == "Quad";
+    Solid solid{.at = AttributeOr(part, "at", kZero),
+                .size = flat ? Vec3(AttributeOr(part, "size", Vec2(1)), 1) : AttributeOr(part, "size", Vec3(1)),
+                .rotation = FromEuler(AttributeOr(part, "rotation", kZero)),
+                .color = AttributeOr(part, "color", kWhite),
+                .outlined = AttributeOr(part, "outline", !flat)};
+    for (const Vec3 mirror : MirrorsOf(part)) {
+        solid.mirror = mirror;
+        if (!SolidBuilder(vertices, solid).Build(ToLower(part.name))) part.where.Fail("there is no such shape");
+    }
+}
+
+void ReadModel(Mesh& mesh) {
+    std::map<std::string, std::vector<Mesh::Vertex>> byPicture;
+    for (const XmlElement& part : XmlElement::Load(format("models/{}.xml", mesh.name)).children) {
+        const std::string picture = part.ValueOr("picture", "");
+        if (!picture.empty()) part.where.Blame([&] { Picture::Load(picture); });
+        AddPart(part, byPicture[picture]);
+    }
+    for (const auto& [picture, vertices] : byPicture) {
+        mesh.parts.push_back({picture.empty() ? PictureRef() : PictureRef(picture), static_cast<int>(mesh.vertices.size()),
+                              static_cast<int>(vertices.size())});
+        mesh.vertices.insert(mesh.vertices.end(), vertices.begin(), vertices.end());
+    }
+    mesh.outlined = true;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> loaded;
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    if (SolidBuilder(mesh->vertices, {}).Build(name)) {
+        mesh->parts.push_back({nullptr, 0, static_cast<int>(mesh->vertices.size())});
+    } else {
+        ReadModel(*mesh);
+    }
+    for (const Vertex& vertex : mesh->vertices) mesh->bounds.Add(vertex.position);
+    return loaded[mesh->name] = mesh;
+}
+
+const Mesh& Mesh::Quad() {
+    static const std::shared_ptr<Mesh> quad = Load("quad");
+    return *quad;
+}
+
+}  // namespace zt

@@ -1,0 +1,188 @@
+#include "engine/render/Picture.h"
+
+#include <map>
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/base/Content.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Display.h"
+
+namespace zt {
+namespace {
+
+constexpr size_t kChannels = 4;
+
+std::string FileOf(std::string_view name) { return format("pictures/{}.png", name); }
+
+const stbi_uc* BytesOf(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
+
+std::shared_ptr<Picture> Measure(std::string name, const std::string& file, int longestSide) {
+    const bool known = file.starts_with("\x89PNG") || file.starts_with("\xFF\xD8");
+    int width = 0, height = 0;
+    if (!known || !stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr)) {
+        throw Error(format("\"{}\" is not a PNG or JPEG picture", name));
+    }
+    if (std::max(width, height) > longestSide) throw Error(format("the picture \"{}\" is too large", name));
+    return std::make_shared<Picture>(std::move(name), width, height);
+}
+
+/// RGBA, bottom row first.
+std::vector<uint8_t> Unpack(const std::string& file) {
+    int width = 0, height = 0;
+    stbi_set_flip_vertically_on_load(1);
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, kChannels),
+        stbi_image_free);
+    if (!pixels) throw Error(format("a picture is damaged: {}", stbi_failure_reason()));
+    return {pixels.get(), pixels.get() + kChannels * width * height};
+}
+
+/// Premultiplied colours filter without dark fringes.
+Picture::Coverage Premultiply(std::vector<uint8_t>& pixels) {
+    size_t solid = 0, partial = 0;
+    for (size_t at = 0; at < pixels.size(); at += kChannels) {
+        const int alpha = pixels[at + 3];
+        solid += alpha >= 250;
+        partial += alpha > 5 && alpha < 250;
+        if (alpha == 255) continue;
+        for (size_t channel = 0; channel < 3; ++channel) pixels[at + channel] = pixels[at + channel] * alpha / 255;
+    }
+    if (solid * kChannels == pixels.size()) return Picture::Coverage::Opaque;
+    constexpr size_t kSolidPerSoftEdge = 10;  // more partial pixels than that are not just smooth edges
+    return partial * kSolidPerSoftEdge < solid ? Picture::Coverage::Cutout : Picture::Coverage::Translucent;
+}
+
+void SetFiltering(bool mipmapped) {
+    const bool cheap = Display::IsSoftware();
+    const GLint mipFilter = cheap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? mipFilter : GL_LINEAR);
+    if (mipmapped && !cheap && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+    }
+}
+
+/// Averages each square of four in place. The software driver's own way costs a shader and a frame's delay.
+void Halve(std::vector<uint8_t>& pixels, int& width, int& height) {
+    const size_t row = kChannels * width;
+    const size_t right = width > 1 ? kChannels : 0, above = height > 1 ? row : 0;
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    uint8_t* out = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* in = pixels.data() + 2 * row * y;
+        for (int x = 0; x < width; ++x, in += kChannels) {
+            for (size_t channel = 0; channel < kChannels; ++channel, ++in) {
+                *out++ = (in[0] + in[right] + in[above] + in[above + right] + 2) / 4;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> Picture::Load(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    if (!Content::Exists(FileOf(name))) throw Error(format("there is no picture \"{}\"", name));
+    constexpr int kLongestBuiltSide = 4096;
+    auto picture = Measure(std::string(name), Content::Read(FileOf(name)), kLongestBuiltSide);
+    return loaded[std::string(name)] = std::move(picture);
+}
+
+std::shared_ptr<Picture> Picture::Decode(std::string name, std::string bytes, int longestSide) {
+    auto picture = Measure(std::move(name), bytes, longestSide);
+    picture->pixels = Unpack(bytes);
+    picture->coverage = Premultiply(picture->pixels);
+    picture->prepared = true;
+    picture->bytes = std::move(bytes);
+    return picture;
+}
+
+std::shared_ptr<Picture> Picture::Blank(int width, int height) {
+    auto picture = std::make_shared<Picture>("", width, height);
+    picture->blank = picture->prepared = true;
+    picture->pixels.resize(kChannels * width * height);
+    return picture;
+}
+
+const std::shared_ptr<Picture>& Picture::White() {
+    static const std::shared_ptr<Picture> white = [] {
+        auto picture = Blank(1, 1);
+        picture->pixels.assign(kChannels, 255);
+        picture->coverage = Coverage::Opaque;
+        return picture;
+    }();
+    return white;
+}
+
+Picture::~Picture() {
+    if (texture != 0 && Display::IsOpen()) glDeleteTextures(1, &texture);
+}
+
+void Picture::WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities) {
+    const bool fits = x >= 0 && y >= 0 && x + columns <= width && y + rows <= height;
+    if (!blank || !fits || std::ssize(opacities) < ptrdiff_t{columns} * rows) {
+        throw Error("A picture was written outside its pixels.");
+    }
+    auto opacity = opacities.begin();
+    for (int row = y; row < y + rows; ++row) {
+        for (int column = x; column < x + columns; ++column) {
+            std::fill_n(&pixels[kChannels * (row * width + column)], kChannels, *opacity++);
+        }
+    }
+    staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
+    staleTo = std::max(staleTo, y + rows);
+}
+
+std::string Picture::Encoded() const { return bytes.empty() ? Content::Read(FileOf(name)) : bytes; }
+
+std::string Picture::ToPng() const { return EncodePng(Unpack(Encoded()), width, height); }
+
+void Picture::Prepare() {
+    if (std::exchange(prepared, true)) return;
+    Log::Guarded([&] { pixels = Unpack(Encoded()); });
+    pixels.resize(kChannels * width * height);
+    coverage = Premultiply(pixels);
+}
+
+Picture::Coverage Picture::GetCoverage() {
+    Prepare();
+    return coverage;
+}
+
+unsigned Picture::Texture() {
+    if (texture == 0) {
+        Prepare();
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        SetFiltering(!blank);
+        for (int level = 0, columns = width, rows = height;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            if (blank || columns * rows == 1) break;
+            Halve(pixels, columns, rows);
+        }
+        if (!blank) pixels = std::vector<uint8_t>();
+    } else if (staleFrom < staleTo) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, staleTo - staleFrom, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &pixels[kChannels * width * staleFrom]);
+    }
+    staleFrom = staleTo = 0;
+    return texture;
+}
+
+std::string EncodePng(std::span<const uint8_t> pixels, int width, int height) {
+    std::string file;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+    };
+    stbi_flip_vertically_on_write(1);
+    stbi_write_png_to_func(append, &file, width, height, kChannels, pixels.data(), 0);
+    return file;
+}
+
+}  // namespace zt

@@ -1,0 +1,65 @@
+#include "engine/render/Sprite.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/scene/Registry.h"
+
+namespace zt {
+
+const Registration<Sprite> registration{"Sprite"};
+
+Mat4 FacingPose(const Object& object, Facing facing, const Camera& camera) {
+    if (facing == Facing::Fixed) return object.LocalToWorld();
+    const Vec3 forward = camera.object.Forward();
+    const Quat turn = facing == Facing::Camera || std::abs(forward.y) > 0.999f ? camera.object.Rotation() : FromYaw(YawOf(forward));
+    return glm::scale(glm::translate(Mat4(1), object.Position()) * glm::mat4_cast(turn), object.WorldScale());
+}
+
+void Sprite::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Property("image", &Sprite::GetImage, &Sprite::SetImage);
+    fields.Property("height", &Sprite::Height, &Sprite::SetHeight).Property("pivot", &Sprite::Pivot, &Sprite::SetPivot);
+    fields.Optional("color", &Sprite::color).Optional("flipX", &Sprite::flipX).Optional("flipY", &Sprite::flipY);
+    fields.Optional("facing", &Sprite::facing).Optional("shader", &Sprite::shader);
+}
+
+void Sprite::SetImage(PictureRef value) {
+    image = std::move(value);
+    Reshaped();
+}
+
+void Sprite::SetHeight(float value) {
+    height = value;
+    Reshaped();
+}
+
+void Sprite::SetPivot(Vec2 value) {
+    pivot = value;
+    Reshaped();
+}
+
+Vec2 Sprite::Size() const { return image->Size() * (height / image->Size().y); }
+
+DrawBounds Sprite::WorldBounds() const {
+    if (!image) return {};
+    const Vec2 low = -pivot * Size(), high = low + Size();
+    if (facing == Facing::Fixed) return DrawBounds{{low, 0}, {high, 0}}.Transformed(object.LocalToWorld());
+    const Vec2 scale = object.WorldScale();
+    const Vec2 reach = glm::max(-low, high) * glm::abs(scale);
+    if (facing == Facing::Camera) return DrawBounds::Around(Position(), Vec3(glm::length(reach)));
+    DrawBounds bounds;
+    bounds.Add(Position() + Vec3(-reach.x, low.y * scale.y, -reach.x));
+    bounds.Add(Position() + Vec3(reach.x, high.y * scale.y, reach.x));
+    return bounds;
+}
+
+void Sprite::Submit(RenderQueue& queue, const Camera& camera) {
+    const Mat4 pose = glm::scale(glm::translate(FacingPose(object, facing, camera), Vec3((0.5f - pivot) * Size(), 0)),
+                                 Vec3(Size(), 1));
+    const Vec4 uv{flipX ? -1 : 1, flipY ? -1 : 1, flipX, flipY};
+    queue.Add(Mesh::Quad(), pose, {image.Pointer(), color, uv, shader, true}, Position());
+}
+
+}  // namespace zt
