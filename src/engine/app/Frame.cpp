@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -39,7 +40,7 @@ void Present(const std::function<void()>& draw) {
 
     // layout
 
-    // visibility
+    Renderer::ReportVisibility();
 
     if (draw) draw();
 }

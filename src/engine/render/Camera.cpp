@@ -16,7 +16,9 @@ const Registration<Camera> registration{"Camera"};
 Roster<Camera> cameras;
 
 /// `std::clamp` would let "not a number" through.
-float Sane(float value, float low, float high) { return value > low ? std::min(value, high) : low; }
+float Sane(float value, float low, float high) {
+    return value > low ? std::min(value, high) : low;
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ Frustum::Frustum(const Mat4& worldToClip) {
 bool Frustum::Touches(const DrawBounds& bounds) const {
     const Vec4 center{bounds.Center(), 1};
     const Vec3 reach = bounds.Reach();
-    return std::ranges::all_of(planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0; });
+    return std::ranges::all_of(
+        planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0; });
 }
 
 void Camera::Describe(Fields& fields) {
@@ -47,7 +50,9 @@ Ref<Camera> Camera::Main() {
     return main;
 }
 
-Refs<Camera> Camera::Enabled() { return cameras.Snapshot(); }
+Refs<Camera> Camera::Enabled() {
+    return cameras.Snapshot();
+}
 
 PictureRef Camera::Target() const {
     if (!HasTarget()) return nullptr;
@@ -55,18 +60,22 @@ PictureRef Camera::Target() const {
     return target;
 }
 
-Vec2 Camera::ViewSize() const { return HasTarget() ? glm::min(targetSize, 4096.0f) : Display::Size(); }
+Vec2 Camera::ViewSize() const {
+    return HasTarget() ? glm::min(targetSize, 4096.0f) : Display::Size();
+}
 
 Vec2 Camera::HalfExtent() const {
-    const float height = orthographicSize > 0 ? orthographicSize : std::tan(glm::radians(Sane(fieldOfView, 1, 179) / 2));
+    const float height =
+        orthographicSize > 0 ? orthographicSize : std::tan(glm::radians(Sane(fieldOfView, 1, 179) / 2));
     return ViewSize() * (height / ViewSize().y);
 }
 
 Mat4 Camera::WorldToClip() const {
     const float near = Sane(nearClip, 0.01f, 1e4f), far = Sane(farClip, near + 0.01f, 1e5f);
     const Vec2 half = HalfExtent();
-    const Mat4 projection = orthographicSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far)
-                                                 : glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, near, far);
+    const Mat4 projection = orthographicSize > 0
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far)
+                                : glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, near, far);
     return glm::translate(projection * glm::mat4_cast(glm::conjugate(object.Rotation())), -Position());
 }
 
@@ -82,8 +91,12 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return {(offset / HalfExtent() + 1.0f) / 2.0f * ViewSize(), local.z};
 }
 
-void Camera::OnEnable() { cameras.Add(*this); }
+void Camera::OnEnable() {
+    cameras.Add(*this);
+}
 
-void Camera::OnDisable() { cameras.Remove(*this); }
+void Camera::OnDisable() {
+    cameras.Remove(*this);
+}
 
 }  // namespace zt

@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <stb_image.h>
 
@@ -44,25 +46,30 @@ bool TryWindow(Uint32 flags, int samples) {
 }
 
 void RequireWindow(Uint32 flags) {
-    if (!TryWindow(flags, 0)) throw Error(format("The game needs OpenGL 3.3, which is missing here ({}).", SDL_GetError()));
+    if (!TryWindow(flags, 0))
+        throw Error(format("The game needs OpenGL 3.3, which is missing here ({}).", SDL_GetError()));
 }
 
 void SetIcon() {
     const std::string file = Content::Read("pictures/ui/app_icon.png");
     int width = 0, height = 0;
     stbi_set_flip_vertically_on_load(0);
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()),
-                                            &width, &height, nullptr, 4);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                            static_cast<int>(file.size()), &width, &height, nullptr, 4);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
     stbi_image_free(pixels);
 }
 
-int DisplayIndex() { return std::max(SDL_GetWindowDisplayIndex(window), 0); }
+int DisplayIndex() {
+    return std::max(SDL_GetWindowDisplayIndex(window), 0);
+}
 
 Resolution ToResolution(const SDL_DisplayMode& mode) {
-    return {mode.w, mode.h, mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : kFirstResolution.refreshRate};
+    return {mode.w, mode.h,
+            mode.refresh_rate > 0 ? static_cast<float>(mode.refresh_rate) : kFirstResolution.refreshRate};
 }
 
 void ApplyMode() {
@@ -105,11 +112,14 @@ void OpenWindow() {
 void OpenOffscreen() {
     if (IsOpen()) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(format("Pictures cannot be drawn here ({}).", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(format("Pictures cannot be drawn here ({}).", SDL_GetError()));
     RequireWindow(0);
 }
 
-bool IsOpen() { return context != nullptr; }
+bool IsOpen() {
+    return context != nullptr;
+}
 
 void Close() {
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
@@ -141,7 +151,9 @@ std::vector<Resolution> Resolutions() {
     return offered;
 }
 
-ScreenMode Mode() { return screenMode; }
+ScreenMode Mode() {
+    return screenMode;
+}
 
 void SetResolution(Resolution resolution, ScreenMode mode) {
     wanted = {std::clamp(resolution.width, kSmallestSide, kLargestSide),
@@ -150,14 +162,18 @@ void SetResolution(Resolution resolution, ScreenMode mode) {
     if (onScreen) ApplyMode();
 }
 
-bool IsVSync() { return vSync; }
+bool IsVSync() {
+    return vSync;
+}
 
 void SetVSync(bool on) {
     vSync = on;
     if (onScreen) SDL_GL_SetSwapInterval(on);
 }
 
-bool IsSoftware() { return software; }
+bool IsSoftware() {
+    return software;
+}
 
 void Bind() {
     const glm::ivec2 size = Size();

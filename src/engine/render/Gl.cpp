@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/base/Content.h"
 #include "engine/base/Error.h"

@@ -33,6 +33,8 @@ void Attribute(GLuint index, int floats, size_t stride, size_t offset, bool perI
 /// Lets the bound texture tile, or keeps its edges from bleeding into each other.
 void SetWrap(bool repeats);
 
-inline Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
+inline Vec4 ToVector(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 }  // namespace zt::Gl

@@ -10,9 +10,13 @@ constexpr float kSlack = 0.1f;
 constexpr float kLowestStorey = 8;
 constexpr float kLevel = 1e-3f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-Vec2 FromAbove(Vec3 vector) { return {vector.x, vector.z}; }
+Vec2 FromAbove(Vec3 vector) {
+    return {vector.x, vector.z};
+}
 
 /// In directions, from 0 up to `count`.
 float Bearing(Vec2 vector, int count) {
@@ -40,7 +44,9 @@ bool FacesEye(const Mat4& pose, Vec3 eye) {
 
 }  // namespace
 
-Horizon::Horizon(Vec3 eye) : eye(eye) { walls.fill(kInfinity); }
+Horizon::Horizon(Vec3 eye) : eye(eye) {
+    walls.fill(kInfinity);
+}
 
 Horizon::Arc Horizon::Footprint::Directions() const {
     if (Nearest() < kSlack) return {};

@@ -17,10 +17,16 @@ void Light::Describe(Fields& fields) {
     fields.Optional("range", &Light::range).Optional("spotAngle", &Light::spotAngle);
 }
 
-Refs<Light> Light::Enabled() { return lights.Snapshot(); }
+Refs<Light> Light::Enabled() {
+    return lights.Snapshot();
+}
 
-void Light::OnEnable() { lights.Add(*this); }
+void Light::OnEnable() {
+    lights.Add(*this);
+}
 
-void Light::OnDisable() { lights.Remove(*this); }
+void Light::OnDisable() {
+    lights.Remove(*this);
+}
 
 }  // namespace zt

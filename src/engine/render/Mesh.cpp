@@ -81,10 +81,12 @@ private:
         const float width = Distance(corners[0], corners[1]);
         const float height = Distance(corners[0] + corners[1], corners[2] + corners[3]) / 2;
         // A thin part, such as a chair's leg, keeps some of its colour.
-        const float line = std::clamp(std::min(width > 0 && outlines.z ? width : height, height) / 5, 1e-4f, kOutlineWidth);
+        const float line =
+            std::clamp(std::min(width > 0 && outlines.z ? width : height, height) / 5, 1e-4f, kOutlineWidth);
         for (const int index : flipped ? std::array{0, 2, 1, 0, 3, 2} : std::array{0, 1, 2, 0, 2, 3}) {
             const Vec2 place{index == 1 || index == 2, index >= 2};
-            const Vec4 edges = Vec4(place.y * height, (1 - place.y) * height, place.x * width, (1 - place.x) * width) / line;
+            const Vec4 edges =
+                Vec4(place.y * height, (1 - place.y) * height, place.x * width, (1 - place.x) * width) / line;
             vertices.push_back({corners[index], flipped ? -normal : normal, glm::mix(Vec2(uv), Vec2(uv.z, uv.w), place),
                                 solid.color,
                                 glm::mix(Vec4(Mesh::kNoEdge), edges, solid.outlined ? outlines : glm::bvec4(false))});
@@ -129,8 +131,8 @@ void ReadModel(Mesh& mesh) {
         AddPart(part, byPicture[picture]);
     }
     for (const auto& [picture, vertices] : byPicture) {
-        mesh.parts.push_back({picture.empty() ? PictureRef() : PictureRef(picture), static_cast<int>(mesh.vertices.size()),
-                              static_cast<int>(vertices.size())});
+        mesh.parts.push_back({picture.empty() ? PictureRef() : PictureRef(picture),
+                              static_cast<int>(mesh.vertices.size()), static_cast<int>(vertices.size())});
         mesh.vertices.insert(mesh.vertices.end(), vertices.begin(), vertices.end());
     }
     mesh.outlined = true;

@@ -43,7 +43,9 @@ void MeshRenderer::SetVertices(const std::vector<Vec3>& positions) {
     SetMesh(own);
 }
 
-DrawBounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(object.LocalToWorld()) : DrawBounds(); }
+DrawBounds MeshRenderer::WorldBounds() const {
+    return mesh ? mesh->bounds.Transformed(object.LocalToWorld()) : DrawBounds();
+}
 
 void MeshRenderer::Submit(RenderQueue& queue, const Camera& /*camera*/) {
     Surface surface{.color = color};
@@ -57,7 +59,8 @@ void MeshRenderer::Submit(RenderQueue& queue, const Camera& /*camera*/) {
 bool MeshRenderer::IsSolidQuad() const {
     if (mesh.Pointer() != &Mesh::Quad() || color.a < 1) return false;
     if (!material) return true;
-    return material->color.a >= 1 && (!material->picture || material->picture->GetCoverage() == Picture::Coverage::Opaque);
+    return material->color.a >= 1 &&
+           (!material->picture || material->picture->GetCoverage() == Picture::Coverage::Opaque);
 }
 
 }  // namespace zt

@@ -17,7 +17,9 @@ constexpr size_t kMostParticles = 1000;
 /// The share of its life that a particle takes to appear, and to vanish.
 constexpr float kFade = 0.2f;
 
-Vec3 Scatter(Vec3 reach) { return reach * Vec3{Random::Float(-1, 1), Random::Float(-1, 1), Random::Float(-1, 1)}; }
+Vec3 Scatter(Vec3 reach) {
+    return reach * Vec3{Random::Float(-1, 1), Random::Float(-1, 1), Random::Float(-1, 1)};
+}
 
 }  // namespace
 

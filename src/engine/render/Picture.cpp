@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <map>
+#include <utility>
 
 #include <epoxy/gl.h>
 #include <stb_image.h>
@@ -16,9 +17,13 @@ namespace {
 
 constexpr size_t kChannels = 4;
 
-std::string FileOf(std::string_view name) { return format("pictures/{}.png", name); }
+std::string FileOf(std::string_view name) {
+    return format("pictures/{}.png", name);
+}
 
-const stbi_uc* BytesOf(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
+const stbi_uc* BytesOf(const std::string& file) {
+    return reinterpret_cast<const stbi_uc*>(file.data());
+}
 
 std::shared_ptr<Picture> Measure(std::string name, const std::string& file, int longestSide) {
     const bool known = file.starts_with("\x89PNG") || file.starts_with("\xFF\xD8");
@@ -138,9 +143,13 @@ void Picture::WriteAlpha(int x, int y, int columns, int rows, std::span<const ui
     staleTo = std::max(staleTo, y + rows);
 }
 
-std::string Picture::Encoded() const { return bytes.empty() ? Content::Read(FileOf(name)) : bytes; }
+std::string Picture::Encoded() const {
+    return bytes.empty() ? Content::Read(FileOf(name)) : bytes;
+}
 
-std::string Picture::ToPng() const { return EncodePng(Unpack(Encoded()), width, height); }
+std::string Picture::ToPng() const {
+    return EncodePng(Unpack(Encoded()), width, height);
+}
 
 void Picture::Prepare() {
     if (std::exchange(prepared, true)) return;

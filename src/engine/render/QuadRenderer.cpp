@@ -20,7 +20,8 @@ DrawBounds QuadRenderer::WorldBounds() const {
 void QuadRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     const Mat4 plane = FacingPose(object, facing, camera);
     for (const Quad& quad : Quads()) {
-        const Mat4 pose = glm::scale(glm::translate(plane, Vec3((quad.min + quad.max) / 2.0f, 0)), Vec3(quad.max - quad.min, 1));
+        const Mat4 pose =
+            glm::scale(glm::translate(plane, Vec3((quad.min + quad.max) / 2.0f, 0)), Vec3(quad.max - quad.min, 1));
         const Vec4 uv{quad.uvMax - quad.uvMin, quad.uvMin};
         queue.Add(Mesh::Quad(), pose, {quad.picture.Pointer(), quad.color, uv, shader, false, true}, Position());
     }

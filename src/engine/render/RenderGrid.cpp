@@ -25,7 +25,8 @@ void CloseHorizon(Horizon& horizon, const ByDistance<const GridCell*>& cells, co
     for (const auto& [distance, cell] : cells) {
         if (horizon.IsBehindWalls(cell->bounds)) continue;
         for (const auto& [renderer, bounds] : cell->entries) {
-            if (std::abs(bounds.Center().y - eye.y) > kCellSize || bounds.DistanceTo(eye) < 2 * camera.nearClip) continue;
+            if (std::abs(bounds.Center().y - eye.y) > kCellSize || bounds.DistanceTo(eye) < 2 * camera.nearClip)
+                continue;
             if (!camera.cullingMask.Has(renderer->object.GetLayer()) || !renderer->IsSolidQuad()) continue;
             if (bounds.Reach().y > 1) {
                 horizon.AddWall(renderer->object.LocalToWorld());

@@ -18,8 +18,8 @@ struct MeshBuffer {
         glGenBuffers(1, &vertices);
         glBindVertexArray(layout);
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.vertices).size_bytes()), mesh.vertices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.vertices).size_bytes()),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
         Gl::Attribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
         Gl::Attribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
         Gl::Attribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
@@ -114,7 +114,8 @@ void RenderQueue::AddSolid(const State& state, const Instance& instance) {
 int RenderQueue::Draw() {
     // Furniture and figures stand in front of the tiles, so they go first and spare their pixels.
     std::ranges::stable_sort(solids, {}, [](const Batch& batch) {
-        return std::tuple(!batch.state.outlined, batch.state.pass == Pass::Opaque, batch.state.pass, !batch.state.picture);
+        return std::tuple(!batch.state.outlined, batch.state.pass == Pass::Opaque, batch.state.pass,
+                          !batch.state.picture);
     });
     std::ranges::stable_sort(blends, std::greater(), &Blend::distance);
     std::vector<Batch> blended;
@@ -157,7 +158,8 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
     static GLuint instanceBuffer = 0;
     if (instanceBuffer == 0) glGenBuffers(1, &instanceBuffer);
     std::vector<Instance> instances;
-    for (const Batch& batch : batches) instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
+    for (const Batch& batch : batches)
+        instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(instances).size_bytes()), instances.data(),
                  GL_STREAM_DRAW);
@@ -176,7 +178,8 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
         if (!state.mesh->buffer) state.mesh->buffer = std::make_shared<MeshBuffer>(*state.mesh);
         glBindVertexArray(state.mesh->buffer->layout);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        for (GLuint row = 0; row < 3; ++row) Gl::Attribute(5 + row, 4, sizeof(Instance), start + row * sizeof(Vec4), true);
+        for (GLuint row = 0; row < 3; ++row)
+            Gl::Attribute(5 + row, 4, sizeof(Instance), start + row * sizeof(Vec4), true);
         Gl::Attribute(8, 4, sizeof(Instance), start + offsetof(Instance, color), true);
         Gl::Attribute(9, 4, sizeof(Instance), start + offsetof(Instance, uv), true);
         Gl::Attribute(10, 2, sizeof(Instance), start + offsetof(Instance, lighting), true);

@@ -19,7 +19,9 @@ void TellComponents(const Object& object, Function&& tell) {
 
 }  // namespace
 
-void Renderer::Describe(Fields& fields) { fields.Readout("visible", &Renderer::IsVisible); }
+void Renderer::Describe(Fields& fields) {
+    fields.Readout("visible", &Renderer::IsVisible);
+}
 
 bool Renderer::IsVisible() const {
     const Ref<Camera> camera = Camera::Main();

@@ -86,8 +86,12 @@ void DrawOverlayAlone(const DrawList& overlay) {
     DrawOverlay(overlay);
 }
 
-void Finish() { glFinish(); }
+void Finish() {
+    glFinish();
+}
 
-Statistics LastFrame() { return statistics; }
+Statistics LastFrame() {
+    return statistics;
+}
 
 }  // namespace zt::Rendering

@@ -13,7 +13,8 @@ const Registration<Sprite> registration{"Sprite"};
 Mat4 FacingPose(const Object& object, Facing facing, const Camera& camera) {
     if (facing == Facing::Fixed) return object.LocalToWorld();
     const Vec3 forward = camera.object.Forward();
-    const Quat turn = facing == Facing::Camera || std::abs(forward.y) > 0.999f ? camera.object.Rotation() : FromYaw(YawOf(forward));
+    const Quat turn =
+        facing == Facing::Camera || std::abs(forward.y) > 0.999f ? camera.object.Rotation() : FromYaw(YawOf(forward));
     return glm::scale(glm::translate(Mat4(1), object.Position()) * glm::mat4_cast(turn), object.WorldScale());
 }
 
@@ -40,7 +41,9 @@ void Sprite::SetPivot(Vec2 value) {
     Reshaped();
 }
 
-Vec2 Sprite::Size() const { return image->Size() * (height / image->Size().y); }
+Vec2 Sprite::Size() const {
+    return image->Size() * (height / image->Size().y);
+}
 
 DrawBounds Sprite::WorldBounds() const {
     if (!image) return {};

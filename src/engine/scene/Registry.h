@@ -16,6 +16,7 @@ struct ComponentType {
     bool hasFixedUpdate = false;
     bool hasUpdate = false;
     bool hasLateUpdate = false;
+    bool watchesVisibility = false;
     /// Those alive, by instance id.
     mutable std::map<int, Component*> instances;
 
@@ -47,6 +48,9 @@ struct Registration {
         type.hasFixedUpdate = kOverrides<decltype(&T::FixedUpdate)>;
         type.hasUpdate = kOverrides<decltype(&T::Update)>;
         type.hasLateUpdate = kOverrides<decltype(&T::LateUpdate)>;
+        type.watchesVisibility = kOverrides<decltype(&T::OnBecameVisible)> ||
+                                 kOverrides<decltype(&T::OnBecameInvisible)> ||
+                                 !std::is_same_v<decltype(&T::OnWillRender), decltype(&Component::OnWillRender)>;
         T::Describe(type.fields);
     }
 

@@ -25,6 +25,12 @@ public:
         }
     }
 
+    Refs<T> Snapshot() const {
+        Refs<T> snapshot;
+        for (const auto& [id, member] : members) snapshot.emplace_back(member);
+        return snapshot;
+    }
+
 private:
     std::map<int, T*> members;
 };
