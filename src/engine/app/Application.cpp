@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Ui.h"
 
 namespace zt::Application {
 namespace {
@@ -52,6 +53,7 @@ void Begin(Options options) {
 void End() {
     TellEveryComponent(&Component::OnApplicationQuit);
     Scenes::Clear();
+    Ui::End();
     Physics::End();
     // end network
 

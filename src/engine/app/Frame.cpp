@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Ui.h"
 
 namespace zt {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 void ReceiveFromOutside() {
     Input::Poll();
 
-    // pointer
+    Ui::DispatchEvents();
 }
 
 void FixedStep() {
@@ -38,7 +39,7 @@ void Step() {
 void Present(const std::function<void()>& draw) {
     Audio::Update();
 
-    // layout
+    Ui::Arrange();
 
     Renderer::ReportVisibility();
 

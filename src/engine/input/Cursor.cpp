@@ -11,7 +11,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
-#include "engine/input/WindowEvents.h"
+#include "engine/render/Display.h"
 
 namespace zt::Cursor {
 namespace {
@@ -61,7 +61,7 @@ void SetLock(CursorLock lock) {
     state.lock = lock;
     if (!wasCaptured || IsCaptured() || Application::StartOptions().touch) return;
     Apply();
-    Warp(Vec2(WindowPixels()) / 2.0f);
+    Warp(Display::Size() / 2.0f);
 }
 
 bool IsVisible() {
@@ -82,13 +82,13 @@ void Warp(Vec2 position) {
     if (!window) return;
     glm::ivec2 size{};
     SDL_GetWindowSize(window, &size.x, &size.y);
-    const glm::ivec2 target(position / Vec2(WindowPixels()) * Vec2(size));
+    const glm::ivec2 target(position / Display::Size() * Vec2(size));
     SDL_WarpMouseInWindow(window, target.x, size.y - target.y);
 }
 
 Vec2 DesktopPosition() {
     if (Application::IsHeadless()) {
-        return {Input::MousePosition().x, static_cast<float>(WindowPixels().y) - Input::MousePosition().y};
+        return {Input::MousePosition().x, Display::Size().y - Input::MousePosition().y};
     }
     glm::ivec2 position{};
     SDL_GetGlobalMouseState(&position.x, &position.y);
@@ -96,7 +96,7 @@ Vec2 DesktopPosition() {
 }
 
 void WarpOnDesktop(Vec2 position) {
-    if (Application::IsHeadless()) return Warp({position.x, static_cast<float>(WindowPixels().y) - position.y});
+    if (Application::IsHeadless()) return Warp({position.x, Display::Size().y - position.y});
     SDL_WarpMouseGlobal(static_cast<int>(position.x), static_cast<int>(position.y));
 }
 

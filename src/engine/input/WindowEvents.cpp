@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 
 namespace zt {
 namespace {
@@ -47,7 +48,7 @@ Key MouseKey(int button) {
 
 /// From fractions of the window, measured from its top left.
 Vec2 ToPixels(Vec2 fraction) {
-    return Vec2(fraction.x, 1 - fraction.y) * Vec2(WindowPixels());
+    return Vec2(fraction.x, 1 - fraction.y) * Display::Size();
 }
 
 void SendMousePosition(Uint32 windowId, int x, int y) {
@@ -95,12 +96,6 @@ void Receive(const SDL_Event& event) {
 }
 
 }  // namespace
-
-glm::ivec2 WindowPixels() {
-    glm::ivec2 size{1280, 720};
-    if (SDL_Window* window = SDL_GetMouseFocus()) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
-    return size;
-}
 
 void PumpWindowEvents() {
     SDL_Event event;

@@ -48,30 +48,30 @@ private:
 };
 
 /// A control that holds a value. Its handlers hear only of real changes.
-template <class Type>
+template <class Held>
 class ValueControl : public Control {
 public:
-    Signal<Type> onValueChanged;
+    Signal<Held> onValueChanged;
 
-    Type Value() const { return Limit(value); }
-    void SetValue(Type newValue) {
-        const Type before = Value();
+    Held Value() const { return Limit(value); }
+    void SetValue(Held newValue) {
+        const Held before = Value();
         SetValueWithoutNotify(std::move(newValue));
         if (Value() != before) onValueChanged.Raise(Value());
     }
-    void SetValueWithoutNotify(Type newValue) { value = Limit(std::move(newValue)); }
+    void SetValueWithoutNotify(Held newValue) { value = Limit(std::move(newValue)); }
 
 protected:
     /// The nearest value that the control can hold.
-    virtual Type Limit(Type wanted) const { return wanted; }
+    virtual Held Limit(Held wanted) const { return wanted; }
     /// For `Describe`: a scene sets the value silently, and perhaps before its limits; the driver as a player would.
-    void SetField(Type newValue) {
+    void SetField(Held newValue) {
         if (IsActiveAndEnabled()) return SetValue(std::move(newValue));
         value = std::move(newValue);
     }
 
 private:
-    Type value{};
+    Held value{};
 };
 
 }  // namespace zt

@@ -7,7 +7,6 @@ namespace zt {
 /// A scene needs none. Where there are some and all are switched off, the interface takes no pointer events.
 class EventSystem : public Component {
 public:
-    void Awake() override;
     static bool AllowsEvents();
 };
 

@@ -27,6 +27,8 @@ public:
 
     /// The room that the text takes at its rectangle's width, margins included.
     Vec2 PreferredSize() const;
+    /// The x of the gap before a character of a single line, from the pivot; past the last, of the line's end.
+    float OffsetOf(int index) const;
 
 private:
     std::unique_ptr<Typesetter> typesetter;

@@ -45,10 +45,8 @@ public:
 private:
     void Insert(std::u32string& characters, std::string_view typed);
     bool Accepts(const std::u32string& characters, char32_t character) const;
-    /// The text as it is drawn: masked, for a password.
-    std::string ShownText() const;
-    /// From the label's left edge to the gap before a character, in canvas units.
-    float OffsetOf(int index) const;
+    /// Moves the caret to its character, and the label so that the caret can be seen.
+    void PlaceCaret() const;
 
     static inline Ref<TextField> focused;
 
