@@ -1,6 +1,7 @@
 #include "engine/ui/Fonts.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include <freetype/freetype.h>
 #include <freetype/ftstroke.h>
