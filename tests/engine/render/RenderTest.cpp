@@ -1,0 +1,203 @@
+#include "engine/base/Random.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Registry.h"
+#include "support/Stage.h"
+
+namespace zt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct GazeProbe : Component {
+    std::vector<std::string> heard;
+
+    void OnBecameVisible() override { heard.emplace_back("visible"); }
+    void OnBecameInvisible() override { heard.emplace_back("invisible"); }
+};
+
+const Registration<GazeProbe> registration{"GazeProbe"};
+
+MATCHER_P(Shows, color, "") {
+    constexpr float kTolerance = 0.03f;
+    const Color error = arg - color;
+    *result_listener << arg.ToHtml() << " in place of " << color.ToHtml();
+    return std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) < kTolerance;
+}
+
+class RenderTest : public Stage {
+protected:
+    static constexpr int kSide = 128;
+    static constexpr int kMiddle = kSide / 2;
+    static constexpr int kChannels = 4;
+
+    RenderTest() { Display::SetResolution({kSide, kSide}, ScreenMode::Windowed); }
+    ~RenderTest() override { Display::SetResolution(resolutionBefore, ScreenMode::Windowed); }
+
+    /// The eye is at the origin, and sees from -10 to 10 at a distance of 10.
+    void ShowToEye(std::string_view objects) {
+        Show(format(R"(<Object name="Eye"><Camera fieldOfView="90" background="#000"/></Object>{})", objects));
+    }
+
+    void Draw(const DrawList& overlay = {}) {
+        Display::OpenOffscreen();
+        Rendering::DrawFrame(overlay);
+        pixels = Display::ReadPixels();
+    }
+
+    Color At(int x, int y) const {
+        const auto channel = [&](int index) { return pixels.at((y * kSide + x) * kChannels + index) / 255.0f; };
+        return {channel(0), channel(1), channel(2)};
+    }
+    Color Middle() const { return At(kMiddle, kMiddle); }
+
+    static std::string Tile(Vec3 at, std::string_view rotation, std::string_view color) {
+        return format(R"(<Object name="Tile" position="{} {} {}" rotation="{}" scale="10">
+            <MeshRenderer color="{}"/></Object>)",
+                      at.x, at.y, at.z, rotation, color);
+    }
+
+    /// Two storeys of random walls, floors and ceilings, each of its own colour, with boxes between.
+    static std::string Maze() {
+        std::string maze;
+        const auto maybe = [&](float chance, Vec3 at, std::string_view rotation) {
+            if (Random::Float(0, 1) < chance) maze += Tile(at, rotation, format("#{:06x}", Random::Int(0, 1 << 24)));
+        };
+        for (const float y : {0.0f, 20.0f}) {
+            for (int cell = 0; cell < 144; ++cell) {
+                const int row = cell / 12;
+                const Vec3 floor{cell % 12 * 10, y, row * 10};
+                maybe(0.9f, floor, "90 0 0");
+                maybe(0.9f, floor + kUp * 10.0f, "-90 0 0");
+                for (int yaw = 0; yaw < 360; yaw += 90) {
+                    maybe(0.3f, floor + FromYaw(yaw) * Vec3(0, 5, 5), format("0 {} 0", yaw));
+                }
+                maze += format(R"(<Object name="Box" position="{} {} {}"><MeshRenderer mesh="box"/></Object>)", floor.x,
+                               y + Random::Float(1, 18), floor.z);
+            }
+        }
+        return maze;
+    }
+
+    const Resolution resolutionBefore = Display::CurrentResolution();
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(RenderTest, PicturesAreNeitherMirroredNorUpsideDown) {
+    std::vector<uint8_t> topRightRed(kSide * kSide * kChannels, 255);
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+        const bool isRed = pixel % kSide >= kMiddle && pixel / kSide >= kMiddle;
+        if (isRed) topRightRed[pixel * kChannels + 1] = topRightRed[pixel * kChannels + 2] = 0;
+    }
+    ShowToEye(R"(<Object name="Wall" position="0 0 10" scale="20"><MeshRenderer/></Object>)");
+    Material& material = The<MeshRenderer>().OwnMaterial();
+    material.picture = Picture::Decode("corner", EncodePng(topRightRed, kSide, kSide));
+    material.shader = Shader::Unlit;
+
+    Draw();
+    EXPECT_THAT(At(96, 96), Shows(kRed));
+    EXPECT_THAT(At(32, 96), Shows(kWhite));
+    EXPECT_THAT(At(96, 32), Shows(kWhite));
+
+    The("Wall").SetEulerAngles({0, 180, 0});
+    Draw();
+    EXPECT_THAT(Middle(), Shows(kBlack)) << "A wall has no back.";
+}
+
+TEST_F(RenderTest, AmbientColourFogAndLightsShadeAWall) {
+    ShowToEye(R"(<Object name="Wall" position="0 0 10" scale="20"><MeshRenderer/></Object>
+        <Object name="Torch" active="0"><Light range="100" spotAngle="30"/></Object>)");
+    Material& material = The<MeshRenderer>().OwnMaterial();
+    material.shader = Shader::Diffuse;
+    Atmosphere& air = Atmosphere::Current();
+
+    air.ambient = kRed;
+    Draw();
+    EXPECT_THAT(Middle(), Shows(kRed));
+
+    air.ambient = kBlack;
+    The("Torch").SetActive(true);
+    Draw();
+    EXPECT_GT(Middle().g, 0.4f);
+    EXPECT_THAT(At(8, kMiddle), Shows(kBlack));
+
+    material.shader = Shader::Unlit;
+    air.fog = true;
+    air.fogColor = kBlue;
+    air.fogDensity = std::log(2.0f) / 10;
+    Draw();
+    EXPECT_THAT(Middle(), Shows(Color{0.5f, 0.5f, 1}));
+
+    ShowToEye("");
+    EXPECT_FALSE(Atmosphere::Current().fog);
+}
+
+TEST_F(RenderTest, TheOverlayIsBlendedAndClipped) {
+    ShowToEye("");
+    const Color veil = kGreen.WithAlpha(0.5f);
+    DrawList overlay;
+    overlay.AddQuad(nullptr,
+                    {{{{0, 0}, {}, veil}, {{kSide, 0}, {}, veil}, {{kSide, kSide}, {}, veil}, {{0, kSide}, {}, veil}}},
+                    {10, 10, 40, 30});
+    Draw(overlay);
+    EXPECT_THAT(At(39, 29), Shows(Color{0, 0.5f, 0}));
+    EXPECT_THAT(At(41, 29), Shows(kBlack));
+    EXPECT_THAT(At(39, 31), Shows(kBlack));
+}
+
+TEST_F(RenderTest, VisibilityFollowsTheMainCameraAlone) {
+    ShowToEye(R"(<Object name="Map" yaw="180"><Camera targetSize="32"/></Object>
+        <Object name="Statue" position="0 0 -20"><MeshRenderer mesh="box"/><GazeProbe enabled="0"/></Object>)");
+    Step();
+    EXPECT_THAT(The<GazeProbe>().heard, IsEmpty());
+
+    The("Eye").SetEulerAngles({0, 180, 0});
+    Step(2);
+    EXPECT_TRUE(The<MeshRenderer>().IsVisible());
+
+    The("Statue").SetPosition({100, 0, -20});
+    Step(2);
+    EXPECT_THAT(The<GazeProbe>().heard, ElementsAre("visible", "invisible"));
+}
+
+TEST_F(RenderTest, OcclusionNeverHidesWhatIsInView) {
+    ShowToEye(Maze());
+    const Refs<MeshRenderer> renderers = FindAll<MeshRenderer>();
+    // So slight an opacity changes no pixel, but only what is wholly opaque hides anything.
+    const auto drawWithOpacity = [&](float alpha) {
+        for (const Ref<MeshRenderer>& renderer : renderers) renderer->color.a = alpha;
+        Draw();
+        return Rendering::LastFrame().renderers;
+    };
+
+    int drawnWithOcclusion = 0;
+    int drawnWithout = 0;
+    for (int view = 0; view < 40; ++view) {
+        The("Eye").SetPosition({Random::Float(0, 110), Random::Float(1, 29), Random::Float(0, 110)});
+        The("Eye").SetEulerAngles({Random::Float(-80, 80), Random::Float(0, 360), view % 4 == 0 ? 160 : 0});
+        drawnWithout += drawWithOpacity(0.9999f);
+        const std::vector<uint8_t> everything = pixels;
+        drawnWithOcclusion += drawWithOpacity(1);
+
+        int differences = 0;
+        for (size_t index = 0; index < pixels.size(); ++index) {
+            differences += std::abs(pixels[index] - everything[index]) > 2;
+        }
+        EXPECT_LE(differences, 4 * kChannels) << "view " << view;  // tiles may tie along a shared edge
+    }
+    EXPECT_LT(drawnWithOcclusion, drawnWithout);
+}
+
+TEST_F(RenderTest, DecodingRefusesWhatIsNoPictureOrTooLarge) {
+    const std::string png = EncodePng(std::vector<uint8_t>(8 * 2 * kChannels), 8, 2);
+    EXPECT_EQ(Picture::Decode("strip", png, 8)->Size(), Vec2(8, 2));
+    EXPECT_THROW(Picture::Decode("strip", png, 7), Error);
+    EXPECT_THROW(Picture::Decode("words", "no picture"), Error);
+}
+
+}  // namespace
+}  // namespace zt
