@@ -11,6 +11,7 @@ struct Group {
 };
 
 constexpr Group kGroups[] = {
+    {"drawing", zt::bench::MeasureDrawing},
     {"relay", zt::bench::MeasureRelay},
 };
 
