@@ -15,12 +15,13 @@ void main() {
 
 uniform sampler2D picture;
 uniform vec4 tint;
+uniform vec4 haze;  // a: how much of the sky it hides
 
 out vec4 pixel;
 
 void main() {
     vec2 uv = vec2(atan(direction.x, direction.z) / 6.2831853, 0.5 + 0.495 * normalize(direction).y);
-    pixel = vec4(textureLod(picture, uv, 0).rgb * tint.rgb, 1);
+    pixel = vec4(mix(textureLod(picture, uv, 0).rgb * tint.rgb, haze.rgb, haze.a), 1);
 }
 
 #endif

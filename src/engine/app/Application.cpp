@@ -10,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -55,6 +56,7 @@ void End() {
     Scenes::Clear();
     Ui::End();
     Physics::End();
+    Material::ForgetAll();
     // end network
 
     Audio::End();

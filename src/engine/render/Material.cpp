@@ -10,6 +10,8 @@ namespace {
 
 using Library = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
 
+Library loaded;
+
 Material ReadMaterial(const XmlElement& element) {
     element.Allow({"name", "picture", "color", "tiling", "offset", "shader", "twoSided"});
     Material material{.name = element.Require("name")};
@@ -38,10 +40,14 @@ Library ReadLibrary() {
 }  // namespace
 
 std::shared_ptr<Material> Material::Load(std::string_view name) {
-    static Library library = ReadLibrary();
-    if (const auto found = library.find(name); found != library.end()) return found->second;
+    if (loaded.empty()) loaded = ReadLibrary();
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     const Material plain{.name = std::string(name), .picture = PictureRef(name)};
-    return library[plain.name] = std::make_shared<Material>(plain);
+    return loaded[plain.name] = std::make_shared<Material>(plain);
+}
+
+void Material::ForgetAll() {
+    loaded.clear();
 }
 
 }  // namespace zt

@@ -28,6 +28,8 @@ struct Material {
     bool twoSided = false;
 
     static std::shared_ptr<Material> Load(std::string_view name);
+    /// Later loads start afresh from the content.
+    static void ForgetAll();
     const std::string& Name() const { return name; }
 };
 

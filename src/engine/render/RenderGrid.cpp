@@ -7,6 +7,7 @@ namespace zt {
 namespace {
 
 constexpr float kCellSize = 20;
+constexpr float kBlockSize = 4 * kCellSize;
 /// Of its distance: about three pixels at 720 lines.
 constexpr float kSpeck = 0.0025f;
 
@@ -18,21 +19,45 @@ void SortNearToFar(ByDistance<T>& list) {
     std::ranges::stable_sort(list, {}, &std::pair<float, T>::first);
 }
 
-/// Things behind the camera count too: the tile under the eye is where the floor's cover starts.
-void CloseHorizon(Horizon& horizon, const ByDistance<const GridCell*>& cells, const Camera& camera) {
+GridKey KeyOf(Vec3 point, float size) {
+    const Vec3 place = point / size + 0.01f;
+    return {FloorToInt(place.x), FloorToInt(place.y), FloorToInt(place.z)};
+}
+
+/// The cells or blocks in view. Those close behind the camera count too: the tile under the eye is where the floor's
+/// cover starts.
+template <class T>
+ByDistance<const T*> InView(const std::map<GridKey, T>& boxes, const Frustum& frustum, Vec3 eye) {
+    ByDistance<const T*> found;
+    for (const auto& [key, box] : boxes) {
+        const float distance = box.bounds.DistanceTo(eye);
+        if (distance < kCellSize || frustum.Touches(box.bounds)) found.emplace_back(distance, &box);
+    }
+    SortNearToFar(found);
+    return found;
+}
+
+/// Gives the horizon the cell's walls, and `covers` its floors and ceilings.
+void GatherOccluders(const GridCell& cell, const Camera& camera, Horizon& horizon, ByDistance<const Mat4*>& covers) {
     const Vec3 eye = camera.Position();
+    for (const auto& [renderer, bounds] : cell.entries) {
+        if (std::abs(bounds.Center().y - eye.y) > kCellSize || bounds.DistanceTo(eye) < 2 * camera.nearClip) continue;
+        if (!camera.cullingMask.Has(renderer->object.GetLayer()) || !renderer->IsSolidQuad()) continue;
+        if (bounds.Reach().y > 1) {
+            horizon.AddWall(renderer->object.LocalToWorld());
+        } else {
+            covers.emplace_back(Distance(bounds.Center(), eye), &renderer->object.LocalToWorld());
+        }
+    }
+}
+
+void CloseHorizon(Horizon& horizon, const ByDistance<const GridBlock*>& blocks, const Camera& camera,
+                  const Frustum& frustum) {
     ByDistance<const Mat4*> covers;
-    for (const auto& [distance, cell] : cells) {
-        if (horizon.IsBehindWalls(cell->bounds)) continue;
-        for (const auto& [renderer, bounds] : cell->entries) {
-            if (std::abs(bounds.Center().y - eye.y) > kCellSize || bounds.DistanceTo(eye) < 2 * camera.nearClip)
-                continue;
-            if (!camera.cullingMask.Has(renderer->object.GetLayer()) || !renderer->IsSolidQuad()) continue;
-            if (bounds.Reach().y > 1) {
-                horizon.AddWall(renderer->object.LocalToWorld());
-            } else {
-                covers.emplace_back(Distance(bounds.Center(), eye), &renderer->object.LocalToWorld());
-            }
+    for (const auto& [blockDistance, block] : blocks) {
+        if (horizon.IsBehindWalls(block->bounds)) continue;
+        for (const auto& [distance, cell] : InView(block->cells, frustum, camera.Position())) {
+            if (!horizon.IsBehindWalls(cell->bounds)) GatherOccluders(*cell, camera, horizon, covers);
         }
     }
     SortNearToFar(covers);
@@ -40,6 +65,16 @@ void CloseHorizon(Horizon& horizon, const ByDistance<const GridCell*>& cells, co
 }
 
 }  // namespace
+
+void GridBlock::Refit() {
+    std::erase_if(cells, [](const auto& keyed) { return keyed.second.entries.empty(); });
+    bounds = {};
+    for (auto& [key, cell] : cells) {
+        cell.bounds = {};
+        for (const GridCell::Entry& entry : cell.entries) cell.bounds.Add(entry.bounds);
+        bounds.Add(cell.bounds);
+    }
+}
 
 RenderGrid& RenderGrid::Instance() {
     static RenderGrid grid;
@@ -59,7 +94,7 @@ void RenderGrid::Remove(Renderer& renderer) {
     GridCell* cell = std::exchange(renderer.cell, nullptr);
     if (!cell) return;
     std::erase_if(cell->entries, [&](const GridCell::Entry& entry) { return entry.renderer == &renderer; });
-    cell->boundsStale = true;
+    cell->block->changed = true;
 }
 
 void RenderGrid::FileWaiting() {
@@ -69,35 +104,36 @@ void RenderGrid::FileWaiting() {
         Remove(*renderer);
         const DrawBounds bounds = renderer->IsActiveAndEnabled() ? renderer->WorldBounds() : DrawBounds();
         if (bounds.IsEmpty()) continue;
-        const Vec3 place = bounds.Center() / kCellSize + 0.01f;
-        renderer->cell = &cells[{FloorToInt(place.x), FloorToInt(place.y), FloorToInt(place.z)}];
-        renderer->cell->entries.push_back({renderer.Pointer(), bounds});
-        renderer->cell->bounds.Add(bounds);
+        GridBlock& block = blocks[KeyOf(bounds.Center(), kBlockSize)];
+        GridCell& cell = block.cells[KeyOf(bounds.Center(), kCellSize)];
+        cell.entries.push_back({renderer.Pointer(), bounds});
+        cell.block = &block;
+        block.changed = true;
+        renderer->cell = &cell;
     }
-    std::erase_if(cells, [](const auto& keyed) { return keyed.second.entries.empty(); });
-    for (auto& [key, cell] : cells) {
-        if (!std::exchange(cell.boundsStale, false)) continue;
-        cell.bounds = {};
-        for (const GridCell::Entry& entry : cell.entries) cell.bounds.Add(entry.bounds);
+    for (auto& [key, block] : blocks) {
+        if (std::exchange(block.changed, false)) block.Refit();
     }
+    std::erase_if(blocks, [](const auto& keyed) { return keyed.second.cells.empty(); });
 }
 
 std::vector<Renderer*> RenderGrid::Cull(const Camera& camera) {
     FileWaiting();
     const Vec3 eye = camera.Position();
     const Frustum frustum(camera.WorldToClip());
-    ByDistance<const GridCell*> near;
-    for (const auto& [key, cell] : cells) {
-        const float distance = cell.bounds.DistanceTo(eye);
-        if (distance < kCellSize || frustum.Touches(cell.bounds)) near.emplace_back(distance, &cell);
-    }
-    SortNearToFar(near);
-
+    const ByDistance<const GridBlock*> blocksInView = InView(blocks, frustum, eye);
     Horizon horizon(eye);
-    if (camera.orthographicSize <= 0) CloseHorizon(horizon, near, camera);
+    if (camera.orthographicSize <= 0) CloseHorizon(horizon, blocksInView, camera, frustum);
+
+    ByDistance<const GridCell*> cells;
+    for (const auto& [distance, block] : blocksInView) {
+        if (horizon.Hides(block->bounds)) continue;
+        std::ranges::copy(InView(block->cells, frustum, eye), std::back_inserter(cells));
+    }
+    SortNearToFar(cells);
 
     std::vector<Renderer*> visible;
-    for (const auto& [distance, cell] : near) {
+    for (const auto& [distance, cell] : cells) {
         if (horizon.Hides(cell->bounds)) continue;
         for (const auto& [renderer, bounds] : cell->entries) {
             if (!camera.cullingMask.Has(renderer->object.GetLayer()) || !frustum.Touches(bounds)) continue;

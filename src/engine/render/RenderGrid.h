@@ -6,6 +6,9 @@
 
 namespace zt {
 
+struct GridBlock;
+using GridKey = std::array<int, 3>;
+
 struct GridCell {
     struct Entry {
         Renderer* renderer = nullptr;
@@ -14,7 +17,17 @@ struct GridCell {
 
     std::vector<Entry> entries;
     DrawBounds bounds;
-    bool boundsStale = false;
+    GridBlock* block = nullptr;
+};
+
+/// A cube of cells, so that a distant wing is passed over in one test.
+struct GridBlock {
+    std::map<GridKey, GridCell> cells;
+    DrawBounds bounds;
+    bool changed = false;
+
+    /// Drops empty cells and brings all bounds up to date.
+    void Refit();
 };
 
 /// The enabled renderers, filed by where their centres lie.
@@ -32,7 +45,7 @@ public:
 private:
     void FileWaiting();
 
-    std::map<std::array<int, 3>, GridCell> cells;
+    std::map<GridKey, GridBlock> blocks;
     Refs<Renderer> waiting;
     size_t purgeAt = 0;
 };

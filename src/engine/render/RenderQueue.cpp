@@ -41,6 +41,8 @@ struct MeshBuffer {
 namespace {
 
 constexpr size_t kMostLights = 6;  // as in world.glsl
+/// The sky lies behind this much fog: thick fog hides it, and a light mist does not.
+constexpr float kSkyFogDepth = 60;
 
 void SetUniform(GLuint program, const char* name, Vec4 value) {
     glUniform4fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
@@ -198,6 +200,8 @@ void RenderQueue::DrawSky() const {
     const auto toward = [&](Vec2 corner) { return Vec4(camera.ScreenPointToRay(corner * view).direction, 0); };
     SetUniform(program, "corners", std::vector{toward({0, 0}), toward({1, 0}), toward({0, 1}), toward({1, 1})});
     SetUniform(program, "tint", Gl::ToVector(air.skyTint * air.skyExposure));
+    const float haze = air.fog ? Clamp01(1 - std::exp(-air.fogDensity * kSkyFogDepth)) : 0;
+    SetUniform(program, "haze", Gl::ToVector(air.fogColor.WithAlpha(haze)));
     glBindTexture(GL_TEXTURE_2D, air.sky->Texture());
     Gl::SetWrap(true);
     glDisable(GL_CULL_FACE);

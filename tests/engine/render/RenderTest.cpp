@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -31,7 +32,7 @@ MATCHER_P(Shows, color, "") {
 
 class RenderTest : public Stage {
 protected:
-    static constexpr int kSide = 128;
+    static constexpr int kSide = 320;
     static constexpr int kMiddle = kSide / 2;
     static constexpr int kChannels = 4;
 
@@ -99,9 +100,9 @@ TEST_F(RenderTest, PicturesAreNeitherMirroredNorUpsideDown) {
     material.shader = Shader::Unlit;
 
     Draw();
-    EXPECT_THAT(At(96, 96), Shows(kRed));
-    EXPECT_THAT(At(32, 96), Shows(kWhite));
-    EXPECT_THAT(At(96, 32), Shows(kWhite));
+    EXPECT_THAT(At(240, 240), Shows(kRed));
+    EXPECT_THAT(At(80, 240), Shows(kWhite));
+    EXPECT_THAT(At(240, 80), Shows(kWhite));
 
     The("Wall").SetEulerAngles({0, 180, 0});
     Draw();
@@ -131,6 +132,11 @@ TEST_F(RenderTest, AmbientColourFogAndLightsShadeAWall) {
     air.fogDensity = std::log(2.0f) / 10;
     Draw();
     EXPECT_THAT(Middle(), Shows(Color{0.5f, 0.5f, 1}));
+
+    The("Wall").SetActive(false);
+    air.sky = PictureRef("sky/day");
+    Draw();
+    EXPECT_THAT(Middle(), Shows(kBlue)) << "Thick fog hides the sky.";
 
     ShowToEye("");
     EXPECT_FALSE(Atmosphere::Current().fog);
@@ -166,10 +172,12 @@ TEST_F(RenderTest, VisibilityFollowsTheMainCameraAlone) {
 
 TEST_F(RenderTest, OcclusionNeverHidesWhatIsInView) {
     ShowToEye(Maze());
-    const Refs<MeshRenderer> renderers = FindAll<MeshRenderer>();
-    // So slight an opacity changes no pixel, but only what is wholly opaque hides anything.
-    const auto drawWithOpacity = [&](float alpha) {
-        for (const Ref<MeshRenderer>& renderer : renderers) renderer->color.a = alpha;
+    Refs<MeshRenderer> tiles = FindAll<MeshRenderer>();
+    std::erase_if(tiles, [](const Ref<MeshRenderer>& renderer) { return renderer->Name() != "Tile"; });
+    // A copy of the quad looks the same, but is not trusted to hide anything.
+    const MeshRef lookAlike = std::make_shared<Mesh>(Mesh::Quad());
+    const auto drawWith = [&](const MeshRef& mesh) {
+        for (const Ref<MeshRenderer>& tile : tiles) tile->SetMesh(mesh);
         Draw();
         return Rendering::LastFrame().renderers;
     };
@@ -179,9 +187,9 @@ TEST_F(RenderTest, OcclusionNeverHidesWhatIsInView) {
     for (int view = 0; view < 40; ++view) {
         The("Eye").SetPosition({Random::Float(0, 110), Random::Float(1, 29), Random::Float(0, 110)});
         The("Eye").SetEulerAngles({Random::Float(-80, 80), Random::Float(0, 360), view % 4 == 0 ? 160 : 0});
-        drawnWithout += drawWithOpacity(0.9999f);
+        drawnWithout += drawWith(lookAlike);
         const std::vector<uint8_t> everything = pixels;
-        drawnWithOcclusion += drawWithOpacity(1);
+        drawnWithOcclusion += drawWith(MeshRef("quad"));
 
         int differences = 0;
         for (size_t index = 0; index < pixels.size(); ++index) {
@@ -190,6 +198,13 @@ TEST_F(RenderTest, OcclusionNeverHidesWhatIsInView) {
         EXPECT_LE(differences, 4 * kChannels) << "view " << view;  // tiles may tie along a shared edge
     }
     EXPECT_LT(drawnWithOcclusion, drawnWithout);
+}
+
+TEST_F(RenderTest, AMaterialIsSharedUntilTheApplicationEnds) {
+    MaterialRef("walls/hall_1")->color = kRed;
+    EXPECT_EQ(MaterialRef("walls/hall_1")->color, kRed);
+    Restart();
+    EXPECT_EQ(MaterialRef("walls/hall_1")->color, kWhite);
 }
 
 TEST_F(RenderTest, DecodingRefusesWhatIsNoPictureOrTooLarge) {
