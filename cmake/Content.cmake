@@ -13,4 +13,9 @@ if(NOT ZENTROPE_SANITIZE)
     add_program(zentrope-bake SOURCES tools/bake/main.cpp LAYERS engine game)
     add_custom_target(navigation ALL COMMAND zentrope-bake COMMENT "Baking navigation meshes")
     add_dependencies(navigation content)
+
+    add_custom_target(packages ALL
+        COMMAND python3 -B ${PROJECT_SOURCE_DIR}/tools/pack.py ${CONTENT_DIR}
+        COMMENT "Packing downloadable content")
+    add_dependencies(packages navigation)
 endif()
