@@ -21,7 +21,14 @@ enum class RecordType : uint8_t {
     StringArray = 17,
 };
 
-enum class MemberType : uint8_t { Primitive = 0, String = 1, Object = 2, ObjectArray = 5, StringArray = 6, PrimitiveArray = 7 };
+enum class MemberType : uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7
+};
 
 enum class Primitive : uint8_t { None = 0, Boolean = 1, Int32 = 8, Single = 11 };
 

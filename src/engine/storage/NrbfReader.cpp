@@ -48,7 +48,8 @@ public:
         Record record{.className = NextText()};
         const std::vector<Slot> slots = ReadMembers(record);
         for (type = Next<RecordType>(); type != RecordType::End; type = Next<RecordType>()) ReadStored(type);
-        for (size_t index = 0; index < slots.size(); ++index) record.members[index].value = Resolve(slots[index], false);
+        for (size_t index = 0; index < slots.size(); ++index)
+            record.members[index].value = Resolve(slots[index], false);
         return record;
     }
 
@@ -117,7 +118,8 @@ private:
         std::vector<Primitive> primitives;
         for (const MemberType type : types) {
             const bool namesPrimitive = type == MemberType::Primitive || type == MemberType::PrimitiveArray;
-            Check(type <= MemberType::Object || (type >= MemberType::ObjectArray && type <= MemberType::PrimitiveArray), "a member is a record itself");
+            Check(type <= MemberType::Object || (type >= MemberType::ObjectArray && type <= MemberType::PrimitiveArray),
+                  "a member is a record itself");
             primitives.push_back(namesPrimitive ? Next<Primitive>() : Primitive::None);
         }
         Next<int>();  // the library
@@ -158,7 +160,8 @@ private:
             stored.value = NextPrimitiveArray(NextCount());
         } else {
             Check(type == RecordType::ObjectArray || type == RecordType::StringArray, "it has an unknown record");
-            for (const size_t count = NextCount(); stored.elements.size() < count;) ReadSlots(stored.elements, count, true);
+            for (const size_t count = NextCount(); stored.elements.size() < count;)
+                ReadSlots(stored.elements, count, true);
         }
         stored.size = std::max(before - rest.size(), stored.elements.size());
         Check(id != 0 && objects.emplace(id, std::move(stored)).second, "an id is used twice");

@@ -98,7 +98,8 @@ private:
         if (type == RecordType::PrimitiveArray) Put(DeclarationOf(array).primitive);
         for (const Value& element : *elements) {
             const auto [kind, primitive] = DeclarationOf(element);
-            if (type == RecordType::ObjectArray && kind == MemberType::Primitive) Put(RecordType::TypedPrimitive, primitive);
+            if (type == RecordType::ObjectArray && kind == MemberType::Primitive)
+                Put(RecordType::TypedPrimitive, primitive);
             PutValue(element);
         }
     }

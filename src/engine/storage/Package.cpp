@@ -24,7 +24,9 @@ void Check(bool holds, std::string_view fault) {
 }
 
 bool Belongs(std::string_view name) {
-    const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || Contains("_-./", std::string(1, static_cast<char>(letter))); };
+    const auto isPlain = [](unsigned char letter) {
+        return std::isalnum(letter) || Contains("_-./", std::string(1, static_cast<char>(letter)));
+    };
     const auto holdsIt = [&](std::string_view folder) { return name.starts_with(folder); };
     return std::ranges::any_of(kFolders, holdsIt) && std::ranges::all_of(name, isPlain) && !Contains(name, "..");
 }

@@ -69,7 +69,7 @@ public:
     static void AddCoins(int coins);
 
 private:
-    void Celebrate(const Achievement& achievement, bool receiveCoins);
+    void Celebrate(const Achievement& achievement, int coins);
     static void TakeTrophies(const nlohmann::json& answer);
 };
 

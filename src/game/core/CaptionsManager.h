@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "engine/audio/Clip.h"
 #include "engine/base/Event.h"
@@ -13,7 +12,8 @@ namespace zt {
 class AudioSource;
 
 /// Shows a caption for every playing sound that has one: circling the screen's centre in the direction of a spatial
-/// sound, in a list for any other. A caption is named by its key: the name of the source's object, ":", the clip's name.
+/// sound, in a list for any other. A caption is named by its key: the name of the source's object, ":", the clip's
+/// name.
 class CaptionsManager : public Component {
 public:
     Ref<Object> Template2D;
@@ -26,6 +26,7 @@ public:
     static void Describe(Fields& fields);
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void FixedUpdate() override;
     void LateUpdate() override;
@@ -45,6 +46,30 @@ public:
     static std::string GetPositionName(Vec3 position);
 
 private:
+    struct Caption {
+        Ref<Object> view;
+        Ref<AudioSource> source;
+        bool circles = false;
+        /// Of a timed caption.
+        RoutineHandle removal;
+    };
+    using Captions = std::map<std::string, Caption>;
+
+    void ApplyDoorSetting(bool enabled);
+    Caption Create(AudioSource& source, const std::string& key, const std::string& text);
+    void ShowTimed(AudioSource& source, const std::string& tableKey, float seconds);
+    Routine ShowLater(Ref<AudioSource> source, std::string key, float duration, float delay);
+    Routine RemoveLater(std::string key, float seconds);
+    static void Remove(Captions& captions, const std::string& key);
+    static void RemoveIf(Captions& captions, const std::function<bool(const std::string&, const Caption&)>& matches);
+
+    /// By key: the captions of clips that sources play, and the timed ones.
+    Captions AudioSourceAndClips;
+    Captions AudioOneShots;
+    /// The doors' entries, while they are out of the table.
+    CaptionItem DoorCaptions;
+    bool Initialized = false;
+    Subscription watching;
 };
 
 }  // namespace zt

@@ -4,8 +4,6 @@
 
 namespace zt {
 
-class CameraScript;
-
 /// Keeps only the floor that the player is on active. It removes itself when the option "Optimize" is off.
 class GameOptimizer : public Component {
 public:
@@ -26,7 +24,7 @@ public:
     void ForceUpdate(float y);
 
 private:
-    Ref<CameraScript> player;
+    Ref<Object> player;  ///< the player's camera
     int floor = 0;  ///< the one that is shown; 0 for none yet
 };
 

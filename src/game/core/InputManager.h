@@ -29,6 +29,7 @@ public:
 
     Ref<Object> errorScreenObject;
     Ref<Object> eventScreenObject;
+    Ref<Object> logWindowObject;
 
     static void Describe(Fields& fields);
     void Awake() override;

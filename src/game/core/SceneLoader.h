@@ -8,7 +8,7 @@ namespace zt {
 class Slider;
 class Text;
 
-/// A loading screen: the prefab "core/LoadingScreen". Switch its object on before asking for a background load.
+/// A loading screen: the prefab "core/LoadingScreen". A background load switches its object on.
 class SceneLoader : public Component {
 public:
     Ref<Slider> slider;
@@ -42,6 +42,7 @@ public:
 private:
     Routine LoadFromModeSelect(std::string scene);
     Routine Follow(SceneLoad load);
+    Routine Confirmation();
 };
 
 }  // namespace zt

@@ -1,8 +1,8 @@
 #include "game/core/SoundOnEnter.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Registry.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Registry.h"
 #include "game/core/CaptionExtensions.h"
 
 namespace zt {

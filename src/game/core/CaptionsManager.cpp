@@ -1,0 +1,217 @@
+#include "game/core/CaptionsManager.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "game/core/CaptionFile.h"
+#include "game/core/InputManager.h"
+#include "game/core/Settings.h"
+#include "game/core/console.h"
+
+namespace zt {
+namespace {
+
+const Registration<CaptionsManager> registration{"CaptionsManager"};
+
+constexpr std::string_view kDoorSetting = "EnableDoorCaptions";
+constexpr float kCircleRadius = 155.55556f;
+/// A caption is fully opaque from this nearness on.
+constexpr float kOpaqueNearness = 0.9f;
+constexpr float kLowestPitch = 0.1f;
+
+std::string KeyOf(const Object& speaker, std::string_view clipName) {
+    return format("{}:{}", speaker.Name(), clipName);
+}
+
+bool IsSpatial(const AudioSource& source) {
+    return source.spatial >= 0.5f;
+}
+
+float AtPitchOf(const AudioSource& source, float seconds) {
+    return seconds / std::max(kLowestPitch, source.pitch);
+}
+
+/// Not while it waits out a delay.
+bool PlaysItsClip(const AudioSource& source) {
+    return source.IsPlayingClip() && source.PlaybackTime() > 0;
+}
+
+bool IsDoorEntry(std::string_view key) {
+    return key.starts_with("door") || key.starts_with("Doors") || key == "swingdoor_open";
+}
+
+/// Doors that are named apart have captions apart. The dark door is told by its name, and keeps it.
+void NameDoors(bool apart) {
+    for (const std::string_view tag : {"Door", "SwingingDoor"}) {
+        for (const Ref<Object>& door : FindObjectsWithTag(tag, Inactive::Include)) {
+            if (door->Name() == "_DoorDarkOut") continue;
+            door->SetName(apart ? "_DoorOut_" + CaptionsManager::GetPositionName(door->Position()) : "_DoorOut");
+        }
+    }
+}
+
+/// Ahead is the top of the circle.
+void Place(Object& view, const AudioSource& source) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float nearness = source.Nearness(camera->Position());
+    const Vec3 away = camera->Position() - source.Position();
+    const float angle = std::atan2(away.z, away.x) + glm::radians(camera->object.EulerAngles().y + 180);
+    view.Get<Rect>()->anchoredPosition = Vec2(std::cos(angle), std::sin(angle)) * kCircleRadius;
+    view.Get<CanvasGroup>()->alpha = Clamp01(nearness / kOpaqueNearness);
+    view.SetLocalScale({nearness, nearness, 1});
+}
+
+}  // namespace
+
+void CaptionsManager::Describe(Fields& fields) {
+    fields.Required("Template2D", &CaptionsManager::Template2D).Required("Template3D", &CaptionsManager::Template3D);
+    fields.Required("Captions2DManager", &CaptionsManager::Captions2DManager);
+    fields.State("ActivateIntensiveAudioSourceChecking", &CaptionsManager::ActivateIntensiveAudioSourceChecking);
+}
+
+void CaptionsManager::Awake() {
+    CaptionItems = CaptionItem::BuiltIn();
+}
+
+void CaptionsManager::OnEnable() {
+    Captions2DManager->SetActive(true);
+    watching = Settings::Watch<bool>(std::string(kDoorSetting), [this](bool enabled) {
+        if (!enabled) NameDoors(false);
+        ApplyDoorSetting(enabled);
+    });
+    if (Initialized) ApplyDoorSetting(Settings::GetBool(kDoorSetting, true));
+}
+
+void CaptionsManager::Start() {
+    Initialized = true;
+    try {
+        CaptionItems = CaptionFile::Load(CaptionItems);
+    } catch (const std::exception& failure) {
+        InputManager::DisplayException(failure, 15, "Captions had trouble loading, default will be used instead!");
+        console::logException(failure);
+    }
+    ApplyDoorSetting(Settings::GetBool(kDoorSetting, true));
+}
+
+void CaptionsManager::OnDisable() {
+    watching = {};
+    if (Captions2DManager) Captions2DManager->SetActive(false);
+    DestroyAllCaptions(false, true);
+}
+
+void CaptionsManager::FixedUpdate() {
+    if (!ActivateIntensiveAudioSourceChecking) return;
+    RemoveIf(AudioSourceAndClips, [](const std::string& key, const Caption& caption) {
+        const Ref<AudioSource> source = caption.source;
+        return !source || !PlaysItsClip(*source) || KeyOf(source->object, source->clip.Name()) != key;
+    });
+    for (const Ref<AudioSource>& source : Audio::Sources()) {
+        const std::string* text = PlaysItsClip(*source) ? CaptionItems.Find(source->clip->Name()) : nullptr;
+        if (!text) continue;
+        const std::string key = KeyOf(source->object, source->clip->Name());
+        if (!AudioSourceAndClips.contains(key)) AudioSourceAndClips[key] = Create(*source, key, *text);
+    }
+}
+
+void CaptionsManager::LateUpdate() {
+    for (const Captions* captions : {&AudioSourceAndClips, &AudioOneShots}) {
+        for (const auto& [key, caption] : *captions) {
+            if (caption.circles && caption.view && caption.source) Place(*caption.view, *caption.source);
+        }
+    }
+}
+
+void CaptionsManager::CaptionOneShot(AudioSource& source, const Clip& clip) {
+    const bool isNewInList = !IsSpatial(source) && !AudioOneShots.contains(KeyOf(source.object, clip.Name()));
+    ShowTimed(source, clip.Name(), isNewInList ? clip.Length() : AtPitchOf(source, clip.Length()));
+}
+
+void CaptionsManager::CreateCustomCaption(AudioSource& source, const std::string& key, float duration, float delay) {
+    StartRoutine(ShowLater(source, key, duration, delay));
+}
+
+void CaptionsManager::DestroyAllCaptions(bool disableNewCaptions, bool ignoreActiveCheck) {
+    if (!ignoreActiveCheck && !object.IsActive()) return;
+    if (disableNewCaptions) ActivateIntensiveAudioSourceChecking = false;
+    StopAllRoutines();
+    for (Captions* captions : {&AudioSourceAndClips, &AudioOneShots}) {
+        RemoveIf(*captions, [](const std::string&, const Caption&) { return true; });
+    }
+}
+
+void CaptionsManager::DestroyAllCaptions2D() {
+    for (Captions* captions : {&AudioSourceAndClips, &AudioOneShots}) {
+        RemoveIf(*captions, [](const std::string&, const Caption& caption) { return !caption.circles; });
+    }
+}
+
+void CaptionsManager::DeleteOneShotCaption(const Object& speaker, std::string_view clipName) {
+    Remove(AudioOneShots, KeyOf(speaker, clipName));
+}
+
+void CaptionsManager::DeleteClipCaption(const Object& speaker, std::string_view clipName) {
+    Remove(AudioSourceAndClips, KeyOf(speaker, clipName));
+}
+
+std::string CaptionsManager::GetPositionName(Vec3 position) {
+    return format("{}{}{}", RoundToInt(position.x), RoundToInt(position.y), RoundToInt(position.z));
+}
+
+void CaptionsManager::ApplyDoorSetting(bool enabled) {
+    if (!enabled) return CaptionItems.MoveTo(DoorCaptions, IsDoorEntry);
+    NameDoors(true);
+    DoorCaptions.MoveTo(CaptionItems, IsDoorEntry);
+}
+
+CaptionsManager::Caption CaptionsManager::Create(AudioSource& source, const std::string& key, const std::string& text) {
+    const bool circles = IsSpatial(source);
+    Object& view = circles ? Instantiate(*Template3D, object) : Instantiate(*Template2D, Captions2DManager);
+    view.SetName(key);
+    view.SetActive(true);
+    view.GetInChildren<Text>()->text = UnescapeCaption(text);
+    if (circles) Place(view, source);
+    return {view, source, circles};
+}
+
+void CaptionsManager::ShowTimed(AudioSource& source, const std::string& tableKey, float seconds) {
+    const std::string* text = CaptionItems.Find(tableKey);
+    if (!text || !IsActiveAndEnabled() || !ActivateIntensiveAudioSourceChecking) return;
+    const std::string key = KeyOf(source.object, tableKey);
+    Caption& caption = AudioOneShots[key];
+    caption.removal.Stop();
+    if (!caption.view) caption = Create(source, key, *text);
+    caption.source = source;
+    caption.removal = StartRoutine(RemoveLater(key, seconds));
+}
+
+Routine CaptionsManager::ShowLater(Ref<AudioSource> source, std::string key, float duration, float delay) {
+    co_await RealSeconds(AtPitchOf(*source, delay));
+    if (source) ShowTimed(*source, key, AtPitchOf(*source, duration));
+}
+
+Routine CaptionsManager::RemoveLater(std::string key, float seconds) {
+    co_await RealSeconds(seconds);
+    Remove(AudioOneShots, key);
+}
+
+void CaptionsManager::Remove(Captions& captions, const std::string& key) {
+    RemoveIf(captions, [&](const std::string& other, const Caption&) { return other == key; });
+}
+
+void CaptionsManager::RemoveIf(Captions& captions,
+                               const std::function<bool(const std::string&, const Caption&)>& matches) {
+    std::erase_if(captions, [&](const auto& entry) {
+        if (!matches(entry.first, entry.second)) return false;
+        entry.second.removal.Stop();
+        Destroy(entry.second.view);
+        return true;
+    });
+}
+
+}  // namespace zt

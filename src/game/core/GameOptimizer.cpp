@@ -1,0 +1,46 @@
+#include "game/core/GameOptimizer.h"
+
+#include "engine/app/Application.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "game/core/Settings.h"
+#include "game/session/Floors.h"
+
+namespace zt {
+namespace {
+
+const Registration<GameOptimizer> registration{"GameOptimizer"};
+
+constexpr int kSmallMemoryMegabytes = 10000;
+
+}  // namespace
+
+bool GameOptimizer::OptimizationDefault() {
+    const std::optional<Application::Battery> battery = Application::BatteryState();
+    return Application::SystemMemoryMegabytes() <= kSmallMemoryMegabytes || (battery && battery->level > 0);
+}
+
+void GameOptimizer::Describe(Fields& fields) {
+    fields.Required("Floor1", &GameOptimizer::Floor1).Required("Floor2", &GameOptimizer::Floor2);
+    fields.Required("Floor3", &GameOptimizer::Floor3);
+    fields.State("floor", &GameOptimizer::floor);
+}
+
+void GameOptimizer::Awake() {
+    if (!Settings::GetBool("Optimize", OptimizationDefault())) return DestroyImmediate(*this);
+    player = FindObject("Main Camera", Inactive::Include);
+    Update();
+}
+
+void GameOptimizer::Update() {
+    if (player) ForceUpdate(player->Position().y);
+}
+
+void GameOptimizer::ForceUpdate(float y) {
+    if (std::exchange(floor, FloorOf(y)) == FloorOf(y)) return;
+    Floor1->SetActive(floor == 1);
+    Floor2->SetActive(floor == 2);
+    Floor3->SetActive(floor == 3);
+}
+
+}  // namespace zt
