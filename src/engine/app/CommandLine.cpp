@@ -1,0 +1,60 @@
+#include "engine/app/CommandLine.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/base/Strings.h"
+#include "engine/base/Version.h"
+
+namespace zt {
+
+bool CommandLine::TakeFlag(std::string_view option) {
+    return std::erase(words, option) > 0;
+}
+
+std::optional<std::string> CommandLine::TakeValue(std::string_view option) {
+    const auto found = std::ranges::find(words, option);
+    if (found == words.end()) return std::nullopt;
+    if (found + 1 == words.end()) throw UsageError(format("{} needs a value.", option));
+    std::string value = found[1];
+    words.erase(found, found + 2);
+    return value;
+}
+
+std::string CommandLine::TakeServer() {
+    const auto address = TakeValue("--server");
+    if (!address) return "";
+    if (!address->starts_with("http://") && !address->starts_with("https://")) {
+        throw UsageError("A server's address starts with http:// or https://.");
+    }
+    return address->ends_with('/') ? *address : *address + '/';
+}
+
+std::string CommandLine::TakeRest() {
+    for (const std::string& word : words) {
+        if (word.starts_with('-') || words.size() > 1) throw UsageError(format("{} is not understood.", word));
+    }
+    return words.empty() ? "" : words.front();
+}
+
+int RunProgram(int count, char** arguments, std::string_view usage, int (*run)(CommandLine&)) {
+    try {
+        CommandLine line(count, arguments);
+        if (line.TakeFlag("--help")) {
+            std::cout << usage;
+        } else if (line.TakeFlag("--version")) {
+            std::cout << kGameVersion.ToString() << '\n';
+        } else {
+            return run(line);
+        }
+        return EXIT_SUCCESS;
+    } catch (const UsageError& error) {
+        std::cerr << error.what() << '\n' << usage;
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace zt

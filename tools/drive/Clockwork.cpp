@@ -1,0 +1,38 @@
+#include "Clockwork.h"
+
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/app/Frame.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/net/WebRequest.h"
+
+namespace zt::drive {
+
+Clockwork::Clockwork(bool realTime) : realTime(realTime) {
+    logged = Log::Written().Subscribe([this](const Log::Entry& entry) {
+        if (entry.IsFailure()) failures.push_back(entry.message + "\n" + entry.trace);
+    });
+    heard = Audio::Started().Subscribe([this](const std::string& clip) { started.insert(clip); });
+}
+
+void Clockwork::Step() {
+    if (Application::IsQuitting()) return;
+    if (realTime) {
+        std::this_thread::sleep_until(nextFrame);
+        nextFrame = std::chrono::steady_clock::now() + std::chrono::microseconds(RoundToInt(kFrame * 1e6f));
+    } else {
+        // Game time must not run away from a server that answers in real time.
+        constexpr float kPatience = 0.25f;
+        WebRequest::WaitForAll(kPatience);
+    }
+    RunFrame(kFrame, draw);
+}
+
+void Clockwork::Wait(float seconds) {
+    for (int frame = std::max(RoundToInt(seconds / kFrame), 1); frame > 0; --frame) Step();
+}
+
+}  // namespace zt::drive

@@ -1,0 +1,177 @@
+#include "Hands.h"
+
+#include <random>
+
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Codec.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Ui.h"
+
+namespace zt::drive {
+namespace {
+
+constexpr Key kForwardKey = Key::W;
+constexpr Key kInteractKey = Key::E;
+
+const Object& Eye() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw Error("there is no camera");
+    return camera->object;
+}
+
+float LevelDistance(Vec3 a, Vec3 b) {
+    return Distance(WithY(a, 0), WithY(b, 0));
+}
+
+/// Just above the floor under the eye.
+Vec3 Feet() {
+    return Eye().Position() - 3.0f * kUp;
+}
+
+bool ShutDoorAhead() {
+    const auto hit =
+        Physics::Raycast({Eye().Position(), Eye().Forward()}, {.distance = 6, .triggers = Triggers::Ignore});
+    return hit && (Contains(hit->object->tag, "Door") || Contains(hit->object->FullPath(), "Door"));
+}
+
+/// Holds a key down for as long as it lives.
+class HeldKey {
+public:
+    explicit HeldKey(Key key) : key(key) {}
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+    ~HeldKey() { Set(false); }
+
+    void Set(bool value) {
+        if (std::exchange(down, value) != value) Input::Send(Input::KeyEvent{key, value});
+    }
+
+private:
+    Key key;
+    bool down = false;
+};
+
+}  // namespace
+
+void Hands::Press(Key key, float seconds) {
+    Input::Send(Input::KeyEvent{key, true});
+    clock.Wait(seconds);
+    Input::Send(Input::KeyEvent{key, false});
+    clock.Step();
+}
+
+void Hands::Type(std::string_view text) {
+    Input::Send(Input::TextEvent{std::string(text)});
+    clock.Step();
+}
+
+void Hands::Look(Vec2 motion) {
+    Input::Send(Input::MouseMotionEvent{motion});
+    clock.Step();
+}
+
+void Hands::ClickAt(Vec2 point) {
+    Input::Send(Input::MousePositionEvent{point});
+    clock.Step();
+    Press(Key::Mouse0);
+}
+
+void Hands::Click(const Object& widget) {
+    std::optional<Vec2> point = Ui::ScreenCenter(widget);
+    if (point && !Ui::Reaches(*point, widget)) throw Error(format("{} is covered", widget.FullPath()));
+    if (!point && widget.IsActive() && widget.Get<Collider>() && Camera::Main()) {
+        const Vec3 seen = Camera::Main()->WorldToScreenPoint(widget.Position());
+        if (seen.z > 0) point = seen;
+    }
+    if (!point) throw Error(format("{} is hidden", widget.FullPath()));
+    ClickAt(*point);
+}
+
+float Hands::TurnToward(float yaw) {
+    constexpr float kFastestTurn = 30;  // degrees a frame
+    const float before = YawOf(Eye().Forward());
+    const float wanted = DeltaAngle(before, yaw);
+    const float pixels = std::clamp(wanted, -kFastestTurn, kFastestTurn) / degreesPerPixel;
+    Look({pixels, 0});
+    const float turned = Camera::Main() ? DeltaAngle(before, YawOf(Eye().Forward())) : 0;
+    if (std::abs(wanted) > 2 && std::abs(turned) > 0.1f && std::abs(turned / pixels) < 2)
+        degreesPerPixel = turned / pixels;
+    return std::abs(wanted);
+}
+
+void Hands::Aim(Ref<Object> target) {
+    constexpr int kPatience = 60;
+    const auto middle = [&] {
+        const Ref<Collider> collider = target->Get<Collider>();
+        return collider ? collider->WorldBounds().Center() : target->Position();
+    };
+    for (int frame = 0; frame < kPatience; ++frame) {
+        if (TurnToward(YawOf(middle() - Eye().Position())) < 0.2f) return;
+    }
+    throw Error(format("the view does not turn to {}", target->FullPath()));
+}
+
+void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
+    constexpr int kStuckFrames = 20 * 60;
+    constexpr int kLongestWalk = 600 * 60;
+    constexpr int kKnockFrames = 12;
+    constexpr float kCornerReach = 0.6f;
+    constexpr float kCarriedOff = 25;
+    const Ref<Object> scene = Scenes::ActiveHolder();
+    HeldKey forward(kForwardKey);
+    Vec3 lastProgress = Feet();
+    int stalled = 0;
+    for (int frame = 0; scene && !Application::IsQuitting(); ++frame) {
+        const Vec3 feet = Feet();
+        if (Distance(feet, lastProgress) > kCarriedOff) break;
+        if (Distance(feet, lastProgress) > 2) {
+            lastProgress = feet;
+            stalled = 0;
+        }
+        if (++stalled > kStuckFrames || frame > kLongestWalk) throw Error("stuck at " + Codec<Vec3>::Print(feet));
+
+        const NavPath path = Navigation::FindPath(feet, goal(), Obstacles::Ignore);
+        const auto corner =
+            std::ranges::find_if(path.corners, [&](Vec3 at) { return LevelDistance(at, feet) > kCornerReach; });
+        const bool inSight = path.corners.size() <= 2;
+        if (inSight && LevelDistance(feet, goal()) <= slack) break;
+        // Past the end of the mesh, as into an exit or up to a wall, it goes straight on.
+        const float offCourse =
+            TurnToward(YawOf((corner == path.corners.end() || (inSight && path.complete) ? goal() : *corner) - feet));
+        if (!scene || !Camera::Main()) break;
+        forward.Set(offCourse < 25);
+        if (frame % kKnockFrames == 0 && ShutDoorAhead()) Press(kInteractKey);
+    }
+    forward.Set(false);
+    clock.Step();
+}
+
+void Hands::Fumble(float seconds, uint32_t seed) {
+    std::mt19937 dice(seed);  // not the game's own generator, which would change the run
+    const auto below = [&](size_t count) { return dice() % count; };
+    const auto fraction = [&] { return static_cast<float>(below(1000)) / 1000; };
+    constexpr std::array kUsual{Key::W, Key::W,         Key::W,      Key::A,     Key::D,
+                                Key::E, Key::LeftShift, Key::Mouse1, Key::Return};
+    const double end = Time::UnscaledNow() + seconds;
+    while (Time::UnscaledNow() < end && !Application::IsQuitting() && clock.failures.empty()) {
+        const std::vector<std::string> texts = Ui::VisibleTexts();
+        const Refs<Object> labels = texts.empty() ? Refs<Object>() : Ui::ShowingText(texts[below(texts.size())]);
+        switch (below(8)) {
+            case 0: Press(Key::None + static_cast<int>(1 + below(kKeyNames.size() - 1))); break;
+            case 1: Look(Vec2{fraction() - 0.5f, fraction() - 0.5f} * 2000.0f); break;
+            case 2: ClickAt(Vec2{fraction(), fraction()} * Display::Size()); break;
+            case 3: Type(std::to_string(below(100))); break;
+            case 4: ClickAt(labels.empty() ? Vec2(0) : Ui::ScreenCenter(*labels.front()).value_or(Vec2(0))); break;
+            default: Press(kUsual[below(kUsual.size())], fraction()); break;
+        }
+    }
+}
+
+}  // namespace zt::drive

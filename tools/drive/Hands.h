@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Clockwork.h"
+#include "engine/input/Key.h"
+#include "engine/scene/Object.h"
+
+namespace zt::drive {
+
+/// Acts as a player does, through key and pointer events alone. What cannot be done throws `Error`.
+class Hands {
+public:
+    explicit Hands(Clockwork& clock) : clock(clock) {}
+
+    void Press(Key key, float seconds = 0);
+    void Type(std::string_view text);
+    /// In pixels of mouse motion, to the right and up.
+    void Look(Vec2 motion);
+    void Click(const Object& widget);
+    /// Turns until the object is in the middle of the view.
+    void Aim(Ref<Object> target);
+    /// Steers along the navigation mesh and opens doors, until no further than `slack` from the goal. Being carried
+    /// off, or a change of scene, ends the walk too.
+    void Walk(const std::function<Vec3()>& goal, float slack);
+    /// Random keys, clicks and looks.
+    void Fumble(float seconds, uint32_t seed);
+
+private:
+    /// Steps a frame while turning toward `yaw`, and returns the degrees that were still to turn.
+    float TurnToward(float yaw);
+    void ClickAt(Vec2 point);
+
+    Clockwork& clock;
+    /// Learned from how the view answers, since it depends on settings and on being upside down.
+    float degreesPerPixel = 0.1f;
+};
+
+}  // namespace zt::drive

@@ -1,0 +1,210 @@
+#include "Script.h"
+
+#include <iomanip>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include "Inspection.h"
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Signal.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+
+namespace zt::drive {
+namespace {
+
+constexpr size_t kAny = 99;
+
+std::vector<std::string> WordsOf(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    while (stream >> std::ws && !stream.eof() && stream.peek() != '#') stream >> std::quoted(words.emplace_back());
+    return words;
+}
+
+std::string Joined(std::span<const std::string> words) {
+    return Join({words.begin(), words.end()}, " ");
+}
+
+float Number(std::string_view text) {
+    return Codec<float>::Parse(text);
+}
+
+float NumberOr(std::span<const std::string> words, size_t index, float fallback) {
+    return index < words.size() ? Number(words[index]) : fallback;
+}
+
+Key KeyNamed(std::string_view name) {
+    const auto key = ParseKey(name);
+    if (!key) throw Error(format("there is no key \"{}\"", name));
+    return *key;
+}
+
+void PrintLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << Replace(line, "\n", "\\n") << '\n';
+}
+
+void PrintTree(std::span<const std::string> words) {
+    if (!words.empty()) {
+        std::cout << DescribeTree(Require(words[0]), RoundToInt(NumberOr(words, 1, 3)));
+        return;
+    }
+    for (const Ref<Object>& top : TopObjects()) std::cout << DescribeTree(*top, 1);
+}
+
+}  // namespace
+
+std::span<const Script::Command> Script::Commands() {
+    // clang-format off
+    static constexpr Command kCommands[] = {
+        {"wait", 1, 1, [](Script& s, Arguments a) { s.clock.Wait(Number(a[0])); }},
+        {"key", 1, 2, [](Script& s, Arguments a) { s.hands.Press(KeyNamed(a[0]), NumberOr(a, 1, 0)); }},
+        {"hold", 1, 1, [](Script&, Arguments a) { Input::Send(Input::KeyEvent{KeyNamed(a[0]), true}); }},
+        {"release", 1, 1, [](Script&, Arguments a) { Input::Send(Input::KeyEvent{KeyNamed(a[0]), false}); }},
+        {"type", 1, kAny, [](Script& s, Arguments a) { s.hands.Type(Joined(a)); }},
+        {"answer", 0, 0, [](Script& s, Arguments) { s.Answer(); }},
+        {"look", 2, 2, [](Script& s, Arguments a) { s.hands.Look({Number(a[0]), Number(a[1])}); }},
+        {"click", 0, kAny, [](Script& s, Arguments a) { s.Click(a); }},
+        {"aim", 1, 1, [](Script& s, Arguments a) { s.hands.Aim(Require(a[0])); }},
+        {"walk", 1, 3, [](Script& s, Arguments a) { s.Walk(a); }},
+        {"fumble", 1, 2, [](Script& s, Arguments a) { s.hands.Fumble(Number(a[0]), RoundToInt(NumberOr(a, 1, 1))); }},
+        {"load", 1, 1, [](Script& s, Arguments a) { Scenes::Load(a[0]); s.clock.Step(); }},
+        {"pref", 2, kAny, [](Script&, Arguments a) { SetPreference(a[0], Joined(a.subspan(1))); }},
+        {"set", 3, kAny, [](Script&, Arguments a) { SetField(Require(a[0]), a[1], Joined(a.subspan(2))); }},
+        {"call", 2, kAny, [](Script&, Arguments a) { Binding::To(Require(a[0]), a[1], {a.begin() + 2, a.end()}).Call(); }},
+        {"get", 2, 2, [](Script&, Arguments a) { PrintLines({GetField(Require(a[0]), a[1])}); }},
+        {"scene", 0, 0, [](Script&, Arguments) { PrintLines(Scenes::LoadedNames()); }},
+        {"texts", 0, 0, [](Script&, Arguments) { PrintLines(Ui::VisibleTexts()); }},
+        {"sounds", 0, 0, [](Script& s, Arguments) { PrintLines(s.Sounds()); }},
+        {"tree", 0, 2, [](Script&, Arguments a) { PrintTree(a); }},
+        {"shot", 1, 1, [](Script& s, Arguments a) { s.Shot(a[0]); }},
+        {"expect", 1, kAny, [](Script& s, Arguments a) { s.Until(0, a); }},
+        {"until", 2, kAny, [](Script& s, Arguments a) { s.Until(Number(a[0]), a.subspan(1)); }},
+    };
+    // clang-format on
+    return kCommands;
+}
+
+void Script::Run(std::istream& input, std::string_view name) {
+    std::string where = format("{}: at the start", name);
+    try {
+        std::string line;
+        for (int number = 1; std::getline(input, line); ++number) {
+            const std::vector<std::string> words = WordsOf(line);
+            if (words.empty()) continue;
+            const bool isCheck = words[0] == "expect" || words[0] == "until";
+            if (!isCheck || std::ranges::count(words, "error") == 0) RefuseFailures();
+            where = format("{}:{}: {}", name, number, line);
+            if (!isCheck && words[0] != "sounds") clock.started.clear();
+            Execute(words);
+        }
+        RefuseFailures();
+    } catch (const std::exception& failure) {
+        throw Error(format("{}\n  {}", where, failure.what()));
+    }
+}
+
+void Script::Execute(const std::vector<std::string>& words) {
+    const auto command = std::ranges::find(Commands(), words[0], &Command::name);
+    if (command == Commands().end()) throw Error("there is no such command");
+    const Arguments arguments = std::span(words).subspan(1);
+    if (arguments.size() < command->fewestArguments || arguments.size() > command->mostArguments) {
+        throw Error("wrong number of arguments");
+    }
+    command->run(*this, arguments);
+}
+
+void Script::RefuseFailures() const {
+    if (!clock.failures.empty()) throw Error("an error was logged: " + clock.failures.front());
+}
+
+std::vector<std::string> Script::Sounds() const {
+    std::set<std::string> clips = clock.started;
+    for (const std::string& clip : Audio::PlayingClips()) clips.insert(clip);
+    return {clips.begin(), clips.end()};
+}
+
+Script::Verdict Script::Check(Arguments check) {
+    const std::string& kind = check[0];
+    const Arguments rest = check.subspan(1);
+    const std::string wanted = Joined(rest);
+    if (kind == "quit") return {Application::IsQuitting(), Scenes::ActiveName()};
+    if (rest.empty()) throw Error("the check is incomplete");
+    if (kind == "not") {
+        const Verdict verdict = Check(rest);
+        return {!verdict.holds, verdict.seen};
+    }
+    if (kind == "scene") return {Scenes::IsLoaded(wanted), Join(Scenes::LoadedNames(), ", ")};
+    if (kind == "object") return {LookUp(wanted) && LookUp(wanted)->IsActive(), LookUp(wanted) ? "it exists" : "none"};
+    if (kind == "sound") return {std::ranges::count(Sounds(), wanted) > 0, Join(Sounds(), ", ")};
+    const auto mentions = [&](const std::string& text) { return Contains(text, wanted); };
+    if (kind == "text") {
+        const std::vector<std::string> texts = Ui::VisibleTexts();
+        return {std::ranges::any_of(texts, mentions), Join(texts, " | ")};
+    }
+    if (kind == "error") return {std::erase_if(clock.failures, mentions) > 0, Join(clock.failures, " | ")};
+    if (kind == "pref" && rest.size() >= 2) {
+        return {Compare(GetPreference(rest[0]), "==", Joined(rest.subspan(1))), GetPreference(rest[0])};
+    }
+    if (kind == "get" && rest.size() >= 4) {
+        if (!LookUp(rest[0])) return {false, "no such object"};
+        const std::string value = GetField(Require(rest[0]), rest[1]);
+        return {Compare(value, rest[2], Joined(rest.subspan(3))), value};
+    }
+    throw Error("there is no such check");
+}
+
+void Script::Until(float seconds, Arguments check) {
+    for (int left = RoundToInt(seconds / Clockwork::kFrame);; --left) {
+        const Verdict verdict = Check(check);
+        if (verdict.holds) return;
+        RefuseFailures();
+        if (left <= 0) throw Error("it does not hold; seen: " + verdict.seen);
+        clock.Step();
+    }
+}
+
+void Script::Click(Arguments what) {
+    if (what.empty()) return hands.Press(Key::Mouse0);
+    const std::string name = Joined(what);
+    const Refs<Object> labels = Ui::ShowingText(name);
+    for (const Ref<Object>& label : labels) {
+        const auto center = Ui::ScreenCenter(*label);
+        if (center && Ui::Reaches(*center, *label)) return hands.Click(*label);
+    }
+    if (labels.empty() && !LookUp(name)) throw Error("nothing shows that; seen: " + Join(Ui::VisibleTexts(), " | "));
+    hands.Click(LookUp(name) ? *LookUp(name) : *labels.front());
+}
+
+void Script::Walk(Arguments where) {
+    constexpr float kArmsLength = 6;
+    if (where.size() == 3) return hands.Walk([point = Codec<Vec3>::Parse(Joined(where))] { return point; }, 0.7f);
+    hands.Walk([target = Ref(Require(where[0]))] { return target->Position(); }, NumberOr(where, 1, kArmsLength));
+}
+
+void Script::Answer() {
+    static const std::regex sum(R"((?:^|\s)(\d+) ?(\+|-|x|÷) ?(\d+) ?=)");
+    std::string answer = "0";
+    for (const std::string& text : Ui::VisibleTexts()) {
+        std::smatch match;
+        if (!std::regex_search(text, match, sum)) continue;
+        const float a = Number(match.str(1)), b = Number(match.str(3));
+        answer = FormatFloat(match[2] == "+" ? a + b : match[2] == "-" ? a - b : match[2] == "x" ? a * b : a / b);
+    }
+    hands.Type(answer);
+    hands.Press(Key::Return);
+}
+
+void Script::Shot(const std::string& file) {
+    Display::OpenOffscreen();
+    DrawEverything();
+    Display::SavePicture(file);
+}
+
+}  // namespace zt::drive

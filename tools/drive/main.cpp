@@ -1,0 +1,113 @@
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "Script.h"
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+namespace zt::drive {
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: zentrope-drive [--data-dir DIR] [--seed N] [--size WxH] [--clock 2026-01-05T15:00] [--server URL]
+                      [--touch] [--real-time] [--log] [FILE]
+
+Starts the game with no window and a fresh data folder, on a fixed 1/60 s frame, and reads one command a line from FILE
+or standard input. It exits non-zero, naming the line, on a failed check or a logged error that the next line does not
+expect. The same seed and script give the same run. --log prints the game's log.
+
+Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name" or "Name/Child".
+
+Act as a player
+  wait SECONDS
+  key NAME [SECONDS]       press and release; hold NAME and release NAME do the halves
+  type TEXT
+  answer                   work out the sum on the screen, type it and press Return; 0 where there is no plain sum
+  look DX DY               move the mouse, right and up
+  click [TEXT or PATH]     fails on a hidden or covered widget
+  aim PATH                 turn to face it
+  walk PATH [DISTANCE]     along the navigation mesh, opening doors, until that near (6)
+  walk X Y Z
+  fumble SECONDS [SEED]    random keys, clicks and looks
+Arrange
+  load SCENE
+  pref KEY VALUE           1 is a whole number or a flag, 1.0 a float, anything else a text
+  set PATH Class.field VALUE
+  call PATH Class.Action [ARGUMENT...]
+Print
+  get PATH Class.field     every object also has Object.active, .position, .x, .y, .z and .yaw
+  scene, texts, sounds, tree [PATH [LEVELS]], shot FILE.png
+Check
+  expect CHECK
+  until SECONDS CHECK
+where CHECK is one of these, or "not" and one of these
+  scene NAME               it is loaded
+  object PATH              it exists and is active
+  text TEXT                a visible text contains it
+  sound CLIP               it plays, or started during the last command
+  error TEXT               it was logged, and is now forgiven
+  pref KEY VALUE
+  get PATH Class.field OP VALUE      OP is one of == != < <= > >= contains
+  quit                     the game has ended itself
+)";
+
+void TakeWorld(CommandLine& line) {
+    const auto seed = ParseInt(line.TakeValue("--seed").value_or("1"));
+    if (!seed) throw UsageError("A seed is a whole number.");
+    Random::Seed(*seed);
+
+    Resolution size;
+    if (std::sscanf(line.TakeValue("--size").value_or("1280x720").c_str(), "%dx%d", &size.width, &size.height) != 2) {
+        throw UsageError("A size reads like 1280x720.");
+    }
+    Display::SetResolution(size, ScreenMode::Windowed);
+
+    Time::DateTime start;
+    if (std::sscanf(line.TakeValue("--clock").value_or("2026-01-05T15:00").c_str(), "%d-%d-%dT%d:%d", &start.year,
+                    &start.month, &start.day, &start.hour, &start.minute) != 5) {
+        throw UsageError("A clock reads like 2026-01-05T15:00.");
+    }
+    Time::Simulate(Time::FromLocal(start));
+}
+
+int Drive(CommandLine& line) {
+    const TemporaryFolder freshFolder;
+    TakeWorld(line);
+    Log::SetEcho(line.TakeFlag("--log"));
+    Clockwork clock(line.TakeFlag("--real-time"));
+    const Application::Options options{.dataFolder = line.TakeValue("--data-dir").value_or(freshFolder.Location()),
+                                       .server = line.TakeServer(),
+                                       .touch = line.TakeFlag("--touch"),
+                                       .headless = true};
+    const std::string name = line.TakeRest();
+    std::ifstream file(name);
+    if (!name.empty() && !file) throw Error(format("{} cannot be read.", name));
+
+    Application::Begin(options);
+    Scenes::Load(Scenes::kFirstScene);
+    clock.Step();
+    int status = EXIT_SUCCESS;
+    try {
+        Script(clock).Run(name.empty() ? std::cin : file, name.empty() ? "input" : name);
+    } catch (const Error& failure) {
+        std::cerr << failure.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    Application::End();
+    Display::Close();
+    return status;
+}
+
+}  // namespace
+}  // namespace zt::drive
+
+int main(int count, char** arguments) {
+    return zt::RunProgram(count, arguments, zt::drive::kUsage, zt::drive::Drive);
+}
