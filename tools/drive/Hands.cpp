@@ -110,7 +110,7 @@ void Hands::Aim(Ref<Object> target) {
     constexpr int kPatience = 60;
     const auto middle = [&] {
         const Ref<Collider> collider = target->Get<Collider>();
-        return collider ? collider->WorldBounds().Center() : target->Position();
+        return collider ? target->ToWorld(collider->Center()) : target->Position();
     };
     for (int frame = 0; frame < kPatience; ++frame) {
         if (TurnToward(YawOf(middle() - Eye().Position())) < 0.2f) return;

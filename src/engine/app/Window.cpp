@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Frame.h"
