@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/Settings.h"
 #include "game/multiplayer/Client.h"
 
 namespace zt {
@@ -21,10 +22,13 @@ void MultiplayerManager::Describe(Fields& fields) {
 }
 
 void MultiplayerManager::Awake() {
+    // The setting is already 1 when this takes over from an older manager.
+    LastSpeed = instance ? instance->LastSpeed : Settings::GetFloat("TimeSpeed", 1);
     isActive = true;
     instance = *this;
     client = Get<Client>();
     KeepAcrossLoads(object);
+    Settings::SetFloat("TimeSpeed", 1);
 }
 
 void MultiplayerManager::Update() {
@@ -38,6 +42,7 @@ void MultiplayerManager::OnDestroy() {
     if (instance && instance != this) return;
     instance = nullptr;
     isActive = false;
+    Settings::SetFloat("TimeSpeed", LastSpeed);
     Time::SetScale(LastSpeed);
 }
 

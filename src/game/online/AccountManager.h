@@ -51,8 +51,17 @@ public:
     static void LogException(const std::exception& error);
 
     void Awake() override;
-    void OnDestroy() override;
     void OnApplicationQuit() override;
+
+private:
+    static void Forget();
+    static Routine Validate(std::string session, bool isReattempt);
+    static Routine Logout(std::string session);
+    Routine FetchProfile(std::string name);
+    Routine ReadCoins();
+    static Routine WriteCoins(int balance, RoutineHandle previousWrite, std::function<void()> onCompleted);
+
+    RoutineHandle coinWrite;  ///< The latest one.
 };
 
 }  // namespace zt
