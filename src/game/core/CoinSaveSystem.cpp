@@ -36,6 +36,10 @@ void RetireOldFolder() {
     std::filesystem::remove(folder);
 }
 
+bool CanSync() {
+    return !ApplicationConfigure::IsOffline() && Settings::HasKey("AccountSession");
+}
+
 }  // namespace
 
 int Load() {
@@ -48,12 +52,14 @@ int Load() {
     return Settings::GetInt("coins", kFirstBalance);
 }
 
-void Save(int coins, bool /*syncOnline*/) {
+void Save(int coins, bool syncOnline) {
     Settings::SetInt("coins", coins);
+    if (syncOnline && CanSync()) AccountManager::SetCoins(coins);
 }
 
 void SaveViaShop(int coins, std::function<void()> onCompleted) {
     Save(coins, false);
+    if (CanSync()) return AccountManager::SetCoins(coins, std::move(onCompleted));
     if (onCompleted) onCompleted();
 }
 
