@@ -95,9 +95,7 @@ public:
 
 private:
     bool IsTovin() const;
-    bool MayRide() const;
-    Vec3 DrawWanderPoint(WanderType type);
-    void RouteTo(Vec3 target);
+    bool MayRoute() const;
     void PlanRide(Vec3 target);
     void SendPose();
     void FollowReceivedPose();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/audio/Clip.h"
 #include "engine/render/Material.h"
@@ -9,11 +9,12 @@
 namespace zt {
 
 class Animator;
+class AudioQueueScript;
 class AudioSource;
 class GameControllerScript;
 class MeshRenderer;
 
-/// One of the four exits: a gate that sinks into the floor, or the doors of an elevator.
+/// One of the four exits: a gate that comes down from the ceiling, or the doors of an elevator.
 class EntranceScript : public Component {
 public:
     Ref<GameControllerScript> gc;
@@ -30,7 +31,8 @@ public:
     Ref<Animator> elevate;
     Ref<AudioSource> elevateSound;
     ClipRef open, close;
-    ClipRef gateClose;      ///< the out-of-order announcement
+    Ref<AudioQueueScript> announcer;
+    ClipRef gateClose;  ///< says that it is out of order
     bool isOpened = false;  ///< as a way out
     bool isElevatorOpened = true;
 

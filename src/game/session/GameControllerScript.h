@@ -280,6 +280,8 @@ public:
 
     // GameControllerNotebooks.cpp
 
+    /// The swinging doors and the elevators let nobody through before the second notebook.
+    bool AreHallsOpen() const { return notebooks >= 2; }
     void CollectNotebook();
     void ActivateLearningGame();
     /// Destroys `subject`, the problem screen, if there was one.
@@ -294,6 +296,8 @@ public:
 
     // GameControllerExits.cpp
 
+    /// The last exit stays open; it is also true once the player is through.
+    bool IsOneExitLeft() const { return exitsReached >= kExitCount - 1; }
     void ExitReached();
     /// Toggles the red look.
     void EnableExitMode();

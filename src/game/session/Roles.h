@@ -19,4 +19,7 @@ bool IsCrowdedRoom();
 /// Multiplayer never stops time: an overlay holds the local player still instead.
 bool IsMovementPaused();
 
+/// The share of the way to a pose received from another machine that is made up in this frame.
+float PoseCatchUp();
+
 }  // namespace zt

@@ -17,5 +17,7 @@ bool IsVariant(std::string_view modeType);
 bool InSchool();
 /// False while the game is paused.
 bool TimeRuns();
+/// The time scale of a game that is not paused.
+float TimeSpeed();
 
 }  // namespace zt

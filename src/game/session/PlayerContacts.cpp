@@ -1,0 +1,107 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scenes.h"
+#include "game/characters/NPC.h"
+#include "game/multiplayer/Client.h"
+#include "game/multiplayer/MultiplayerManager.h"
+#include "game/session/CameraScript.h"
+#include "game/session/Contacts.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/PlayerScript.h"
+#include "game/session/Roles.h"
+#include "game/session/RunRules.h"
+
+namespace zt {
+namespace {
+
+/// A robot hugs only while it drives faster than this.
+constexpr float kHuggingSpeed = 5;
+constexpr float kForceSeconds = 1;
+constexpr float kFlatFaceHeight = 1;
+
+bool IsOutdoors() {
+    return Scenes::ActiveName() == "CampScene" || Scenes::ActiveName().starts_with("FarmScene");
+}
+
+void GiveApple(PlayerScript& player) {
+    player.appleEat = true;
+    player.gc->UseApple();
+}
+
+void CatchPlayer(PlayerScript& player, const NPC& tovin) {
+    if (IsMultiplayer()) return MultiplayerManager::instance->client->GameOver();
+    player.cameraScript->GM_PositionHeight =
+        tovin.FlattenDuration > 0 ? kFlatFaceHeight : CameraScript::kCatcherFaceHeight;
+    player.GetCaught();
+}
+
+void MeetTovin(PlayerScript& player, const NPC& tovin) {
+    if (tovin.IsFlatten()) return;
+    if (IsOutdoors()) return player.GetCaught();
+    if (player.appleEat || PlaysTovin()) return;
+    player.PlayerHasApple() ? GiveApple(player) : CatchPlayer(player, tovin);
+}
+
+/// One more physics step in a character's grip.
+void Hold(PlayerScript& player, bool& force, Ref<NPC>& holder, NPC& character) {
+    force = true;
+    holder = character;
+    player.sweepingFailsave = kForceSeconds;
+}
+
+bool CanHug(const NPC& robot) {
+    return !robot.IsFlatten() && Length(robot.MyAgent().Velocity()) > kHuggingSpeed;
+}
+
+void TouchCharacter(PlayerScript& player, NPC& character) {
+    const std::string& name = character.Name();
+    if (name == "Davur Avave" && !character.IsFlatten() && !character.OnPartyHavingFun) {
+        Hold(player, player.sweeping, player.davurAvave, character);
+    } else if (name == "1st Prize" && CanHug(character)) {
+        Hold(player, player.hugging, player.firstPrize, character);
+    } else if (name == "5th Prize" && CanHug(character)) {
+        Hold(player, player.hugging1, player.fifthPrize, character);
+    }
+}
+
+}  // namespace
+
+void PlayerScript::OnTriggerEnter(Collider& other) {
+    if (other.Name() == "Tovin" && !gc->debugMode) MeetTovin(*this, *other.Get<NPC>());
+    if (other.Name() == "Trap" && !InSchool()) trapped = true;
+}
+
+void PlayerScript::OnTriggerStay(Collider& other) {
+    const std::string& name = other.Name();
+    if (name == "Vudi Detect" && Scenes::ActiveName() == "CampScene") detected = true;
+    if (name == "Barn Collider") isInBarn = true;
+    if (!InSchool()) return;
+
+    if (name == "Cafe Trigger") inCafe = true;
+    if (name == "Flood") inFlood = true;
+    if (gc->debugMode) return;
+    if (name == "Zude Class") onClassroom = true;
+    if (const auto character = other.Get<NPC>()) TouchCharacter(*this, *character);
+}
+
+void PlayerScript::OnTriggerExit(Collider& other) {
+    static constexpr std::pair<std::string_view, bool PlayerScript::*> kStates[] = {
+        {"Davur Avave", &PlayerScript::sweeping},   {"1st Prize", &PlayerScript::hugging},
+        {"5th Prize", &PlayerScript::hugging1},     {"Cafe Trigger", &PlayerScript::inCafe},
+        {"Zude Class", &PlayerScript::onClassroom}, {"Flood", &PlayerScript::inFlood},
+        {"Vudi Detect", &PlayerScript::detected},   {"Barn Collider", &PlayerScript::isInBarn},
+    };
+    for (const auto& [name, state] : kStates) {
+        if (other.Name() == name) this->*state = false;
+    }
+    if (other.object.tag == "SODA") pushed = false;
+}
+
+bool PlayerScript::PlayerHasApple() const {
+    return gc->HasItem(Item::Apple);
+}
+
+bool PlayerScript::PlayerHasPass() const {
+    return gc->HasItem(Item::ClassPass);
+}
+
+}  // namespace zt
