@@ -46,6 +46,8 @@ class GameControllerScript : public Component {
 public:
     static constexpr int kExitCount = 4;
     static constexpr int kNoSlot = -1;
+    /// What the player has after a problem screen, at the least.
+    static constexpr float kRestedStamina = 100;
     /// Real seconds between the capture and the game-over scene.
     static constexpr float kGameOverDelay = 1.5f;
 
@@ -232,6 +234,8 @@ public:
     bool IsSpectating() const;
     /// Plays the scene again from its start.
     void restartga();
+    /// Tells the rich-presence service, if there is one, that the run has moved on.
+    static void UpdatePresence();
 
     // GameControllerGameOver.cpp
 
@@ -313,6 +317,8 @@ public:
     void UpdateNotebookCount();
     void UpdateExitCount();
     std::string GetBlindedTimer() const;
+    /// Black, or white while the school is red.
+    Color HudTextColor() const { return exitModeCheatActive ? kWhite : kBlack; }
     /// The colour of `colored` at a fraction of the bar.
     Color StaminaColor(float fraction) const;
 
@@ -342,11 +348,14 @@ private:
     friend class ItemUse;
 
     void StartRun();
+    void StartSchool();
     void UseSecondLayout();
     void UpdateGameOver();
     void UpdateCooldowns();
+    void ShowCooldown();
     void UpdateSlotKeys();
-    void UpdateFinaleNoise();
+    void UpdateFinale();
+    void ShowExitCounter();
     void UpdateStaminaText();
     void UpdateTimerTexts();
 

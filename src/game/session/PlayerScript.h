@@ -49,7 +49,7 @@ public:
     Vec3 moveDirection{0};  ///< the velocity that the last step asked for
     Vec3 windVelocity{0};
     bool usingStamina = false;  ///< the run button is held
-    bool running = false;       ///< the view is widened
+    bool running = false;       ///< it is held, and there is stamina left
     bool flipped = false;
 
     // Stamina and health.
@@ -148,6 +148,8 @@ public:
     void Update() override;
     void SetPosition(Vec3 position);
     void SetRotation(const Quat& rotation);
+    /// In degrees.
+    void Face(float yaw);
     void SetOffsetPos();
     void NoclipEnable(bool Enable);
     void StaminaCheck();
@@ -161,6 +163,7 @@ public:
 
     /// The speed that the body really has: 0 against a wall.
     float MovingMagintude() const;
+    bool IsMoving() const;
     bool Grapple() const { return !GrappleLocation.empty(); }
     void PlayerRotate();
     void PlayerMove();
@@ -194,10 +197,15 @@ public:
 
 private:
     void UpdateEffects();
+    Vec3 ChooseVelocity(Vec3 input) const;
+    void SendPose();
+    void ShowOtherPlayer();
     void EndSlide();
-    bool ReadRunButton();
+    void ChooseSpeed();
 
     RoutineHandle viewWidening;
+    RoutineHandle flattening;
+    RoutineHandle healthFlashing;
 };
 
 }  // namespace zt

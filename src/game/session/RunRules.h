@@ -19,5 +19,7 @@ bool InSchool();
 bool TimeRuns();
 /// The time scale of a game that is not paused.
 float TimeSpeed();
+/// Stops time, or lets it run at the player's speed. Multiplayer's time never stops, so there it does nothing.
+void SetTimeStopped(bool stopped);
 
 }  // namespace zt

@@ -1,0 +1,80 @@
+#include "engine/ui/Text.h"
+#include "game/core/Settings.h"
+#include "game/session/CheatScript.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/PlayerScript.h"
+#include "game/session/Roles.h"
+#include "game/session/RunRules.h"
+
+namespace zt {
+namespace {
+
+constexpr int kTovinIndex = 0;
+/// Vudi comes only when he is called.
+constexpr int kVudiIndex = 4;
+
+}  // namespace
+
+void GameControllerScript::ShowCheatConsole() {
+    if (onConsole || IsMultiplayer()) return;
+    UnlockMouse();
+    SetTimeStopped(true);
+    cheatConsole->SetActive(true);
+    cheatConsoleActive = true;
+    cheatingConsole->OnCheatEnable();
+}
+
+void GameControllerScript::HideCheatConsole() {
+    if (onConsole) return;
+    cheatConsole->SetActive(false);
+    cheatConsoleActive = false;
+    LockMouse();
+    if (!learningActive) SetTimeStopped(false);
+}
+
+void GameControllerScript::SetCharacter(int index, bool active) {
+    cheatingConsole->SetCharacterState(index, active);
+}
+
+void GameControllerScript::SetAllCharacters(bool response) {
+    if (!response || spoopMode || HASManager) SetCharacter(kTovinIndex, response);
+    for (int index = kTovinIndex + 1; index < std::ssize(cheatingConsole->characters); ++index) {
+        if (index != kVudiIndex) SetCharacter(index, response);
+    }
+}
+
+void GameControllerScript::noclip() {
+    CheatScript::cheated = true;
+    SetNoclip(!noclipEnabled);
+}
+
+void GameControllerScript::SetNoclip(bool noclipenable) {
+    if (IsMultiplayer()) return;
+    noclipEnabled = debugMode = noclipenable;
+    noClipText->text = noclipenable ? "Disable Noclip" : "Enable Noclip";
+    player->NoclipEnable(noclipenable);
+}
+
+void GameControllerScript::mode42() {
+    CheatScript::cheated = true;
+    mode42enabled = !mode42enabled;
+    fourtyTwoText->text = mode42enabled ? "Disable 42 Mode" : "Enable 42 Mode";
+    Settings::SetString("FourtyTwoMode", mode42enabled ? "true" : "false");
+    Log::Info(mode42enabled ? "Mode on" : "Mode off");
+}
+
+void GameControllerScript::playerJumpscare() {
+    if (!tovin) return;
+    tovin->SetActive(true);
+    player->SetPosition(tovin->Position());
+}
+
+void GameControllerScript::DespawnVudi() {
+    if (vudi) vudi->SetActive(false);
+}
+
+void GameControllerScript::hideCheatMenu(const std::string& reason) {
+    StartRoutine(player->CheatingOff(reason));
+}
+
+}  // namespace zt

@@ -1,0 +1,72 @@
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/PlayerScript.h"
+#include "game/session/RunRules.h"
+
+namespace zt {
+namespace {
+
+void ShowTimer(Object& block, Text& label, Color color, std::string text) {
+    block.SetActive(true);
+    label.color = color;
+    label.text = std::move(text);
+}
+
+}  // namespace
+
+void GameControllerScript::UpdateNotebookCount() {
+    const std::string count = mode == kStoryMode ? format("{}/{}", notebooks, maxNotebooks) : std::to_string(notebooks);
+    notebookCount->text = HasSecondHud() ? count : count + " Notebooks";
+}
+
+void GameControllerScript::UpdateExitCount() {
+    exitCount->text = format("{}/{}{}", exitsReached, kExitCount, HasSecondHud() ? "" : " Exits");
+    if (exitsReached == 0) return;
+    ShowExitCounter();
+    if (HasSecondHud()) ExitIcon->SetTrigger("play");
+}
+
+void GameControllerScript::ShowExitCounter() {
+    exitsR->SetActive(true);
+    ExitIcon->object.SetActive(HasSecondHud());
+}
+
+std::string GameControllerScript::GetBlindedTimer() const {
+    const int seconds = FloorToInt(std::max(TestDuration, 0.0f));
+    return format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+Color GameControllerScript::StaminaColor(float fraction) const {
+    const float place = Clamp01(fraction) * static_cast<float>(colored.size() - 1);
+    return Lerp(colored.at(FloorToInt(place)), colored.at(CeilToInt(place)), place - std::floor(place));
+}
+
+void GameControllerScript::UpdateStaminaText() {
+    if (!StaminaPercentage || OverrideStaminaDesign) return;
+    if (player->stamina < 0) {
+        warning->text = HasSecondHud() ? "REST" : "YOU NEED REST!";
+        return;
+    }
+    Slider& bar = *player->staminaBar;
+    warning->text = format("{}%", FloorToInt(player->stamina));
+    if (scene != "TestRoom") warning->color = bar.fill->Get<Image>()->color = StaminaColor(bar.Fraction());
+}
+
+void GameControllerScript::UpdateTimerTexts() {
+    if (player->bigBootsTime > 0) {
+        ShowTimer(*timeBig, *timeBoots, HudTextColor(), "Big Ol' Boots Timer: " + FormatFixed(player->bigBootsTime, 0));
+    } else {
+        timeBig->SetActive(false);
+    }
+    if (player->FlatDuration > 0) {
+        ShowTimer(*SquishGB, *SquishTimer, HudTextColor(),
+                  format("Squished for {}s", FormatFixed(player->FlatDuration, 0)));
+    } else {
+        SquishGB->SetActive(false);
+    }
+}
+
+}  // namespace zt

@@ -1,0 +1,139 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/core/BonusSoundtrack.h"
+#include "game/core/CaptionsManager.h"
+#include "game/core/GameSystem.h"
+#include "game/core/Settings.h"
+#include "game/multiplayer/Client.h"
+#include "game/multiplayer/MultiplayerManager.h"
+#include "game/session/CheatScript.h"
+#include "game/session/EntranceScript.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/NotebookScript.h"
+#include "game/session/PlayerScript.h"
+#include "game/session/Roles.h"
+#include "game/session/RunRules.h"
+
+namespace zt {
+namespace {
+
+constexpr Vec3 kHideAndSeekStart{5, 4, 0};
+
+void ShowStaminaText(GameControllerScript& gc, const std::string& setting) {
+    gc.StaminaPercentage = setting == "true";
+    gc.warning->object.SetActive(gc.StaminaPercentage);
+}
+
+void ShowHud(GameControllerScript& gc, const std::string& setting) {
+    gc.enableHud = setting;
+    if (setting == "true" || setting == "false") gc.hud->SetActive(setting == "true");
+}
+
+void FollowSetting(GameControllerScript& gc, const std::string& key, const Settings::Value& value) {
+    if (key == "Captions" && gc.Captions) gc.Captions->SetActive(std::get<bool>(value));
+    if (key == "SPHud") ShowStaminaText(gc, std::get<std::string>(value));
+    if (key == "Hud") ShowHud(gc, std::get<std::string>(value));
+}
+
+void RenameTeleporter(GameControllerScript& gc) {
+    gc.itemNames.at(IdOf(Item::Teleporter)) = "Dangerous Teleporter";
+}
+
+void StartMultiplayer(GameControllerScript& gc) {
+    const Ref<MultiplayerManager> manager = MultiplayerManager::instance;
+    gc.mode = kStoryMode;
+    RenameTeleporter(gc);
+    manager->client->service.SetScenesInStep(false);
+    if (manager->CurrentSettings.SecondFloor) gc.entrance_2->OpenElevate();
+}
+
+void StartHideAndSeek(GameControllerScript& gc) {
+    for (const Ref<NotebookScript>& notebook : FindAll<NotebookScript>()) notebook->object.SetActive(false);
+    gc.entrance_2->OpenElevate();
+    gc.player->SetPosition(kHideAndSeekStart);
+
+    auto& soundtrack = CreateObject("Bonus Soundtrack").Add<BonusSoundtrack>();
+    soundtrack.music = gc.bonusMusic;
+    soundtrack.Play();
+
+    gc.notebooks = 2;  // opens the halls
+    gc.notebook->SetActive(false);
+    if (gc.vudi) gc.vudi->SetActive(false);
+}
+
+void GiveStealthyLoadout(GameControllerScript& gc) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (gc.item.at(slot) != Item::Nothing) continue;
+        gc.GetItem(slot, slot == kSlotCount - 1 ? Item::ChalkEraser : Item::SecretFormula);
+    }
+}
+
+}  // namespace
+
+void GameControllerScript::Awake() {
+    audioDevice = Get<AudioSource>();
+    scene = Scenes::ActiveName();
+    for (int id = 0; id < kItemCount; ++id) itemNames.emplace_back(InfoOf(static_cast<Item>(id)).name);
+}
+
+void GameControllerScript::Start() {
+    try {
+        StartRun();
+    } catch (const std::exception& failure) {
+        if (!InSchool()) throw;
+        GameSystem::AbortApplication(format("An error occurred while loading ({})", failure.what()),
+                                     "SCHOOL_FAILED_TO_LOAD");
+    }
+}
+
+void GameControllerScript::StartRun() {
+    LoserBuzz = GetRandomBuzz(false);
+    mode = Settings::GetString("CurrentMode", "");
+    if (InSchool() && (mode.empty() || mode == kNonSchoolMode)) {
+        mode = kStoryMode;
+        Settings::SetString("CurrentMode", mode);
+    }
+    if (mode == kEndlessMode) HadQuiz = !Settings::GetBool("NoQuiz", false);
+    if (!Settings::HasKey("TimeSpeed")) Settings::SetFloat("TimeSpeed", 1);
+    Settings::SetString("FourtyTwoMode", "false");
+
+    CM = Find<CaptionsManager>(Inactive::Include);
+    if (CM && !Captions) Captions = CM->object;
+    if (Captions) Captions->SetActive(Settings::GetBool("Captions", false));
+
+    HudVersion = std::to_string(Settings::GetInt("TypeHud", 1) + 1);
+    if (HasSecondHud()) UseSecondLayout();
+    warning->text = "IT\"s LOAD";
+    ShowStaminaText(*this, Settings::GetString("SPHud", "true"));
+    settingChanged = Settings::OnSettingChanged().Subscribe(
+        [this](const std::string& key, const Settings::Value& value) { FollowSetting(*this, key, value); });
+    LockMouse();
+
+    if (IsMultiplayer()) return StartMultiplayer(*this);
+
+    Destroy(MultiplayerEvents);
+    if (InSchool()) StartSchool();
+    ShowHud(*this, Settings::GetString("Hud", "true"));
+    chances = Random::Float(-1, 3);
+}
+
+void GameControllerScript::StartSchool() {
+    if (IsVariant("NULL")) RenameTeleporter(*this);
+    cheatingConsole->SetOptions(itemNames);
+    UpdateNotebookCount();
+    if (mode == kHideAndSeekMode) return StartHideAndSeek(*this);
+
+    notebooksActive = FindAll<NotebookScript>();
+    if (!spoopMode) {
+        schoolMusic->Play();
+        entrance_1->OpenElevate();
+        entrance_3->OpenElevate();
+    }
+    if (!IsVariant("FT")) entrance_2->OpenElevate();
+    if (IsVariant("Stealthy")) GiveStealthyLoadout(*this);
+}
+
+}  // namespace zt

@@ -1,0 +1,146 @@
+#include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/CaptionExtensions.h"
+#include "game/core/InputManager.h"
+#include "game/multiplayer/ClientSend.h"
+#include "game/session/CameraScript.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/PlayerScript.h"
+#include "game/session/Roles.h"
+
+namespace zt {
+namespace {
+
+constexpr float kBootsSeconds = 60;
+constexpr float kGumSlowing = 7;
+constexpr Vec3 kFlatEyeDrop{0, -3, 0};
+
+/// False once the timer has run out.
+bool CountDown(float& seconds) {
+    seconds = std::max(seconds - Time::Delta(), 0.0f);
+    return seconds > 0;
+}
+
+void ChangeSpeeds(PlayerScript& player, float change) {
+    player.walkSpeed += change;
+    player.runSpeed += change;
+    player.playerSpeed = player.walkSpeed;
+}
+
+Routine WearGum(Ref<PlayerScript> player, float seconds) {
+    player->gumScreen->SetActive(true);
+    ChangeSpeeds(*player, -kGumSlowing);
+    while (!player->cutGum && CountDown(seconds)) co_await NextFrame();
+    player->cutGum = false;
+    ChangeSpeeds(*player, kGumSlowing);
+    player->gumScreen->SetActive(false);
+}
+
+Routine LieFlat(Ref<PlayerScript> player) {
+    player->IsFlat = true;
+    player->cameraScript->offset += kFlatEyeDrop;
+    while (CountDown(player->FlatDuration)) co_await NextFrame();
+    player->cameraScript->offset -= kFlatEyeDrop;
+    player->IsFlat = false;
+}
+
+/// The log window, which shares the flag, stays as it is.
+void ShutCheatPanel(GameControllerScript& gc) {
+    gc.cheatConsole->SetActive(false);
+    gc.cheatConsoleActive = gc.onConsole;
+}
+
+Routine KeepHudOff(Ref<PlayerScript> player) {
+    for (;;) {
+        co_await EndOfFrame();
+        GameControllerScript& gc = *player->gc;
+        if (gc.noclipEnabled) gc.SetNoclip(false);
+        ShutCheatPanel(gc);
+        gc.hud->SetActive(false);
+        player->jumpRopeScreen->SetActive(false);
+        if (gc.map) gc.map->SetActive(false);
+    }
+}
+
+}  // namespace
+
+void PlayerScript::ResetGuilt(std::string_view type, float amount) {
+    if (PlaysTovin() || guiltType == "sneaking") return;
+    const bool isPardon = amount == 0 && type == guiltType;
+    if (amount < guilt && !isPardon) return;
+    guilt = amount;
+    guiltType = type;
+}
+
+void PlayerScript::GuiltCheck() {
+    CountDown(guilt);
+}
+
+void PlayerScript::UpdateEffects() {
+    if (jumpRope && Distance(Position(), frozenPosition) > std::max(walkSpeed, 1.0f)) DeactivateJumpRope(false);
+    if (!CountDown(sweepingFailsave)) sweeping = hugging = hugging1 = pushed = false;
+    if (!CountDown(bananaFailsave) && SlidingOnBananaPeel) EndSlide();
+    if (!CountDown(bigBootsTime)) DeactivateBoots();
+
+    const bool wearsNametag = CountDown(NoFacultyAlert);
+    FacultyNametagObject->SetActive(wearsNametag);
+    if (wearsNametag) FacultyNametagDuration->text = format("{}s", CeilToInt(NoFacultyAlert));
+}
+
+void PlayerScript::ActivateJumpRope() {
+    jumpRopeScreen->SetActive(true);
+    jumpRope = true;
+    frozenPosition = Position();
+}
+
+void PlayerScript::DeactivateJumpRope(bool cut) {
+    if (jumpRope && IsCrowdedRoom()) {
+        ClientSend::EndJumpropeEvent(cut);
+    }
+    jumpRopeScreen->SetActive(false);
+    jumpRope = false;
+}
+
+void PlayerScript::ActivateBoots() {
+    bigBootsTime = kBootsSeconds;
+    bootsActive = true;
+}
+
+void PlayerScript::DeactivateBoots() {
+    if (std::exchange(bootsActive, false)) gc->BootsOff();
+}
+
+void PlayerScript::Gummed(float duration, ClipRef splat) {
+    PlayOneShotWC(*gc->audioDevice, splat);
+    StartRoutine(WearGum(*this, duration));
+}
+
+void PlayerScript::SetFlatDuration(float seconds) {
+    FlatDuration = seconds;
+    if (!flattening.IsRunning()) flattening = StartRoutine(LieFlat(*this));
+}
+
+void PlayerScript::Fliparoo() {
+    flipped = true;
+    cameraScript->ChangeCamera(1, 0);
+}
+
+void PlayerScript::EndSlide() {
+    BananaPeel = nullptr;
+    SlidingOnBananaPeel = false;
+}
+
+void PlayerScript::SetHudOff() {
+    StartRoutine(KeepHudOff(*this));
+}
+
+Routine PlayerScript::CheatingOff(std::string reason) {
+    for (;;) {
+        co_await EndOfFrame();
+        if (!gc->cheatConsole->IsActiveSelf()) continue;
+        InputManager::DisplayEvent(reason, 5);
+        ShutCheatPanel(*gc);
+    }
+}
+
+}  // namespace zt
