@@ -43,11 +43,10 @@ void CameraScript::Start() {
     gameOverCharacterTarget = tovin = ps->gc->tovin;
     ApplyDistance(Settings::GetInt("Distance", GameOptimizer::CameraOptimizationDefault));
     ApplyOcclusionCulling(Settings::GetBool("OcclusionCulling", GameOptimizer::OptimizationDefault()));
-    settingChanged =
-        Settings::OnSettingChanged().Subscribe([this](const std::string& key, const Settings::Value& value) {
-            if (key == "Distance") ApplyDistance(std::get<int>(value));
-            if (key == "OcclusionCulling") ApplyOcclusionCulling(std::get<bool>(value));
-        });
+    watchedSettings = {
+        Settings::Watch<int>("Distance", [this](int distance) { ApplyDistance(distance); }),
+        Settings::Watch<bool>("OcclusionCulling", [this](bool wanted) { ApplyOcclusionCulling(wanted); }),
+    };
 }
 
 void CameraScript::ApplyDistance(int distance) {

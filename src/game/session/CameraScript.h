@@ -60,7 +60,7 @@ private:
     void UpdatePitch();
     void FaceCatcher();
 
-    Subscription settingChanged;
+    std::vector<Subscription> watchedSettings;
 };
 
 }  // namespace zt

@@ -20,25 +20,32 @@ class Toggle;
 /// The cheat panel, which is its object's first child, and the scene's ordered list of characters.
 class CheatScript : public Component {
 public:
+    // Places in `characters`.
+    static constexpr int kTovin = 0;
+    static constexpr int kVudi = 4;  ///< comes only when he is called
+
     /// The run has been cheated, so it earns nothing.
     static inline bool cheated = false;
 
     Ref<GameControllerScript> gc;
     Ref<RandomEvent> schoolEventSystem;
-    /// The modes and multiplayer switch these by index. The head teacher is first.
+    /// The names of the characters, in the order by which the modes and multiplayer know them.
+    std::vector<std::string> roll;
+    /// For each name, that child of the object "Characters"; none where the scene lacks it.
     Refs<Object> characters;
     std::deque<Ref<Object>> ObjectCloned;  ///< the oldest first
     bool ClonesInteract = false;           ///< new clones keep their names, so the player's contacts know them
     int slot = 0;                          ///< the one that the dropdown edits
 
-    Ref<Text> currentTextEdit;  ///< the label that the next character switch rewrites
+    Ref<Object> characterRow;  ///< hidden; copied once for each character
+    Refs<Text> enableTexts;    ///< the labels of the copies, by index
+    Ref<Text> slotText;
     Ref<Text> objectClones;
     Ref<TextField> speedField;
     Ref<Dropdown> itemDropdown;
     Ref<Button> startButton, endButton, chooseButton, rulerBreakageButton;
     Ref<Toggle> FOV;
 
-    void SelectTMPText(Ref<Text> label);
     /// Toggles the character, as a cheat.
     void SetCharacterState(int index);
     /// For the game's own use. A place that the scene's list lacks is skipped.
@@ -77,6 +84,8 @@ public:
 
 private:
     Routine DeleteAllClones();
+    void AddRow(int index);
+    void Relabel(int index);
     void FitViewToSpeed();
 };
 

@@ -33,7 +33,7 @@ void EscapeFromRoom(Collider& body) {
     MultiplayerManager::instance->client->Escape();
     if (IsCrowdedRoom()) return;
     ClientSend::SendActionToOtherPlayer("end");
-    InputManager::DisplayEvent("You escaped! Game over.", kEscapedPopupSeconds);
+    InputManager::DisplayEvent("You escaped! Game over.", kEscapedPopupSeconds, &EventMessage::Disappear);
     Scenes::LoadAsync("MainMenu");
 }
 

@@ -7,13 +7,6 @@
 #include "game/session/RunRules.h"
 
 namespace zt {
-namespace {
-
-constexpr int kTovinIndex = 0;
-/// Vudi comes only when he is called.
-constexpr int kVudiIndex = 4;
-
-}  // namespace
 
 void GameControllerScript::ShowCheatConsole() {
     if (onConsole || IsMultiplayer()) return;
@@ -32,14 +25,10 @@ void GameControllerScript::HideCheatConsole() {
     if (!learningActive) SetTimeStopped(false);
 }
 
-void GameControllerScript::SetCharacter(int index, bool active) {
-    cheatingConsole->SetCharacterState(index, active);
-}
-
 void GameControllerScript::SetAllCharacters(bool response) {
-    if (!response || spoopMode || HASManager) SetCharacter(kTovinIndex, response);
-    for (int index = kTovinIndex + 1; index < std::ssize(cheatingConsole->characters); ++index) {
-        if (index != kVudiIndex) SetCharacter(index, response);
+    if (!response || spoopMode || HASManager) cheatingConsole->SetCharacterState(CheatScript::kTovin, response);
+    for (int index = CheatScript::kTovin + 1; index < std::ssize(cheatingConsole->characters); ++index) {
+        if (index != CheatScript::kVudi) cheatingConsole->SetCharacterState(index, response);
     }
 }
 

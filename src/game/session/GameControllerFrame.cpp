@@ -24,8 +24,8 @@ bool WasPressed(std::string_view button) {
 }
 
 void FollowLogWindow(GameControllerScript& gc) {
-    if (ConsoleTraceInGame::show == gc.onConsole) return;
-    gc.onConsole = ConsoleTraceInGame::show;
+    if (ConsoleTraceInGame::shown == gc.onConsole) return;
+    gc.onConsole = ConsoleTraceInGame::shown;
     gc.cheatConsoleActive = gc.onConsole || gc.cheatConsole->IsActiveSelf();
     SetTimeStopped(gc.cheatConsoleActive || gc.gamePaused || gc.learningActive);
     gc.onConsole ? gc.UnlockMouse() : gc.LockMouse();

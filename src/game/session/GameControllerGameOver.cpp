@@ -47,7 +47,12 @@ void ReportUnsentScore(const GameControllerScript& gc, int best) {
         "send this to Oskaro:\nHIGH={}\nTIME={}\nLAST={}\nQUIZ={}\nFOR={}\nWHEN={}-{:02}-{:02} {:02}:{:02}:{:02}\nUSER={}",
         gc.notebooks, Time::SinceSceneLoad(), best, gc.HadQuiz, gc.scene, now.year, now.month, now.day, now.hour,
         now.minute, now.second, Settings::GetString("Account", "")));
-    OPENLOGS;
+    const auto openLogs = [](EventMessage& popup) {
+        popup.Disappear();
+        ConsoleTraceInGame::shown = true;
+    };
+    InputManager::DisplayEvent("Uh oh! Your scores couldn't be submitted. If your scores value enough, open your logs.",
+                               kRed, 10, openLogs, "Open Logs");
 }
 
 void RecordEndlessScore(GameControllerScript& gc) {

@@ -52,7 +52,7 @@ void GameControllerScript::UpdateStaminaText() {
     }
     Slider& bar = *player->staminaBar;
     warning->text = format("{}%", FloorToInt(player->stamina));
-    if (scene != "TestRoom") warning->color = bar.fill->Get<Image>()->color = StaminaColor(bar.Fraction());
+    if (scene != "TestRoom") warning->color = bar.fill->Get<Image>()->color = StaminaColor(bar.NormalizedValue());
 }
 
 void GameControllerScript::UpdateTimerTexts() {

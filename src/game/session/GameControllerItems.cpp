@@ -41,7 +41,7 @@ void Fill(GameControllerScript& gc, int slot, Item item) {
 Object& MakePickup(const GameControllerScript& gc, Vec3 position, std::string_view name, PictureRef picture) {
     Object& pickup = Instantiate(*gc.itemQuarter, position, gc.player->object.Rotation());
     pickup.SetName(std::string(name));
-    pickup.GetInChildren<Sprite>()->image = std::move(picture);
+    pickup.GetInChildren<Sprite>()->SetImage(std::move(picture));
     AchievementManager::Earn(Achievements::DropItem);
     return pickup;
 }
@@ -158,7 +158,7 @@ void GameControllerScript::UpdateItemName() {
 
 void GameControllerScript::UpdateItemSelection() {
     ItemCooldownTimerHUD = false;
-    itemSelect->position = {itemSelectOffset.at(itemSelected), HasSecondHud() ? kSecondHudSelectionY : 0};
+    itemSelect->anchoredPosition = {itemSelectOffset.at(itemSelected), HasSecondHud() ? kSecondHudSelectionY : 0};
     UpdateItemName();
 }
 

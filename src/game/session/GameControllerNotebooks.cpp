@@ -6,6 +6,7 @@
 #include "game/core/CaptionsManager.h"
 #include "game/core/Settings.h"
 #include "game/input/Hang.h"
+#include "game/session/CheatScript.h"
 #include "game/session/EntranceScript.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -132,7 +133,7 @@ void GameControllerScript::ActivateSpoopMode() {
         AnnounceChase(*this);
     }
     if (tovinTutor) tovinTutor->SetActive(false);
-    SetCharacter(0, true);
+    cheatingConsole->SetCharacterState(CheatScript::kTovin, true);
     StopLearnMusic(*this);
     if (!Settings::GetBool("NoQuiz", false)) schoolMusic->Stop();
     if (Settings::GetBool("Vibrate", false)) Hang::Play();

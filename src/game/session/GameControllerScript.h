@@ -162,7 +162,6 @@ public:
 
     Ref<Object> cheatConsole;
     Ref<CheatScript> cheatingConsole;
-    Refs<Text> enableTexts;  ///< the labels of the cheat panel's character buttons
     Ref<Text> exitText, fourtyTwoText, noClipText;
     Ref<Object> MultiplayerEvents;
     Ref<Object> SpectatingDisplay;
@@ -331,8 +330,6 @@ public:
 
     void ShowCheatConsole();
     void HideCheatConsole();
-    /// Switches one character of the cheat panel's list, and keeps its button's label in step.
-    void SetCharacter(int index, bool active);
     /// The head teacher comes back only if he has a reason to be there.
     void SetAllCharacters(bool response);
     void noclip();
@@ -359,7 +356,7 @@ private:
     void UpdateStaminaText();
     void UpdateTimerTexts();
 
-    Subscription settingChanged;
+    std::vector<Subscription> watchedSettings;
     RoutineHandle invisibility;
 };
 

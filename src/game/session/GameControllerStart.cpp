@@ -32,10 +32,16 @@ void ShowHud(GameControllerScript& gc, const std::string& setting) {
     if (setting == "true" || setting == "false") gc.hud->SetActive(setting == "true");
 }
 
-void FollowSetting(GameControllerScript& gc, const std::string& key, const Settings::Value& value) {
-    if (key == "Captions" && gc.Captions) gc.Captions->SetActive(std::get<bool>(value));
-    if (key == "SPHud") ShowStaminaText(gc, std::get<std::string>(value));
-    if (key == "Hud") ShowHud(gc, std::get<std::string>(value));
+void ShowCaptions(GameControllerScript& gc, bool shown) {
+    if (gc.Captions) gc.Captions->SetActive(shown);
+}
+
+std::vector<Subscription> WatchSettings(GameControllerScript& gc) {
+    return {
+        Settings::Watch<bool>("Captions", std::bind_front(ShowCaptions, std::ref(gc))),
+        Settings::Watch<std::string>("SPHud", std::bind_front(ShowStaminaText, std::ref(gc))),
+        Settings::Watch<std::string>("Hud", std::bind_front(ShowHud, std::ref(gc))),
+    };
 }
 
 void RenameTeleporter(GameControllerScript& gc) {
@@ -57,7 +63,7 @@ void StartHideAndSeek(GameControllerScript& gc) {
 
     auto& soundtrack = CreateObject("Bonus Soundtrack").Add<BonusSoundtrack>();
     soundtrack.music = gc.bonusMusic;
-    soundtrack.Play();
+    soundtrack.StartMusic();
 
     gc.notebooks = 2;  // opens the halls
     gc.notebook->SetActive(false);
@@ -102,14 +108,13 @@ void GameControllerScript::StartRun() {
 
     CM = Find<CaptionsManager>(Inactive::Include);
     if (CM && !Captions) Captions = CM->object;
-    if (Captions) Captions->SetActive(Settings::GetBool("Captions", false));
+    ShowCaptions(*this, Settings::GetBool("Captions", false));
 
     HudVersion = std::to_string(Settings::GetInt("TypeHud", 1) + 1);
     if (HasSecondHud()) UseSecondLayout();
     warning->text = "IT\"s LOAD";
     ShowStaminaText(*this, Settings::GetString("SPHud", "true"));
-    settingChanged = Settings::OnSettingChanged().Subscribe(
-        [this](const std::string& key, const Settings::Value& value) { FollowSetting(*this, key, value); });
+    watchedSettings = WatchSettings(*this);
     LockMouse();
 
     if (IsMultiplayer()) return StartMultiplayer(*this);

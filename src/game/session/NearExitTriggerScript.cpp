@@ -1,7 +1,9 @@
 #include "game/session/NearExitTriggerScript.h"
 
 #include "engine/scene/Registry.h"
+#include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
+#include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Contacts.h"
 #include "game/session/EntranceScript.h"
 #include "game/session/GameControllerScript.h"
@@ -11,6 +13,13 @@ namespace zt {
 namespace {
 
 const Registration<NearExitTriggerScript> registration{"NearExitTriggerScript"};
+
+/// A game this near its end is not worth joining.
+void HideRoomFromLobby() {
+    RoomClient& service = MultiplayerManager::instance->client->service;
+    wire::RoomAccess access = service.Room().access;
+    if (service.IsMaster() && std::exchange(access.visible, false)) service.SetAccess(access);
+}
 
 }  // namespace
 
@@ -26,7 +35,10 @@ void NearExitTriggerScript::OnTriggerEnter(Collider& other) {
 
 void NearExitTriggerScript::CurrentlyNear(bool SendEvent) {
     if (es->exitTaken) return;
-    if (SendEvent) ClientSend::SendActionToOtherPlayer("exit:" + es->Name());
+    if (SendEvent && IsMultiplayer()) {
+        HideRoomFromLobby();
+        ClientSend::SendActionToOtherPlayer("exit:" + es->Name());
+    }
     gc->ExitReached();
     if (es->Is(0)) {
         es->Lower();

@@ -138,7 +138,7 @@ Routine PlayerScript::CheatingOff(std::string reason) {
     for (;;) {
         co_await EndOfFrame();
         if (!gc->cheatConsole->IsActiveSelf()) continue;
-        InputManager::DisplayEvent(reason, 5);
+        InputManager::DisplayEvent(reason, 5, &EventMessage::Disappear);
         ShutCheatPanel(*gc);
     }
 }

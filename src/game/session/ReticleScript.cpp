@@ -18,7 +18,7 @@ void ReticleScript::Describe(Fields& fields) {
 }
 
 Vec2 ReticleScript::Position() {
-    return glm::floor(Vec2(Display::Size()) / 2.0f);
+    return glm::floor(Display::Size() / 2.0f);
 }
 
 void ReticleScript::ShowHand() {
