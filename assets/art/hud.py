@@ -59,11 +59,12 @@ album.add("slot_selection_2", tube("M6 22V6h16M42 6h16v16M58 42v16H42M22 58H6V42
 album.add(
     "slots_2",
     shape(
-        rounded(3, 14, 294, 106, 12) + "".join(rounded(20 + 88 * slot, 30, 80, 74, 6) for slot in range(3)), "wood thin"
+        rounded(12, 16, 272, 96, 10) + "".join(rounded(20 + 88 * slot, 30, 80, 74, 6) for slot in range(3)), "wood thin"
     ),
-    grid(29, 1, 10, 0, stroke("M10 15v7", "ink", 1.5)),
+    grid(25, 1, 10, 0, stroke("M28 17v7", "ink", 1.5)),
     size=(300, 134),
 )
+album.add("slots_1", grid(3, 1, 75, 0, solid(rounded(3, 3, 72, 70, 10), "cream", weight=4)), size=(228, 76))
 album.add("stamina_track", solid(rounded(2, 2, 252, 28, 13), "night", weight=4), size=(256, 32))
 album.add("stamina_fill", box(5, 5, 246, 22, "lime", 10), box(14, 8, 228, 4, "shine", 2), size=(256, 32))
 album.add("stamina_icon", SHOE)

@@ -1,5 +1,6 @@
 #include "game/session/CameraScript.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"

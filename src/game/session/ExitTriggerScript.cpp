@@ -1,5 +1,6 @@
 #include "game/session/ExitTriggerScript.h"
 
+#include "engine/base/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
 #include "game/session/CheatScript.h"

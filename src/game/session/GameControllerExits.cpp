@@ -17,7 +17,7 @@ void RunMachine(AudioSource& noise, const ClipRef& clip, bool loop) {
 
 void SetTextColor(GameControllerScript& gc, bool forRed) {
     gc.exitModeCheatActive = forRed;
-    for (const auto& text : {gc.notebookCount, gc.exitCount, gc.itemText}) text->color = gc.HudTextColor();
+    for (const auto& text : {gc.notebookCount, gc.exitCount, gc.itemText}) gc.ColorHudText(*text);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"

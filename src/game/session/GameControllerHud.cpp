@@ -9,9 +9,8 @@
 namespace zt {
 namespace {
 
-void ShowTimer(Object& block, Text& label, Color color, std::string text) {
+void ShowTimer(Object& block, Text& label, std::string text) {
     block.SetActive(true);
-    label.color = color;
     label.text = std::move(text);
 }
 
@@ -39,6 +38,11 @@ std::string GameControllerScript::GetBlindedTimer() const {
     return format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
+void GameControllerScript::ColorHudText(Text& label) const {
+    label.color = exitModeCheatActive ? kWhite : kBlack;
+    label.outline = exitModeCheatActive ? kBlack : kWhite;
+}
+
 Color GameControllerScript::StaminaColor(float fraction) const {
     const float place = Clamp01(fraction) * static_cast<float>(colored.size() - 1);
     return Lerp(colored.at(FloorToInt(place)), colored.at(CeilToInt(place)), place - std::floor(place));
@@ -57,12 +61,14 @@ void GameControllerScript::UpdateStaminaText() {
 
 void GameControllerScript::UpdateTimerTexts() {
     if (player->bigBootsTime > 0) {
-        ShowTimer(*timeBig, *timeBoots, HudTextColor(), "Big Ol' Boots Timer: " + FormatFixed(player->bigBootsTime, 0));
+        ColorHudText(*timeBoots);
+        ShowTimer(*timeBig, *timeBoots, "Big Ol' Boots Timer: " + FormatFixed(player->bigBootsTime, 0));
     } else {
         timeBig->SetActive(false);
     }
     if (player->FlatDuration > 0) {
-        ShowTimer(*SquishGB, *SquishTimer, HudTextColor(),
+        ColorHudText(*SquishTimer);
+        ShowTimer(*SquishGB, *SquishTimer,
                   format("Squished for {}s", FormatFixed(player->FlatDuration, 0)));
     } else {
         SquishGB->SetActive(false);

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"

@@ -71,7 +71,7 @@ void TransformItemSlotsV2(GameControllerScript& gc) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         RectOf(gc.itemSlot.at(slot)->object).anchoredPosition = {kSlotX.at(slot), -9};
     }
-    for (const char* rack : {"ItemSlots", "ItemSlots/ItemSlots2"}) {
+    for (const char* rack : {"ItemSlots", "RightHalf/ItemSlots2"}) {
         Dress(*bar.FindChild(rack), "hud/slots_2");
         Place(*bar.FindChild(rack), {-130, 0}, {150, 67});
     }

@@ -317,7 +317,7 @@ public:
     void UpdateExitCount();
     std::string GetBlindedTimer() const;
     /// Black, or white while the school is red.
-    Color HudTextColor() const { return exitModeCheatActive ? kWhite : kBlack; }
+    void ColorHudText(Text& label) const;
     /// The colour of `colored` at a fraction of the bar.
     Color StaminaColor(float fraction) const;
 
