@@ -16,7 +16,7 @@ public:
 
     Ref<PlayerScript> ps;
     std::array<Ref<Camera>, 2> mainCamera;  ///< upright, and upside down
-    Vec3 offset{0, 1, 0};                        ///< from the body
+    Vec3 offset{0, 1, 0};                   ///< from the body
     float rotationY = 0;                    ///< the pitch, in degrees
     int lookBehind = 0;                     ///< degrees
     bool lookBehindButton = false;          ///< the on-screen one is held

@@ -32,7 +32,7 @@ public:
     Ref<AudioSource> elevateSound;
     ClipRef open, close;
     Ref<AudioQueueScript> announcer;
-    ClipRef gateClose;  ///< says that it is out of order
+    ClipRef gateClose;      ///< says that it is out of order
     bool isOpened = false;  ///< as a way out
     bool isElevatorOpened = true;
 

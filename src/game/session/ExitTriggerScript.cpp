@@ -1,7 +1,7 @@
 #include "game/session/ExitTriggerScript.h"
 
-#include "engine/base/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/AchievementManager.h"

@@ -60,6 +60,7 @@ void GameControllerScript::Update() {
         cheatConsoleActive ? HideCheatConsole() : ShowCheatConsole();
     }
     learningActive ? SetTimeStopped(true) : UpdatePause(*this);
+    if (gainStamina) RestOverProblem(*player);
     if (!InSchool()) return;
 
     if (!learningActive && TimeRuns() && !IsMovementPaused()) {
@@ -67,7 +68,6 @@ void GameControllerScript::Update() {
         UpdateSlotKeys();
     }
     if (IsMultiplayer()) time += Time::Delta();
-    if (gainStamina) RestOverProblem(*player);
     if (finaleMode) UpdateFinale();
     UpdateTimerTexts();
 }

@@ -1,6 +1,6 @@
-#include "engine/base/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -45,7 +45,8 @@ void ReportUnsentScore(const GameControllerScript& gc, int best) {
     const Time::DateTime now = Time::LocalNow();
     Log::Error(format(
         "There was no account instance available to sync scores. If you care about your stats, please screenshot and "
-        "send this to Oskaro:\nHIGH={}\nTIME={}\nLAST={}\nQUIZ={}\nFOR={}\nWHEN={}-{:02}-{:02} {:02}:{:02}:{:02}\nUSER={}",
+        "send this to Oskaro:\nHIGH={}\nTIME={}\nLAST={}\nQUIZ={}\nFOR={}\nWHEN={}-{:02}-{:02} "
+        "{:02}:{:02}:{:02}\nUSER={}",
         gc.notebooks, Time::SinceSceneLoad(), best, gc.HadQuiz, gc.scene, now.year, now.month, now.day, now.hour,
         now.minute, now.second, Settings::GetString("Account", "")));
     const auto openLogs = [](EventMessage& popup) {

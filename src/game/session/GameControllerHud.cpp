@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/session/GameControllerScript.h"
@@ -68,8 +69,7 @@ void GameControllerScript::UpdateTimerTexts() {
     }
     if (player->FlatDuration > 0) {
         ColorHudText(*SquishTimer);
-        ShowTimer(*SquishGB, *SquishTimer,
-                  format("Squished for {}s", FormatFixed(player->FlatDuration, 0)));
+        ShowTimer(*SquishGB, *SquishTimer, format("Squished for {}s", FormatFixed(player->FlatDuration, 0)));
     } else {
         SquishGB->SetActive(false);
     }

@@ -1,5 +1,5 @@
-#include "engine/base/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"

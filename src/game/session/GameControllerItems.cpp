@@ -186,7 +186,7 @@ void GameControllerScript::UpdateSlotKeys() {
     }
     if (input.GetButtonDown("DropItem")) DropSelected(*this);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (Input::WentDown((Key::Alpha1, slot))) return SelectMobileItem(slot);
+        if (Input::WentDown(Key::Alpha1 + slot)) return SelectMobileItem(slot);
     }
 }
 

@@ -157,7 +157,8 @@ void PlayerScript::ShowOtherPlayer() {
     object.SetPosition(Lerp(Position(), MP_Position, PoseCatchUp()));
     object.SetRotation(Lerp(object.Rotation(), MP_Rotation, PoseCatchUp()));
     model->SetActive(true);
-    if (const auto legs = model->Get<Animator>()) legs->SetBool("w", Distance(Position(), lastPosition) > kShortestStep);
+    if (const auto legs = model->Get<Animator>())
+        legs->SetBool("w", Distance(Position(), lastPosition) > kShortestStep);
     lastPosition = Position();
 }
 
