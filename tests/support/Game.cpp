@@ -41,6 +41,7 @@ bool Game::Shows(std::string_view text) {
 void Game::StartServices() {
     Load(Scenes::kFirstScene);
     Show("");
+    StepSeconds(0.25f);  // the cursor is held for a moment at the start
 }
 
 }  // namespace zt
