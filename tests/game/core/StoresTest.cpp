@@ -1,0 +1,116 @@
+#include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Nrbf.h"
+#include "game/core/AchievementManager.h"
+#include "game/core/CoinSaveSystem.h"
+#include "game/core/IniStorage.h"
+#include "game/core/Settings.h"
+#include "support/Game.h"
+
+namespace zt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Stores = Game;
+
+TEST_F(Stores, SettingsSurviveARestartAndTheSessionStaysOutOfTheFile) {
+    std::vector<std::pair<int, int>> heard;
+    const Subscription watching =
+        Settings::Watch<int>("Level", [&](int value) { heard.emplace_back(Settings::GetInt("Level", 0), value); });
+    Settings::SetInt("Level", 1);
+    Settings::SetInt("Level", 2);
+    Settings::SetFloat("Volume_MusicVolume", 0.5f);
+    Settings::SetFloat("Volume_SoundVolume", 0);
+    Settings::SetString("AccountSession", "hush");
+    EXPECT_THAT(heard, ElementsAre(std::pair(0, 1), std::pair(1, 2)));
+
+    Relaunch();
+    EXPECT_FALSE(Settings::GetBool("Level", true)) << "only 1 is true";
+    EXPECT_NEAR(Audio::GroupLevel(AudioGroup::Music), -6.02f, 0.01f);
+    EXPECT_EQ(Audio::GroupLevel(AudioGroup::Sound), -80);
+    EXPECT_EQ(Settings::GetString("AccountSession", ""), "hush");
+    EXPECT_THAT(ReadFile(dataFolder.Location() / "preferences.json").value(), Not(HasSubstr("hush")));
+    Settings::DeleteKey("AccountSession");
+    EXPECT_FALSE(Settings::HasKey("AccountSession"));
+}
+
+TEST_F(Stores, AFailedWriteIsReportedOnceAndLosesNothing) {
+    const Path file = dataFolder.Location() / "preferences.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "obstacle");
+    Settings::SetInt("Level", 3);
+    StepSeconds(4);
+    EXPECT_EQ(TakeFailures().size(), 1);
+    std::filesystem::remove_all(file);
+    Relaunch();
+    EXPECT_EQ(Settings::GetInt("Level", 0), 3);
+}
+
+TEST_F(Stores, IniLinesAreTakenExactly) {
+    const IniStorage document =
+        IniStorage::Parse("\xEF\xBB\xBF#top\r\n\n[A]\rk = v=w\n=x\n junk\nd=1\n#lost\nd=2\n[]\ng=3\n[A]\nlate=4\n#end");
+    EXPECT_EQ(Join(document.ToLines(), "|"), "g=3||#top|[A]|k = v=w|d=2||[A]|late=4||#end");
+    EXPECT_EQ(document.GetGroup("A")->GetString("k "), " v=w");
+    EXPECT_FALSE(document.GetGroup("A")->GetString("late"));
+
+    const Path flat = dataFolder.Location() / "flat.ini";
+    EXPECT_EQ(INIConfigure::GetValue(flat, "a"), "");
+    INIConfigure::SetValue(flat, "a", "1");
+    INIConfigure::SetValue(flat, "b", "2=3");
+    INIConfigure::SetValue(flat, "a", "4");
+    EXPECT_EQ(ReadFile(flat), "a=4\nb=2=3\n");
+    EXPECT_EQ(INIConfigure::GetValue(flat, "b"), "2");
+}
+
+TEST_F(Stores, TheOldCoinFileIsImportedOnce) {
+    EXPECT_EQ(CoinSaveSystem::Load(), 500);
+    const Path file = dataFolder.Location() / "Data/CoinData.bin";
+    const std::string bytes = Nrbf::Write({"CoinData", {{"coins", 1234}}});
+    WriteFile(file, bytes.substr(0, 40));
+    EXPECT_EQ(CoinSaveSystem::Load(), 500);
+    EXPECT_THAT(TakeFailures(), Contains("Skipping coin process"));
+
+    WriteFile(file, bytes);
+    EXPECT_EQ(CoinSaveSystem::Load(), 1234);
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+    CoinSaveSystem::Save(10, true);
+    WriteFile(file, bytes);  // as if it could not be deleted
+    EXPECT_EQ(CoinSaveSystem::Load(), 10);
+}
+
+TEST_F(Stores, AnAchievementPopsUpAndPaysOnce) {
+    Time::SetScale(0);
+    for (int time = 0; time < 2; ++time) AchievementManager::Earn(Achievements::HardestAndGoodReward);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("LEGENDARY") && Shows("+500 Coins"));
+    EXPECT_EQ(Settings::GetInt("ItemsCollected", 0), 1);
+    EXPECT_EQ(Settings::GetInt("ItemCollected0", 0), 12);
+
+    AchievementManager::Earn(Achievements::FourthWall, false);
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("+0 Coins"));
+    EXPECT_TRUE(Settings::GetBool("Achieve_Who'sThere", false));
+    EXPECT_EQ(CoinSaveSystem::Load(), 1000);
+    StepSeconds(6);
+    EXPECT_FALSE(Shows("Coins"));
+}
+
+TEST_F(Stores, TheDailyRewardIsReadyAgainAfterADay) {
+    constexpr std::string_view kMenu = R"(<Object name="Menu"><Canvas/><Prefab source="core/DailyReward"/></Object>)";
+    Show(kMenu);
+    Click("DailyReward");
+    Time::Sleep(3600.5f);
+    Relaunch();
+    Show(kMenu);
+    Click("DailyReward");
+    EXPECT_TRUE(Shows("Ready in\n22:59:5"));
+    Time::Sleep(23 * 3600);
+    Step();
+    EXPECT_TRUE(Shows("GET DAILY MYSTERY DOOR!"));
+}
+
+}  // namespace
+}  // namespace zt
