@@ -39,6 +39,13 @@ float Scaled(float value, bool affectsSpeed) {
     return affectsSpeed ? value * Time::Scale() : value;
 }
 
+/// The stack of whoever asked for an error box.
+std::string CallersTrace() {
+    const std::string trace = CurrentTrace();
+    const size_t ownFrameEnd = trace.find('\n', trace.find("DisplayException"));
+    return ownFrameEnd == std::string::npos ? trace : trace.substr(ownFrameEnd + 1);
+}
+
 /// None while popups cannot be shown.
 template <class Box>
 Ref<Box> MakePopup(Ref<Object> InputManager::*original) {
@@ -141,7 +148,7 @@ void InputManager::DisplayException(const std::exception& exception, float timer
                                     const std::optional<std::string>& message) {
     const Ref<ErrorMessage> box = MakePopup<ErrorMessage>(&InputManager::errorScreenObject);
     if (!box) return;
-    const std::string trace = format("{}: {}\n{}", TypeNameOf(exception), exception.what(), CurrentTrace());
+    const std::string trace = format("{}: {}\n{}", TypeNameOf(exception), exception.what(), CallersTrace());
     box->Bind(message.value_or(exception.what()), trace, timer);
 }
 
