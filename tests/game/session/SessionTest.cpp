@@ -12,8 +12,8 @@ namespace zt {
 namespace {
 
 constexpr std::string_view kTwoNotebooks = R"(
-    <Prefab source="session/Notebook" name="Near" position="0 4 8"/>
-    <Prefab source="session/Notebook" name="Far" position="0 4 11"/>)";
+    <Prefab source="session/Notebook" name="First" position="0 4 8"/>
+    <Prefab source="session/Notebook" name="Second" position="0 4 20"/>)";
 
 class Session : public SmallSchool {
 protected:
@@ -44,6 +44,7 @@ TEST_F(Session, WithoutProblemsTheSecondNotebookStartsTheChase) {
     Tap(Key::E);
     EXPECT_EQ(gc->notebookCount->text, "1/7");
     EXPECT_FALSE(gc->spoopMode);
+    Walk(1);
     Tap(Key::E);
     EXPECT_EQ(gc->notebookCount->text, "2/7");
     EXPECT_TRUE(gc->spoopMode);
@@ -63,7 +64,7 @@ TEST_F(Session, AnEndlessNotebookComesBackOnlyBehindThePlayersBack) {
     Tap(Key::E);
     EXPECT_EQ(gc->notebookCount->text, "1 Notebooks");
 
-    NotebookScript& notebook = *The("Near").Get<NotebookScript>();
+    NotebookScript& notebook = *The("First").Get<NotebookScript>();
     notebook.respawnTime = 1;
     StepSeconds(2);
     EXPECT_FALSE(notebook.up);
