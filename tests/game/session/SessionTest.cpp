@@ -130,5 +130,37 @@ TEST_F(Session, ThePauseAndTheCheatPanelStopTimeAndExcludeEachOther) {
     }
 }
 
+TEST_F(Session, TheCheatPanelSwitchesAndClonesCharacters) {
+    Begin("", R"(<Object name="Zuriz"/>)");
+    Tap(Key::F1);
+    Step();
+    const auto click = [&](const char* button) {
+        ClickAt(Ui::ScreenCenter(*The("Character9").FindChild(button)).value());
+    };
+    click("Switch");
+    EXPECT_FALSE(The("Zuriz").IsActive());
+    EXPECT_EQ(gc->cheatingConsole->enableTexts.at(9)->text, "Enable Zuriz");
+    click("Clone");
+    EXPECT_TRUE(FindObject("Zuriz(C.0)"));
+    Click("DeleteAll");
+    EXPECT_FALSE(FindObject("Zuriz(C.0)"));
+    EXPECT_TRUE(CheatScript::cheated);
+}
+
+TEST_F(Session, OnlyAnHonestEndlessRunSetsTheBestScore) {
+    Settings::SetString("CurrentMode", "endless");
+    for (const bool cheated : {true, false}) {
+        Begin();
+        CheatScript::cheated = cheated;
+        gc->notebooks = 12;
+        gc->FakeBan = true;  // ends in the error screen, which needs nothing of the run
+        player->GetCaught();
+        ASSERT_TRUE(StepUntil([&] { return !gc; }, 2));
+        EXPECT_EQ(Settings::GetInt("HighBooks_School", 0), cheated ? 0 : 12);
+        EXPECT_EQ(Settings::GetInt("CurrentBooks", 0), 12);
+        TakeFailures();
+    }
+}
+
 }  // namespace
 }  // namespace zt
