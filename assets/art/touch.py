@@ -58,3 +58,9 @@ album.add(
     solid("M40 34h48q14 0 14 14v22q0 14-14 14H62l-20 16 2-16q-18 0-18-14V48q0-14 14-14z", "white"),
     stroke("M46 59h40", "ink", 9, "0 18"),
 )
+album.add(
+    "light",
+    shape("M72 54l34-18v56L72 74z", "yellow thin"),
+    solid("M24 55h32l16-9v36l-16-9H24z", "silver"),
+    box(36, 50, 10, 6, "red thin"),
+)

@@ -40,10 +40,6 @@ Source ValueOrNone(const Bind& bind) {
     return std::holds_alternative<Source>(bind) ? std::get<Source>(bind) : Source::None;
 }
 
-bool IsOnPad(const Bind& bind) {
-    return !std::holds_alternative<Key>(bind) && !std::holds_alternative<MouseButton>(bind);
-}
-
 /// A bind takes the place of the others of its device, both when it is made and when it is read back.
 void Apply(AxisBindings& bound, bool isAlt, const Bind& bind) {
     if (IsOnPad(bind)) {
@@ -62,6 +58,10 @@ void Apply(AxisBindings& bound, bool isAlt, const Bind& bind) {
 }
 
 }  // namespace
+
+bool IsOnPad(const Bind& bind) {
+    return !std::holds_alternative<Key>(bind) && !std::holds_alternative<MouseButton>(bind);
+}
 
 void Set(PlatformAxises& axis, bool isAlt, const Bind& bind) {
     Preferences::SetString(SlotKey(axis, isAlt), Print(bind));

@@ -14,6 +14,8 @@ namespace KeyBinds {
 
 using Bind = std::variant<Key, MouseButton, ControllerTriggers, ControllerSticks, ControllerDPad>;
 
+/// A trigger, a stick or the d-pad, which have only the main slot.
+bool IsOnPad(const Bind& bind);
 /// Changes the live input, and stores the bind.
 void Set(PlatformAxises& axis, bool isAlt, const Bind& bind);
 /// A stored text that names nothing is passed over.

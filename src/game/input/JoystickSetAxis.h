@@ -7,6 +7,8 @@ namespace zt {
 /// Publishes the on-screen joystick of its object as the player's movement.
 class JoystickSetAxis : public Component {
 public:
+    static constexpr int kStepOrder = -100;
+
     static inline float forward = 0;  ///< -1 to 1
     static inline float strafe = 0;
 

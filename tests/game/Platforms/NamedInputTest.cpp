@@ -6,6 +6,7 @@
 #include "game/Platforms/Controller.h"
 #include "game/Platforms/CurrentDevice.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/Platforms/PlatformsErrorMessage.h"
 #include "game/input/Hang.h"
 #include "game/input/InteractScript.h"
 #include "support/Stage.h"
@@ -136,6 +137,11 @@ TEST_F(NamedInput, FaultsAreReportedAndTheGameGoesOn) {
 
     The("Chat").SetName("PList");
     EXPECT_THROW(player.GetButton("PList"), PlatformsErrorInputException);
+    Time::SetScale(0);
+    StepSeconds(14.5f);
+    EXPECT_EQ(FindAll<PlatformsErrorMessage>().size(), 2);
+    StepSeconds(1);
+    EXPECT_FALSE(Find<PlatformsErrorMessage>());
 }
 
 TEST_F(NamedInput, RumbleEndsInRealTimeWhateverTheScene) {
