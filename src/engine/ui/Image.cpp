@@ -65,7 +65,10 @@ void PaintSliced(const Painter& painter, const Patch& patch, float border) {
             const auto cell = [&](const auto& lines) {
                 return Box{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            painter.Rectangle(patch.picture, cell(cuts), cell(uvCuts), patch.color);
+            // A short middle shows less of the picture: squeezing it would blur it.
+            const Vec2 squeeze = cell(cuts).Size() / (cell(uvCuts).Size() * patch.picture->Size());
+            const Vec2 shown(column == 1 ? Clamp01(squeeze.x) : 1, row == 1 ? Clamp01(squeeze.y) : 1);
+            painter.Rectangle(patch.picture, cell(cuts), Shrunk(cell(uvCuts), shown), patch.color);
         }
     }
 }

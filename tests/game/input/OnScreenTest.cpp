@@ -1,10 +1,12 @@
 #include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/core/InputManager.h"
 #include "game/core/Settings.h"
 #include "game/input/InteractScript.h"
 #include "game/input/JoystickSetAxis.h"
 #include "game/input/MobileTouchScript.h"
-#include "support/Hands.h"
+#include "support/SmallSchool.h"
 #include "support/VirtualPad.h"
 
 namespace zt {
@@ -115,6 +117,41 @@ TEST_F(OnScreen, TheBindingScreenTakesTheNextPress) {
     Step();
     Click("Reset");
     EXPECT_THAT(Ui::VisibleTexts(), testing::Contains("LeftShift"));
+}
+
+using InputInARun = SmallSchool;
+
+TEST_F(InputInARun, TouchAlonePlaysIt) {
+    Begin();
+    const auto tap = [this](Vec2 point) {
+        Finger(1, point);
+        Finger(1, point, false);
+    };
+    tap({});
+    Step();
+    Finger(0, CenterOf("Joystick") + Vec2(0, 100));
+    StepSeconds(1);
+    EXPECT_GT(player->Position().z, 8);
+
+    gc->GetItem(4, Item::Soda);
+    tap(CenterOf("ItemSlot4"));
+    EXPECT_EQ(gc->itemSelected, 4);
+    tap(*Ui::ScreenCenter(*The("Student").FindChild("Use")));
+    EXPECT_EQ(gc->SelectedItem(), Item::Nothing);
+    tap(*Ui::ScreenCenter(*The("Student").FindChild("Pause")));
+    EXPECT_TRUE(gc->gamePaused);
+}
+
+TEST_F(InputInARun, ALostPadStopsItUntilThePlayerGoesOnWithout) {
+    Begin();
+    InputManager::lostControllerSignal = true;
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    Click("UsePC");
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(Ui::ShowingText("Controller lost"), testing::IsEmpty());
+    InputManager::lostControllerSignal = false;
 }
 
 }  // namespace
