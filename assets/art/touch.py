@@ -64,3 +64,4 @@ album.add(
     solid("M24 55h32l16-9v36l-16-9H24z", "silver"),
     box(36, 50, 10, 6, "red thin"),
 )
+album.add("cheats", enlarged(ui["star"]))

@@ -133,7 +133,7 @@ TEST_F(InputInARun, TouchAlonePlaysIt) {
     StepSeconds(1);
     EXPECT_GT(player->Position().z, 8);
 
-    gc->GetItem(4, Item::Soda);
+    gc->GetItem(4, Item::EnergyBar);
     tap(CenterOf("ItemSlot4"));
     EXPECT_EQ(gc->itemSelected, 4);
     tap(*Ui::ScreenCenter(*The("Student").FindChild("Use")));
