@@ -1,0 +1,174 @@
+// From a run to its record, and back.
+
+#include "engine/render/Atmosphere.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "game/characters/NPC.h"
+#include "game/core/Settings.h"
+#include "game/core/VersionInput.h"
+#include "game/core/console.h"
+#include "game/saves/SaveSystem.h"
+#include "game/saves/SaveSystemStopper.h"
+#include "game/session/EntranceScript.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/NotebookScript.h"
+#include "game/session/PlayerScript.h"
+#include "game/session/RunRules.h"
+
+namespace zt {
+namespace {
+
+using SchoolSaves::PlayerData;
+using SchoolSaves::SaveXML;
+
+Refs<NPC> Characters() { return FindObject("Characters")->GetAllInChildren<NPC>(Inactive::Include); }
+
+Refs<EntranceScript> ExitsOf(const GameControllerScript& gc) {
+    return {gc.entrance_0, gc.entrance_1, gc.entrance_2, gc.entrance_3};
+}
+
+SaveXML DescribeObjects() {
+    SaveXML document;
+    for (const Ref<NPC>& character : IsVariant("NULL") ? Refs<NPC>() : Characters()) {
+        document.Characters.push_back({character->Name(), character->Position(), character->object.EulerAngles(),
+                                       character->IsActiveAndEnabled()});
+    }
+    for (const Ref<NotebookScript>& notebook : FindAll<NotebookScript>()) {
+        document.Notebooks.push_back({notebook->Name(), notebook->up});
+    }
+    return document;
+}
+
+std::vector<Nrbf::Member> ExtraParametersOf(std::string_view mode) {
+    if (mode == kHideAndSeekMode) {
+        return {{"HAS_HOS", Settings::GetString("HAS_HOS", "")},
+                {"HAS_Rounds", Settings::GetInt("HAS_Rounds", 1)},
+                {"HAS_BWins", Settings::GetInt("HAS_BWins", 0)},
+                {"HAS_PWins", Settings::GetInt("HAS_PWins", 0)},
+                {"HAS_KNH", Settings::GetString("HAS_KNH", "")}};
+    }
+    std::vector<Nrbf::Member> respawnTimes;
+    for (const Ref<NotebookScript>& notebook : mode == kEndlessMode ? FindAll<NotebookScript>() : Refs<NotebookScript>()) {
+        respawnTimes.push_back({notebook->Name(), notebook->respawnTime});
+    }
+    return respawnTimes;
+}
+
+void PlacePlayer(PlayerScript& player, Vec3 position, Vec3 rotation) {
+    player.SetPosition(position);
+    player.SetRotation(FromEuler(rotation));
+}
+
+/// Waits until the variant's own set-up has placed the player.
+Routine QueuePositionAndRotation(Ref<PlayerScript> player, Vec3 position, Vec3 rotation) {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    PlacePlayer(*player, position, rotation);
+}
+
+void RestoreCharacters(const SaveXML& document) {
+    const Refs<NPC> cast = Characters();
+    for (const SaveXML::Character& saved : document.Characters) {
+        const auto character = std::ranges::find(cast, saved.GB_Name, [](const Ref<NPC>& npc) { return npc->Name(); });
+        if (character == cast.end()) continue;
+        if (saved.Active) (*character)->object.SetActive(*saved.Active);
+        (*character)->SetPosition(saved.Position);
+    }
+}
+
+void RestoreFinale(GameControllerScript& gc, const PlayerData& save) {
+    gc.ActivateFinaleMode();
+    Atmosphere::Current().ambient = kRed;
+    gc.exitsR->SetActive(true);
+    if (save.Exits == 0) return;
+    const Refs<EntranceScript> exits = ExitsOf(gc);
+    for (size_t i = 0; i < exits.size(); ++i) {
+        if (save.ExitsReached.at(i)) i == 0 ? exits[i]->Lower() : exits[i]->CloseElevate();
+    }
+    gc.exitsReached = save.Exits - 1;
+    gc.ExitReached();
+}
+
+void RestoreNotebooks(const PlayerData& save) {
+    for (const Ref<NotebookScript>& notebook : FindAll<NotebookScript>(Inactive::Include)) {
+        for (const SaveXML::Notebook& saved : save.document.Notebooks) {
+            if (saved.GB_Name != notebook->Name()) continue;
+            notebook->up = saved.IsUp;
+            if (!saved.IsUp) notebook->SetDown(true);
+        }
+        for (const auto& [name, value] : save.ExtraParameters) {
+            const auto* seconds = std::get_if<float>(&value);
+            if (seconds && name == notebook->Name() && save.Param_ModeSelected == kEndlessMode) notebook->respawnTime = *seconds;
+        }
+    }
+}
+
+}  // namespace
+
+PlayerData PlayerData::Of(const GameControllerScript& gc, std::string title) {
+    PlayerData save{
+        .Name = std::move(title),
+        .Version = VersionInput::currentVersion.ToString(),
+        .Health = gc.player->health,
+        .Stamina = gc.player->stamina,
+        .Position = gc.player->Position(),
+        .Rotation = gc.player->object.EulerAngles(),
+        .Items = gc.item,
+        .ItemCurrentlySelected = gc.itemSelected,
+        .Notebooks = gc.notebooks,
+        .MaxNotebooks = gc.maxNotebooks,
+        .FailedNotebooks = gc.failedNotebooks,
+        .TovinIsAngry = gc.spoopMode || IsVariant("NULL"),
+        .FinaleModeActivated = gc.finaleMode,
+        .Exits = gc.exitsReached,
+        .Param_ModeSelected = Settings::GetString("CurrentMode", kStoryMode),
+        .Param_ModeType = Settings::GetString("ModeType", "Normal"),
+        .Param_Scene = gc.scene,
+        .document = DescribeObjects(),
+    };
+    save.ExtraParameters = ExtraParametersOf(save.Param_ModeSelected);
+    const Refs<EntranceScript> exits = ExitsOf(gc);
+    for (size_t i = 0; i < exits.size(); ++i) save.ExitsReached[i] = gc.finaleMode && exits[i]->exitTaken;
+    return save;
+}
+
+void GameControllerScript::LoadSaves() {
+    if (!SaveSystemStopper::Enabled && TimeRuns() && InSchool()) Scenes::Load("SaveSystem", LoadMode::Additive);
+}
+
+void GameControllerScript::LoadPlayer(const std::string& fileName) {
+    const std::optional<PlayerData> save = SaveSystem::LoadPlayer(fileName);
+    if (!save) return;
+    if (save->wasPlainText) {
+        console::warn("[Save System] OLD PLAIN TEXT DATA DETECTED! NEXT TIME THE PLAYER SAVES, IT'LL CONVERT TO BINARY.");
+    }
+    if (save->Param_ModeType == "Normal" || save->Param_ModeType == "Grapple") {
+        PlacePlayer(*player, save->Position, save->Rotation);
+    } else {
+        StartRoutine(QueuePositionAndRotation(player, save->Position, save->Rotation));
+    }
+    if (!IsVariant("NULL")) {
+        RestoreCharacters(save->document);
+        if (save->TovinIsAngry) ActivateSpoopMode();
+    }
+    notebooks = save->Notebooks;
+    failedNotebooks = save->FailedNotebooks;
+    maxNotebooks = save->MaxNotebooks;
+    if (save->FinaleModeActivated) RestoreFinale(*this, *save);
+    RestoreNotebooks(*save);
+    player->health = save->Health;
+    player->stamina = save->Stamina;
+    item = save->Items;
+    itemSelected = save->ItemCurrentlySelected;
+    RefreshScores();
+}
+
+void GameControllerScript::RefreshScores() {
+    for (int slot = 0; slot < kSlotCount; ++slot) GetItem(slot, item.at(slot));
+    UpdateItemSelection();
+    UpdateItemName();
+    UpdateNotebookCount();
+    UpdateExitCount();
+}
+
+}  // namespace zt
