@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -40,6 +41,13 @@ std::optional<std::string> ReadFile(const Path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     return bytes;
+}
+
+FileTimes TimesOf(const Path& path) {
+    struct statx facts {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &facts) != 0) return {};
+    const auto created = facts.stx_mask & STATX_BTIME ? facts.stx_btime : facts.stx_mtime;
+    return {static_cast<double>(created.tv_sec), static_cast<double>(facts.stx_mtime.tv_sec)};
 }
 
 void WriteFile(const Path& path, std::string_view bytes, FileAccess access) {

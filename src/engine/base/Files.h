@@ -12,6 +12,15 @@ using Path = std::filesystem::path;
 /// None when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const Path& path);
 
+/// Seconds since 1970.
+struct FileTimes {
+    double created = 0;
+    double written = 0;
+};
+
+/// Zero for a missing file. Where the file system keeps no time of creation, that is the time of writing.
+FileTimes TimesOf(const Path& path);
+
 enum class FileAccess { Anyone, OwnerOnly };
 
 /// The checked write behind all of the user's files: whatever happens, the file is either the old one or the new one,

@@ -71,7 +71,9 @@ public:
     }
 
 private:
-    [[noreturn]] static void Refuse(std::string_view name) { throw Error(format("The saved \"{}\" is out of range.", name)); }
+    [[noreturn]] static void Refuse(std::string_view name) {
+        throw Error(format("The saved \"{}\" is out of range.", name));
+    }
 
     template <class Number>
     Number Within(std::string_view name, Number low, Number high) const {
@@ -86,15 +88,18 @@ private:
 SaveXML ConvertObjects(const Nrbf::Record& old, const Reader& read) {
     constexpr std::string_view kGolden = "goldenPos";
     constexpr std::pair<std::string_view, std::string_view> kCast[] = {
-        {"Tovin", "tovinPos"}, {"1st Prize", "firstPos"}, {"5th Prize", "fifthPos"}, {"GoldenTovin (Removed)", kGolden},
-        {"Duzeriru", "duzeriruPos"}, {"Vudi raz Erizerid", "vudiPos"}, {"Mrs Zude", "zudePos"},
-        {"Principal of the School", "prinPos"}, {"Davur Avave", "sweepPos"}, {"Zuriz", "zurizPos"}};
+        {"Tovin", "tovinPos"},       {"1st Prize", "firstPos"},
+        {"5th Prize", "fifthPos"},   {"GoldenTovin (Removed)", kGolden},
+        {"Duzeriru", "duzeriruPos"}, {"Vudi raz Erizerid", "vudiPos"},
+        {"Mrs Zude", "zudePos"},     {"Principal of the School", "prinPos"},
+        {"Davur Avave", "sweepPos"}, {"Zuriz", "zurizPos"}};
     constexpr std::array kNotebooks{"GeographyNotebook", "EnglishNotebook", "SpellingNotebook", "HistoryNotebook",
-                                    "MathNotebook", "GeologyNotebook", "ScienceNotebook"};
+                                    "MathNotebook",      "GeologyNotebook", "ScienceNotebook"};
     SaveXML document;
     for (const auto& [name, member] : kCast) {
         if (member == kGolden && (!old.Find<Numbers>(kGolden) || read.Vector(kGolden) == kZero)) continue;
-        document.Characters.push_back({std::string(name), read.Vector(member), {}, name != "Tovin" || read.Flag("spoopMode")});
+        document.Characters.push_back(
+            {std::string(name), read.Vector(member), {}, name != "Tovin" || read.Flag("spoopMode")});
     }
     const std::vector<bool> up = read.Flags("notebooksActive", kNotebooks.size());
     for (size_t i = 0; i < kNotebooks.size(); ++i) document.Notebooks.push_back({kNotebooks[i], up[i]});
@@ -128,7 +133,8 @@ PlayerData PlayerData::FromRecord(const Nrbf::Record& record) {
         .EventID = read.Count("EventID", 7, -1),
         .EventTimer = read.Amount("EventTimer"),
         .Param_ModeSelected = read.OneOf("Param_ModeSelected", {"story", "endless", "hideAndSeekGame"}),
-        .Param_ModeType = read.OneOf("Param_ModeType", {"Normal", "NULL", "Custom", "Random", "FT", "Stealthy", "Grapple", "Speedy"}),
+        .Param_ModeType =
+            read.OneOf("Param_ModeType", {"Normal", "NULL", "Custom", "Random", "FT", "Stealthy", "Grapple", "Speedy"}),
         .Param_Scene = read.OneOf("Param_Scene", {"School", "School_2"}),
         .ExtraParameters = read.Pairs("Params_Keys", "Params_Values"),
         .document = GetXMLContent(encoded.empty() ? read.Text("SaveXML") : Base64Decode(encoded)),

@@ -21,7 +21,9 @@ namespace {
 using SchoolSaves::PlayerData;
 using SchoolSaves::SaveXML;
 
-Refs<NPC> Characters() { return FindObject("Characters")->GetAllInChildren<NPC>(Inactive::Include); }
+Refs<NPC> Characters() {
+    return FindObject("Characters")->GetAllInChildren<NPC>(Inactive::Include);
+}
 
 Refs<EntranceScript> ExitsOf(const GameControllerScript& gc) {
     return {gc.entrance_0, gc.entrance_1, gc.entrance_2, gc.entrance_3};
@@ -48,7 +50,8 @@ std::vector<Nrbf::Member> ExtraParametersOf(std::string_view mode) {
                 {"HAS_KNH", Settings::GetString("HAS_KNH", "")}};
     }
     std::vector<Nrbf::Member> respawnTimes;
-    for (const Ref<NotebookScript>& notebook : mode == kEndlessMode ? FindAll<NotebookScript>() : Refs<NotebookScript>()) {
+    for (const Ref<NotebookScript>& notebook :
+         mode == kEndlessMode ? FindAll<NotebookScript>() : Refs<NotebookScript>()) {
         respawnTimes.push_back({notebook->Name(), notebook->respawnTime});
     }
     return respawnTimes;
@@ -72,7 +75,9 @@ void RestoreCharacters(const SaveXML& document) {
         const auto character = std::ranges::find(cast, saved.GB_Name, [](const Ref<NPC>& npc) { return npc->Name(); });
         if (character == cast.end()) continue;
         if (saved.Active) (*character)->object.SetActive(*saved.Active);
-        (*character)->SetPosition(saved.Position);
+        // One that has never been on has no agent yet.
+        (*character)->object.IsActive() ? (*character)->SetPosition(saved.Position)
+                                        : (*character)->object.SetPosition(saved.Position);
     }
 }
 
@@ -98,7 +103,8 @@ void RestoreNotebooks(const PlayerData& save) {
         }
         for (const auto& [name, value] : save.ExtraParameters) {
             const auto* seconds = std::get_if<float>(&value);
-            if (seconds && name == notebook->Name() && save.Param_ModeSelected == kEndlessMode) notebook->respawnTime = *seconds;
+            if (seconds && name == notebook->Name() && save.Param_ModeSelected == kEndlessMode)
+                notebook->respawnTime = *seconds;
         }
     }
 }
@@ -140,7 +146,8 @@ void GameControllerScript::LoadPlayer(const std::string& fileName) {
     const std::optional<PlayerData> save = SaveSystem::LoadPlayer(fileName);
     if (!save) return;
     if (save->wasPlainText) {
-        console::warn("[Save System] OLD PLAIN TEXT DATA DETECTED! NEXT TIME THE PLAYER SAVES, IT'LL CONVERT TO BINARY.");
+        console::warn(
+            "[Save System] OLD PLAIN TEXT DATA DETECTED! NEXT TIME THE PLAYER SAVES, IT'LL CONVERT TO BINARY.");
     }
     if (save->Param_ModeType == "Normal" || save->Param_ModeType == "Grapple") {
         PlacePlayer(*player, save->Position, save->Rotation);

@@ -31,9 +31,13 @@ std::nullopt_t Abort(const std::string& message, const std::string& code) {
 
 }  // namespace
 
-Path directoryPath() { return Application::DataFolder() / "Saves"; }
+Path directoryPath() {
+    return Application::DataFolder() / "Saves";
+}
 
-bool IsLegacy(std::string_view fileName) { return fileName.ends_with(".dat") || fileName.ends_with(".sdat"); }
+bool IsLegacy(std::string_view fileName) {
+    return fileName.ends_with(".dat") || fileName.ends_with(".sdat");
+}
 
 Nrbf::Record ReadRecord(const std::string& fileName) {
     const Path path = PathOf(fileName);
@@ -53,7 +57,9 @@ std::optional<std::string> TitleOf(const std::string& fileName) {
 
 std::string FileNameFor(const std::string& title) {
     std::string stem = Replace(title, " ", "-");
-    std::erase_if(stem, [](unsigned char byte) { return byte < ' ' || Contains("\\/:*?\"", std::string(1, static_cast<char>(byte))); });
+    std::erase_if(stem, [](unsigned char byte) {
+        return byte < ' ' || Contains("\\/:*?\"", std::string(1, static_cast<char>(byte)));
+    });
     stem = Left(stem, kLongestStem);
     std::string fileName = stem + ".sav";
     for (int number = 2; Exists(PathOf(fileName)) && TitleOf(fileName) != title; ++number) {

@@ -16,7 +16,8 @@ std::optional<std::string> TitleOf(const std::string& fileName);
 std::string FileNameFor(const std::string& title);
 
 /// Throws `Error`, leaving any older file whole.
-SchoolSaves::PlayerData SavePlayer(const GameControllerScript& gc, const std::string& fileName, const std::string& title);
+SchoolSaves::PlayerData SavePlayer(const GameControllerScript& gc, const std::string& fileName,
+                                   const std::string& title);
 /// For a missing or corrupted file it aborts the application, and gives none.
 std::optional<SchoolSaves::PlayerData> LoadPlayer(const std::string& fileName);
 void DeletePlayer(const std::string& fileName);

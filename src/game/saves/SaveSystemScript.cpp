@@ -39,38 +39,50 @@ struct Verdict {
 
 Verdict Judge(const std::string& versionText, float stamina, bool legacy) {
     const auto ending = [legacy](std::string_view current) {
-        return std::string(legacy ? " File was saved in the old save format. You might experience issues once we convert "
-                                    "the save file to the new format." : current);
+        return std::string(legacy
+                               ? " File was saved in the old save format. You might experience issues once we convert "
+                                 "the save file to the new format."
+                               : current);
     };
     const std::optional<Version> version = Version::Parse(versionText);
     if (!version && !versionText.empty()) throw Error("The save's version is not a version number.");
     if (stamina == 0) {
         return {"< V1.4", "<#c26904>Save was saved before version 1.4. You'll start up with no stamina." + ending("")};
     }
-    if (!version) return {"< V1.5", "<#dff516>Save was saved before version 1.5." + ending(" No minor problems found!")};
+    if (!version)
+        return {"< V1.5", "<#dff516>Save was saved before version 1.5." + ending(" No minor problems found!")};
     const std::string number = version->ToString();
     if (*version == VersionInput::currentVersion) return {number, "<#16f51a>Save is up to date! No problems found."};
     if (*version > VersionInput::currentVersion) {
-        return {number, "<#c26904>Save was saved on version " + number + ". The save file may not load properly." + ending("")};
+        return {number,
+                "<#c26904>Save was saved on version " + number + ". The save file may not load properly." + ending("")};
     }
     return {number, "<#dff516>Save was saved on version " + number + "." + ending(" You may experience small issues.")};
 }
 
 std::string GetFullDateTime(double unixTime) {
     constexpr std::array kDays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    constexpr std::array kMonths{"January", "February", "March", "April", "May", "June", "July", "August", "September",
-                                 "October", "November", "December"};
+    constexpr std::array kMonths{"January", "February", "March",     "April",   "May",      "June",
+                                 "July",    "August",   "September", "October", "November", "December"};
     const Time::DateTime at = Time::ToLocal(unixTime);
     const std::chrono::weekday weekday{std::chrono::year(at.year) / at.month / at.day};
     return format("{}, {} {} {} | {:02}:{:02}:{:02}", kDays.at(weekday.c_encoding()), at.day, kMonths.at(at.month - 1),
                   at.year, at.hour, at.minute, at.second);
 }
 
-std::string Shown(const std::string& outsideText) { return RichText::Literal(Left(outsideText, kLongestShownTitle)); }
+std::string Shown(const std::string& outsideText) {
+    return RichText::Literal(Left(outsideText, kLongestShownTitle));
+}
 
 bool IsLockedNull(const PlayerData& save) {
     return save.Param_ModeType == "NULL" && !AchievementManager::HasEarned(Achievements::undefined) &&
            Settings::GetInt("NULL_FirstTime", 0) == 0;
+}
+
+void StoreMode(const PlayerData& save) {
+    Settings::SetString("CurrentMode", save.Param_ModeSelected);
+    Settings::SetString("ModeType", save.Param_ModeType);
+    Settings::SetString("ModeSelected", save.Param_Scene);
 }
 
 void RestoreHideAndSeek(const PlayerData& save) {
@@ -99,7 +111,8 @@ void SaveSystemScript::Start() {
     saveAsButton->SetActive(IsSchoolScene);
     saveButton->SetActive(IsSchoolScene);
     if (IsSchoolScene) {
-        loadText->text = "Resume this save's progress?\n<#FF0000>Remember that any progress made right now will be lost!";
+        loadText->text =
+            "Resume this save's progress?\n<#FF0000>Remember that any progress made right now will be lost!";
     }
     RefreshSaves();
 }
@@ -166,7 +179,9 @@ void SaveSystemScript::OpenSave(const std::string& fileName) {
     saveDetailsObject->SetActive(true);
 }
 
-void SaveSystemScript::ChooseInModeSelect() const { StoreMode(IsLockedNull(pending) ? PlayerData() : pending); }
+void SaveSystemScript::ChooseInModeSelect() const {
+    StoreMode(IsLockedNull(pending) ? PlayerData() : pending);
+}
 
 void SaveSystemScript::LoadFile() {
     if (IsLockedNull(pending)) {
@@ -187,7 +202,9 @@ void SaveSystemScript::OverwriteSave() {
     if (saveFileName.ends_with(".sav")) return Write(saveFileName, saveTitle);
     // A legacy file stays, and its successor must not land on somebody else's save.
     const std::string successor = Path(Replace(saveFileName, "_schoolData.dat", ".dat")).stem().string() + ".sav";
-    Write(SaveSystem::TitleOf(successor).value_or(saveTitle) == saveTitle ? successor : SaveSystem::FileNameFor(saveTitle), saveTitle);
+    Write(SaveSystem::TitleOf(successor).value_or(saveTitle) == saveTitle ? successor
+                                                                          : SaveSystem::FileNameFor(saveTitle),
+          saveTitle);
 }
 
 void SaveSystemScript::Write(const std::string& fileName, const std::string& title) {
@@ -211,6 +228,8 @@ void SaveSystemScript::DeleteFile() {
     RefreshSaves();
 }
 
-void SaveSystemScript::Close() { Scenes::Unload("SaveSystem"); }
+void SaveSystemScript::Close() {
+    Scenes::Unload("SaveSystem");
+}
 
 }  // namespace zt

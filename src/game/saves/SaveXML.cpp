@@ -12,12 +12,14 @@ constexpr std::string_view kNamespace = "http://www.example.com/zentrope/save";
 
 std::string Escaped(std::string_view text) {
     std::string escaped = Replace(Replace(Replace(text, "&", "&amp;"), "<", "&lt;"), "\"", "&quot;");
-    std::ranges::replace_if(escaped, [](unsigned char byte) { return byte > 127; }, '?');
+    std::ranges::replace_if(
+        escaped, [](unsigned char byte) { return byte > 127; }, '?');
     return escaped;
 }
 
 std::string VectorElement(std::string_view name, Vec3 vector) {
-    return format("<{0}><float>{1}</float><float>{2}</float><float>{3}</float></{0}>", name, vector.x, vector.y, vector.z);
+    return format("<{0}><float>{1}</float><float>{2}</float><float>{3}</float></{0}>", name, vector.x, vector.y,
+                  vector.z);
 }
 
 const XmlElement* FindChild(const XmlElement& parent, std::string_view name) {
@@ -36,7 +38,9 @@ std::span<const XmlElement> Entries(const XmlElement& root, std::string_view lis
     return found ? std::span(found->children) : std::span<const XmlElement>();
 }
 
-bool ReadFlag(const XmlElement& element) { return Codec<bool>::Parse(Trim(element.text)); }
+bool ReadFlag(const XmlElement& element) {
+    return Codec<bool>::Parse(Trim(element.text));
+}
 
 Vec3 ReadVector(const XmlElement& element) {
     std::vector<float> numbers;
@@ -55,10 +59,12 @@ SaveXML::Character ReadCharacter(const XmlElement& element) {
 }  // namespace
 
 std::string GetCharacterXML(const SaveXML& document) {
-    std::string text = format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<SaveXML xmlns=\"{}\">\n<Characters>\n", kNamespace);
+    std::string text =
+        format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<SaveXML xmlns=\"{}\">\n<Characters>\n", kNamespace);
     for (const auto& [name, position, rotation, active] : document.Characters) {
-        text += format("<Character GB_Name=\"{}\">{}{}{}</Character>\n", Escaped(name), VectorElement("Position", position),
-                       rotation ? VectorElement("Rotation", *rotation) : "", active ? format("<Active>{}</Active>", *active) : "");
+        text += format("<Character GB_Name=\"{}\">{}{}{}</Character>\n", Escaped(name),
+                       VectorElement("Position", position), rotation ? VectorElement("Rotation", *rotation) : "",
+                       active ? format("<Active>{}</Active>", *active) : "");
     }
     text += "</Characters>\n<Notebooks>\n";
     for (const auto& [name, isUp] : document.Notebooks) {
@@ -93,6 +99,8 @@ Vec3 ToVector3(const std::vector<float>& numbers) {
     return {numbers[0], numbers[1], numbers[2]};
 }
 
-std::vector<float> ToFloat(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+std::vector<float> ToFloat(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
 
 }  // namespace zt::SchoolSaves

@@ -9,6 +9,7 @@
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
+#include "game/saves/SaveSystemStopper.h"
 #include "game/session/CheatScript.h"
 #include "game/session/Contacts.h"
 #include "game/session/EntranceScript.h"
@@ -57,6 +58,7 @@ void ExitTriggerScript::OnTriggerEnter(Collider& other) {
 }
 
 void ExitTriggerScript::CheckEnding() {
+    gc->object.Add<DisableSaveSystem>();
     const Ref<Object> ending = ChooseEnding();
     if (ending == gc->cheatedEnding || ending == gc->gEnding) gc->schoolMusic->Stop();
     ending->SetActive(true);

@@ -7,6 +7,7 @@
 #include "game/input/CursorControllerScript.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/online/DiscordInstancer.h"
+#include "game/saves/SaveSystemStopper.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
@@ -32,7 +33,7 @@ void FollowLogWindow(GameControllerScript& gc) {
 }
 
 void UpdatePause(GameControllerScript& gc) {
-    if (gc.cheatConsoleActive) return;
+    if (gc.cheatConsoleActive || SaveSystemStopper::isOn) return;
     if (Input::WentDown(Key::Escape) || Input::WentDown(kPadStart)) gc.gamePaused ? gc.UnpauseGame() : gc.PauseGame();
     if (!gc.gamePaused && !gc.player->gameOver) SetTimeStopped(false);
 }
@@ -53,10 +54,11 @@ void HoldPlayer(bool held) {
 
 void GameControllerScript::Update() {
     FollowLogWindow(*this);
+    if (WasPressed("SaveMenu")) LoadSaves();
     UpdateCooldowns();
     UpdateStaminaText();
     if (player->gameOver) UpdateGameOver();
-    if (WasPressed("CheatMenu") && !gamePaused && !IsMultiplayer()) {
+    if (WasPressed("CheatMenu") && !gamePaused && !SaveSystemStopper::isOn && !IsMultiplayer()) {
         cheatConsoleActive ? HideCheatConsole() : ShowCheatConsole();
     }
     learningActive ? SetTimeStopped(true) : UpdatePause(*this);
@@ -97,7 +99,7 @@ void GameControllerScript::UnpauseGame() {
 }
 
 void GameControllerScript::LockMouse() {
-    if (learningActive || cheatConsoleActive || gamePaused || IsSpectating()) return;
+    if (learningActive || cheatConsoleActive || gamePaused || SaveSystemStopper::isOn || IsSpectating()) return;
     CursorControllerScript::LockCursor();
     mouseLocked = true;
     lostConnection = false;

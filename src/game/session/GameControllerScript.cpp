@@ -99,6 +99,7 @@ void DescribeSounds(Fields& fields) {
 }
 
 void DescribeActions(Fields& fields) {
+    fields.Action("LoadSaves", &Self::LoadSaves);
     fields.Action("PauseGame", &Self::PauseGame).Action("UnpauseGame", &Self::UnpauseGame);
     fields.Action("restartga", &Self::restartga).Action("Ban", &Self::Ban).Action("Fliparoo", &Self::Fliparoo);
     fields.Action("GetItem", &Self::GetItem).Action("LoseItem", &Self::LoseItem).Action("UseItem", &Self::UseItem);

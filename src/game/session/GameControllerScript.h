@@ -326,6 +326,13 @@ public:
     /// Places the second layout's stamina widgets and timers for touch or for the desktop.
     void MoveSlider();
 
+    // game/saves/RunState.cpp
+
+    /// Opens the save menu, where that is allowed.
+    void LoadSaves();
+    void LoadPlayer(const std::string& fileName);
+    void RefreshScores();
+
     // GameControllerCheats.cpp
 
     void ShowCheatConsole();

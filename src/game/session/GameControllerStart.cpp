@@ -9,6 +9,7 @@
 #include "game/core/Settings.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
+#include "game/saves/SaveSystemScript.h"
 #include "game/session/CheatScript.h"
 #include "game/session/EntranceScript.h"
 #include "game/session/GameControllerScript.h"
@@ -116,6 +117,7 @@ void GameControllerScript::StartRun() {
     ShowStaminaText(*this, Settings::GetString("SPHud", "true"));
     watchedSettings = WatchSettings(*this);
     LockMouse();
+    SaveSystemScript::gameController = *this;
 
     if (IsMultiplayer()) return StartMultiplayer(*this);
 
@@ -132,6 +134,12 @@ void GameControllerScript::StartSchool() {
     if (mode == kHideAndSeekMode) return StartHideAndSeek(*this);
 
     notebooksActive = FindAll<NotebookScript>();
+    if (Settings::HasKey("Save")) {
+        const std::string fileName = Settings::GetString("Save", "");
+        Settings::DeleteKey("Save");
+        CheatScript::cheated = true;
+        LoadPlayer(fileName);
+    }
     if (!spoopMode) {
         schoolMusic->Play();
         entrance_1->OpenElevate();
