@@ -6,6 +6,7 @@
 #include "game/core/Settings.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Contacts.h"
+#include "game/session/DoorScript.h"
 #include "game/session/GameControllerScript.h"
 
 namespace zt {
@@ -21,7 +22,7 @@ constexpr Vec3 kFarAway{-999, 7.6f, 999};
 void OptimizationCollider::Describe(Fields& fields) {
     fields.Required("Cameras", &OptimizationCollider::Cameras).Required("Player", &OptimizationCollider::Player);
     fields.Optional("AllowThisBeingDestroyed", &OptimizationCollider::AllowThisBeingDestroyed);
-    fields.State("IsInside", &OptimizationCollider::IsInside);
+    fields.Optional("Door", &OptimizationCollider::Door).State("IsInside", &OptimizationCollider::IsInside);
 }
 
 void OptimizationCollider::Awake() {
@@ -34,7 +35,7 @@ void OptimizationCollider::Awake() {
 
 void OptimizationCollider::Update() {
     const bool isNear = Player->Position().y >= Position().y && Distance(Player->Position(), Position()) <= kNear;
-    Cameras->SetActive(isNear ? IsInside : IsWatchedFromAfar());
+    Cameras->SetActive(isNear ? IsInside || (Door && Door->bDoorOpen) : IsWatchedFromAfar());
 }
 
 void OptimizationCollider::OnTriggerEnter(Collider& other) {

@@ -5,12 +5,14 @@
 namespace zt {
 
 class Camera;
+class DoorScript;
 
 /// On the trigger around a room: keeps the room's cameras off unless the player is near and can see in.
 class OptimizationCollider : public Component {
 public:
     Ref<Object> Cameras;
     Ref<Object> Player;
+    Ref<DoorScript> Door;
     /// Off for a room that the party mode, spectators and a player who plays the head teacher need too.
     bool AllowThisBeingDestroyed = true;
     bool IsInside = false;

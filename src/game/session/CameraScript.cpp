@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/characters/NPC.h"
 #include "game/core/GameOptimizer.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
@@ -25,7 +26,7 @@ struct ClipPlanes {
 /// By the setting "Distance".
 constexpr std::array<ClipPlanes, 4> kViewDistances{{{1, 100}, {1, 200}, {0.1f, 500}, {0.1f, 10000}}};
 constexpr int kTovinsViewDistance = 2;
-constexpr float kSteepestPitch = 90;
+constexpr float kFlatFaceHeight = 1;
 constexpr float kCatcherDistance = 2;
 
 }  // namespace
@@ -51,12 +52,15 @@ void CameraScript::Start() {
 }
 
 void CameraScript::ApplyDistance(int distance) {
+    for (const Ref<Camera>& camera : mainCamera)
+        SetViewDistance(*camera, PlaysTovin() ? kTovinsViewDistance : distance);
+}
+
+void CameraScript::SetViewDistance(Camera& camera, int distance) {
     const int last = std::ssize(kViewDistances) - 1;
-    const ClipPlanes planes = kViewDistances.at(PlaysTovin() ? kTovinsViewDistance : std::clamp(distance, 0, last));
-    for (const Ref<Camera>& camera : mainCamera) {
-        camera->nearClip = planes.nearest;
-        camera->farClip = planes.farthest;
-    }
+    const ClipPlanes planes = kViewDistances.at(std::clamp(distance, 0, last));
+    camera.nearClip = planes.nearest;
+    camera.farClip = planes.farthest;
 }
 
 void CameraScript::ApplyOcclusionCulling(bool wanted) {
@@ -130,6 +134,10 @@ void CameraScript::UpdatePitch() {
         const float turn = InputManager::TurnY(true) * ps->mouseSensitivity;
         rotationY = std::clamp(rotationY + (ps->flipped ? turn : -turn), -kSteepestPitch, kSteepestPitch);
     }
+}
+
+void CameraScript::FitToCatcher(const NPC& catcher) {
+    GM_PositionHeight = catcher.FlattenDuration > 0 ? kFlatFaceHeight : kCatcherFaceHeight;
 }
 
 void CameraScript::FaceCatcher() {

@@ -7,12 +7,14 @@
 
 namespace zt {
 
+class NPC;
 class PlayerScript;
 
 /// The player's eyes: follows the body, looks back, jumps the rope, and faces the catcher at game over.
 class CameraScript : public Component {
 public:
     static constexpr float kCatcherFaceHeight = 5;
+    static constexpr float kSteepestPitch = 90;
 
     Ref<PlayerScript> ps;
     std::array<Ref<Camera>, 2> mainCamera;  ///< upright, and upside down
@@ -46,6 +48,10 @@ public:
     bool Is3DMovementOn() const;
     /// The on-screen jump button.
     void MobilePressed();
+    /// Sets the height of the game-over view for a catcher who may be flattened.
+    void FitToCatcher(const NPC& catcher);
+    /// Sets the clip planes for a value of the setting "Distance".
+    static void SetViewDistance(Camera& camera, int distance);
 
     static void Describe(Fields& fields);
     void Start() override;

@@ -16,6 +16,7 @@
 #include "game/session/GameControllerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/SwingingDoor.h"
 
 namespace zt {
 namespace {
@@ -42,7 +43,8 @@ void EscapeFromRoom(Collider& body) {
 }  // namespace
 
 void ExitTriggerScript::Describe(Fields& fields) {
-    fields.Required("gc", &ExitTriggerScript::gc).Action("CheckEnding", &ExitTriggerScript::CheckEnding);
+    fields.Required("gc", &ExitTriggerScript::gc).Optional("CoinDoor", &ExitTriggerScript::CoinDoor);
+    fields.Action("CheckEnding", &ExitTriggerScript::CheckEnding);
 }
 
 void ExitTriggerScript::OnTriggerEnter(Collider& other) {
@@ -65,6 +67,7 @@ void ExitTriggerScript::CheckEnding() {
 }
 
 Ref<Object> ExitTriggerScript::ChooseEnding() const {
+    if (CoinDoor && CoinDoor->coinDoor) return gc->bEnding;
     if (IsVariant("Stealthy") || IsVariant("Grapple") || IsVariant("Speedy")) return gc->challengeEnding;
     if (gc->failedNotebooks < gc->maxNotebooks) return gc->spoopMode ? gc->badEnding : gc->goodEnding;
     return CheatScript::cheated ? gc->cheatedEnding : gc->gEnding;

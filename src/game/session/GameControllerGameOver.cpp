@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/Platforms/CurrentDevice.h"
+#include "game/characters/TovinScript.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CaptionsManager.h"
 #include "game/core/ConsoleTraceInGame.h"
@@ -111,6 +112,7 @@ void GameControllerScript::SetGameOverDelay(float seconds) {
 
 void GameControllerScript::Ban() {
     FakeBan = true;
+    if (tovinScrpt) tovinScrpt->SpoopyJumpscare();
 }
 
 void GameControllerScript::UpdateGameOver() {

@@ -14,12 +14,14 @@
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/AimTarget.h"
 #include "game/session/CameraScript.h"
+#include "game/session/DoorScript.h"
 #include "game/session/Floors.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/HudScreenTextScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/SwingingDoor.h"
 
 namespace zt {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 constexpr float kReach = 10;
 constexpr float kHammerReach = 12;
 constexpr float kSquishSeconds = 30;
+constexpr float kDoorLockSeconds = 30;
 constexpr float kNametagSeconds = 30;
 constexpr int kMostAlarmClocks = 3;
 constexpr int kMostClouds = 5;
@@ -136,9 +139,10 @@ private:
         return hit && Distance(hit->Position(), player.Position()) <= reach ? hit : nullptr;
     }
 
-    Ref<Collider> TargetTagged(std::string_view tag) const {
+    template <class T>
+    Ref<T> TargetOf() const {
         const Ref<Collider> target = Target();
-        return target && target->object.tag == tag ? target : nullptr;
+        return target ? target->Get<T>() : nullptr;
     }
 
     void BreakCafeteriaRule(std::string_view rule) {
@@ -259,26 +263,30 @@ private:
     // On the building.
 
     void LockSwingingDoor() {
-        const Ref<Collider> door = TargetTagged("SwingingDoor");
+        const auto door = TargetOf<SwingingDoor>();
         if (!door) return;
+        door->LockDoor(kDoorLockSeconds, true);
         Consume();
     }
 
     void SellSwingingDoor() {
-        const Ref<Collider> door = TargetTagged("SwingingDoor");
-        if (!door) return;
+        const auto door = TargetOf<SwingingDoor>();
+        if (!door || !door->buy) return;
+        door->DoorOnSale();
         Consume();
     }
 
     void UnlockDoor() {
-        const Ref<Collider> door = TargetTagged("Door");
-        if (!door) return;
+        const auto door = TargetOf<DoorScript>();
+        if (!door || !door->bDoorLocked) return;
+        door->UnlockDoor();
         Consume();
     }
 
     void OilDoor() {
-        const Ref<Collider> door = TargetTagged("Door");
+        const auto door = TargetOf<DoorScript>();
         if (!door) return;
+        door->SilenceDoor();
         Consume();
         Play(gc.aud_Spray);
     }
@@ -294,11 +302,14 @@ private:
         if (!target) return;
         if (target->Name().starts_with("LegendAppleMachine")) return PayInstalment(target->object);
         if (target->Name().ends_with("Machine")) return BuyFrom(target->Name());
-        if (target->object.tag == "SwingingDoor") return BuySwingingDoor(*target);
+        if (const auto door = target->Get<SwingingDoor>()) return BuySwingingDoor(*door);
         PlayTapeIn("PayPhone");
     }
 
-    void BuySwingingDoor(Collider& /*door*/) { Consume(); }
+    void BuySwingingDoor(SwingingDoor& door) {
+        Consume();
+        door.BuyDoor();
+    }
 
     void Pay() {
         Play(gc.CoinDrop);

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
+#include "game/characters/TovinScript.h"
 #include "game/core/AudioQueueScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/CaptionsManager.h"
@@ -12,11 +13,14 @@
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/TovinTV.h"
+#include "game/session/TutorTovin.h"
 
 namespace zt {
 namespace {
 
 constexpr float kAnnouncementVolume = 0.8f;
+constexpr float kAnnouncementStaticSeconds = 0.25f;
 
 void OpenExits(GameControllerScript& gc) {
     gc.entrance_0->Raise();
@@ -28,10 +32,11 @@ void StopLearnMusic(GameControllerScript& gc) {
     for (const auto& layer : {gc.learnMusic, gc.LearnProblem2, gc.LearnProblem3}) layer->Stop();
 }
 
-void TutorSays(GameControllerScript& gc, std::initializer_list<ClipRef> lines) {
+void TutorSays(GameControllerScript& gc, void (TutorTovin::*mouth)(), std::initializer_list<ClipRef> lines) {
     if (!gc.tutorTovin) return;
     gc.tutorTovin->clip = nullptr;
     for (const ClipRef& line : lines) gc.AudMan->Queue(line);
+    (*gc.tovinTutor->Get<TutorTovin>().*mouth)();
 }
 
 /// For a notebook finished before the chase.
@@ -41,19 +46,26 @@ void GivePrize(GameControllerScript& gc) {
     if (IsMultiplayer()) return;
 
     if (gc.notebooks == 1) {
-        TutorSays(gc, {gc.aud_Prize, gc.aud_prizeMouse});
+        TutorSays(gc, &TutorTovin::Prize, {gc.aud_Prize, gc.aud_prizeMouse});
         return;
     }
     Item prize = RandomItem();
     while (!GameControllerScript::CanDrop(prize)) prize = RandomItem();
     gc.DropItem(gc.quarter->Position(), prize);
-    if (gc.notebooks == 2) {
-        TutorSays(gc, {gc.aud_NewPrize});
+    if (gc.notebooks == 2) TutorSays(gc, &TutorTovin::Prize_Notebook2, {gc.aud_NewPrize});
+}
+
+void Congratulate(GameControllerScript& gc) {
+    if (gc.TV && gc.TV->IsActiveAndEnabled()) {
+        gc.TV->DescendTV();
+        gc.TV->PlayAudioBeforeAscend(gc.aud_AllNotebooks, kAnnouncementVolume, kAnnouncementStaticSeconds);
+    } else {
+        PlayOneShotWC(*gc.audioDevice, gc.aud_AllNotebooks, kAnnouncementVolume);
     }
 }
 
 void AnnounceFinale(GameControllerScript& gc) {
-    if (!gc.played) PlayOneShotWC(*gc.audioDevice, gc.aud_AllNotebooks, kAnnouncementVolume);
+    if (!gc.played) Congratulate(gc);
     if (!gc.finaleMode && !PlaysTovin()) gc.ActivateFinaleMode();
     gc.played = true;
 }
@@ -119,8 +131,9 @@ void GameControllerScript::SetLearnMusicStage(int problem) {
     LearnProblem3->mute = problem < 3;
 }
 
-void GameControllerScript::GetAngry(float /*value*/) {
+void GameControllerScript::GetAngry(float value) {
     if (!spoopMode) ActivateSpoopMode();
+    if (tovinScrpt) tovinScrpt->GetAngry(value, true);
 }
 
 void GameControllerScript::ActivateSpoopMode() {

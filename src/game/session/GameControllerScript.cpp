@@ -11,6 +11,7 @@
 #include "game/session/CheatScript.h"
 #include "game/session/EntranceScript.h"
 #include "game/session/PlayerScript.h"
+#include "game/session/TovinTV.h"
 
 namespace zt {
 namespace {
@@ -44,7 +45,7 @@ void DescribeSchool(Fields& fields) {
     fields.Optional("entrance_0", &Self::entrance_0).Optional("entrance_1", &Self::entrance_1);
     fields.Optional("entrance_2", &Self::entrance_2).Optional("entrance_3", &Self::entrance_3);
     fields.Optional("tovinTutor", &Self::tovinTutor).Optional("tutorTovin", &Self::tutorTovin);
-    fields.Optional("AudMan", &Self::AudMan).Optional("quarter", &Self::quarter);
+    fields.Optional("AudMan", &Self::AudMan).Optional("quarter", &Self::quarter).Optional("TV", &Self::TV);
     fields.Optional("map", &Self::map).Optional("WhiteWall", &Self::WhiteWall);
     fields.Optional("badEnding", &Self::badEnding).Optional("goodEnding", &Self::goodEnding);
     fields.Optional("challengeEnding", &Self::challengeEnding).Optional("cheatedEnding", &Self::cheatedEnding);

@@ -3,10 +3,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/characters/TovinScript.h"
 #include "game/core/BonusSoundtrack.h"
 #include "game/core/CaptionsManager.h"
 #include "game/core/GameSystem.h"
 #include "game/core/Settings.h"
+#include "game/items/PickupScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/saves/SaveSystemScript.h"
@@ -37,9 +39,14 @@ void ShowCaptions(GameControllerScript& gc, bool shown) {
     if (gc.Captions) gc.Captions->SetActive(shown);
 }
 
+void SetRumble(GameControllerScript& gc, bool wanted) {
+    if (gc.tovinScrpt) gc.tovinScrpt->rumble = wanted;
+}
+
 std::vector<Subscription> WatchSettings(GameControllerScript& gc) {
     return {
         Settings::Watch<bool>("Captions", std::bind_front(ShowCaptions, std::ref(gc))),
+        Settings::Watch<bool>("Vibrate", std::bind_front(SetRumble, std::ref(gc))),
         Settings::Watch<std::string>("SPHud", std::bind_front(ShowStaminaText, std::ref(gc))),
         Settings::Watch<std::string>("Hud", std::bind_front(ShowHud, std::ref(gc))),
     };
@@ -82,6 +89,7 @@ void GiveStealthyLoadout(GameControllerScript& gc) {
 
 void GameControllerScript::Awake() {
     audioDevice = Get<AudioSource>();
+    if (tovin) player->tovin = tovinScrpt = tovin->Get<TovinScript>();
     scene = Scenes::ActiveName();
     for (int id = 0; id < kItemCount; ++id) itemNames.emplace_back(InfoOf(static_cast<Item>(id)).name);
 }
@@ -103,7 +111,10 @@ void GameControllerScript::StartRun() {
         mode = kStoryMode;
         Settings::SetString("CurrentMode", mode);
     }
-    if (mode == kEndlessMode) HadQuiz = !Settings::GetBool("NoQuiz", false);
+    if (mode == kEndlessMode) {
+        HadQuiz = !Settings::GetBool("NoQuiz", false);
+        if (tovinScrpt) tovinScrpt->endless = true;
+    }
     if (!Settings::HasKey("TimeSpeed")) Settings::SetFloat("TimeSpeed", 1);
     Settings::SetString("FourtyTwoMode", "false");
 
@@ -134,6 +145,7 @@ void GameControllerScript::StartSchool() {
     if (mode == kHideAndSeekMode) return StartHideAndSeek(*this);
 
     notebooksActive = FindAll<NotebookScript>();
+    for (const Ref<PickupScript>& pickup : FindAll<PickupScript>()) itemsActive.emplace_back(pickup->object);
     if (Settings::HasKey("Save")) {
         const std::string fileName = Settings::GetString("Save", "");
         Settings::DeleteKey("Save");

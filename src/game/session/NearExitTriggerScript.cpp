@@ -1,6 +1,7 @@
 #include "game/session/NearExitTriggerScript.h"
 
 #include "engine/scene/Registry.h"
+#include "game/characters/TovinScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -13,6 +14,8 @@ namespace zt {
 namespace {
 
 const Registration<NearExitTriggerScript> registration{"NearExitTriggerScript"};
+
+constexpr float kExitNoise = 5;
 
 /// A game this near its end is not worth joining.
 void HideRoomFromLobby() {
@@ -40,6 +43,7 @@ void NearExitTriggerScript::CurrentlyNear(bool SendEvent) {
         ClientSend::SendActionToOtherPlayer("exit:" + es->Name());
     }
     gc->ExitReached();
+    if (SendEvent) AlertTovin(*gc, Position(), kExitNoise, kTovinEarshot);
     if (es->Is(0)) {
         es->Lower();
         if (NPCTrigger) NPCTrigger->SetActive(true);

@@ -10,6 +10,7 @@
 #include "game/session/Contacts.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/SwingingDoor.h"
 
 namespace zt {
 namespace {
@@ -26,6 +27,7 @@ void NeedMoreScript::Describe(Fields& fields) {
 
 void NeedMoreScript::Start() {
     audioDevice = Get<AudioSource>();
+    swingingDoor = Get<SwingingDoor>();
     Optimized = Settings::GetBool("Optimize", GameOptimizer::OptimizationDefault());
     if (!Optimized) {
         characters = FindAll<NPC>(Inactive::Include);
@@ -49,11 +51,11 @@ void NeedMoreScript::OnTriggerEnter(Collider& other) {
 }
 
 bool NeedMoreScript::IsTooEarly() const {
-    return !gc->AreHallsOpen();
+    return !gc->AreHallsOpen() && !swingingDoor->SkipRequirement;
 }
 
 void NeedMoreScript::NeedMore() {
-    PlayOneShotWC(*audioDevice, tovinDoor);
+    if (!swingingDoor->coinDoor) PlayOneShotWC(*audioDevice, tovinDoor);
 }
 
 }  // namespace zt

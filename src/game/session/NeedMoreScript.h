@@ -8,16 +8,14 @@ namespace zt {
 class AudioSource;
 class GameControllerScript;
 class NPC;
-class SwingingDoorDarkScript;
-class SwingingDoorScript;
+class SwingingDoor;
 
 /// On a swinging door: tells whoever comes too early that it takes two notebooks to pass.
 class NeedMoreScript : public Component {
 public:
     Ref<GameControllerScript> gc;
     ClipRef tovinDoor;
-    Ref<SwingingDoorScript> swingingDoor;
-    Ref<SwingingDoorDarkScript> swingingDoorDark;
+    Ref<SwingingDoor> swingingDoor;
     Ref<AudioSource> audioDevice;
     bool Optimized = false;  ///< characters are not watched
     Refs<NPC> characters;

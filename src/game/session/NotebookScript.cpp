@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -33,6 +34,19 @@ int RoomQuizUsage() {
 /// 0 when the room lets no notebook come back.
 float RoomRespawnSeconds() {
     return IsMultiplayer() ? MultiplayerManager::instance->CurrentSettings.AllowNotebookRespawning : 0;
+}
+
+/// The computer's head teacher leaves the players time for their problems, if they have any.
+void ReleaseTovin(TovinScript& tovin) {
+    constexpr Vec3 kPatientStart{5, 1.64f, 125};
+    constexpr Vec3 kEagerStart{5, 1.64f, 120};
+    if (NotebookScript::NeedsToUseQuiz()) {
+        tovin.SetPosition(kPatientStart);
+        tovin.ResetTime();
+    } else {
+        tovin.SetPosition(kEagerStart);
+        tovin.timeToMove = 0;
+    }
 }
 
 }  // namespace
@@ -106,6 +120,7 @@ void NotebookScript::Collect() {
 void NotebookScript::TellOtherPlayers() {
     if (PlaysTovin()) return;
     ClientSend::SendActionToOtherPlayer(format("notebook:{}:{}:{}", Name(), gc->notebooks, NeedsToUseQuiz()));
+    if (gc->notebooks == 2 && IsMainPlayer() && !IsTovinHuman()) ReleaseTovin(*gc->tovinScrpt);
 }
 
 void NotebookScript::OpenProblems() {

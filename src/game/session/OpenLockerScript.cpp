@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
+#include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -35,7 +36,11 @@ void OpenLockerScript::Update() {
     if (bDoorOpen && openTime <= 0) SetOpen(false);
 
     if (!aim.Pressed(kReach, trigger)) return;
-    if (silentOpens > 0) --silentOpens;
+    if (silentOpens > 0) {
+        --silentOpens;
+    } else {
+        AlertTovin(*gc, Position(), kFaintNoise);
+    }
     gc->player->ResetGuilt("lockers", 1);
     OpenDoor();
 }

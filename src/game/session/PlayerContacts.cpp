@@ -1,10 +1,12 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
 #include "game/characters/NPC.h"
+#include "game/characters/TovinScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/CameraScript.h"
 #include "game/session/Contacts.h"
+#include "game/session/DoorScript.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
@@ -16,28 +18,27 @@ namespace {
 /// A robot hugs only while it drives faster than this.
 constexpr float kHuggingSpeed = 5;
 constexpr float kForceSeconds = 1;
-constexpr float kFlatFaceHeight = 1;
 
 bool IsOutdoors() {
     return Scenes::ActiveName() == "CampScene" || Scenes::ActiveName().starts_with("FarmScene");
 }
 
 void GiveApple(PlayerScript& player) {
+    player.tovin->tovinPriority = player.tovin->currentPriority;
     player.appleEat = true;
     player.gc->UseApple();
 }
 
 void CatchPlayer(PlayerScript& player, const NPC& tovin) {
     if (IsMultiplayer()) return MultiplayerManager::instance->client->GameOver();
-    player.cameraScript->GM_PositionHeight =
-        tovin.FlattenDuration > 0 ? kFlatFaceHeight : CameraScript::kCatcherFaceHeight;
+    player.cameraScript->FitToCatcher(tovin);
     player.GetCaught();
 }
 
 void MeetTovin(PlayerScript& player, const NPC& tovin) {
     if (tovin.IsFlatten()) return;
     if (IsOutdoors()) return player.GetCaught();
-    if (player.appleEat || PlaysTovin()) return;
+    if (player.appleEat || PlaysTovin() || (player.tovin && player.tovin->IsAnimRulerBroken)) return;
     player.PlayerHasApple() ? GiveApple(player) : CatchPlayer(player, tovin);
 }
 
@@ -94,6 +95,11 @@ void PlayerScript::OnTriggerExit(Collider& other) {
         if (other.Name() == name) this->*state = false;
     }
     if (other.object.tag == "SODA") pushed = false;
+    if (door && other.Name() == "Office Trigger") ResetGuilt("escape", std::max(door->lockTime, 0.0f));
+}
+
+void PlayerScript::SetBackTovinPriority() {
+    tovin->currentPriority = tovin->tovinPriority;
 }
 
 bool PlayerScript::PlayerHasApple() const {

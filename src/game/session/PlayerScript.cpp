@@ -11,6 +11,7 @@
 #include "game/Platforms/MobileInput.h"
 #include "game/core/Settings.h"
 #include "game/session/CameraScript.h"
+#include "game/session/DoorScript.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/HudScreenTextScript.h"
 #include "game/session/Roles.h"
@@ -54,6 +55,7 @@ Routine Die(Ref<PlayerScript> player) {
 
 void PlayerScript::Describe(Fields& fields) {
     using Self = PlayerScript;
+    fields.Optional("door", &PlayerScript::door);
     fields.Required("gc", &Self::gc).Required("cameraScript", &Self::cameraScript).Required("model", &Self::model);
     fields.Required("groundCheck", &Self::groundCheck).Optional("groundDistance", &Self::groundDistance);
     fields.Optional("groundMask", &Self::groundMask).Optional("Gravity", &Self::Gravity);

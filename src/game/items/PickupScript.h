@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/session/AimTarget.h"
+#include "game/session/Item.h"
+
+namespace zt {
+
+class GameControllerScript;
+class OpenLockerScript;
+
+/// An item lying in the school. Its object's name says which: see `ItemInfo::objectName`.
+class PickupScript : public Component {
+public:
+    Ref<OpenLockerScript> lockerScript;  ///< the locker that it lies in, if any
+
+    static void Describe(Fields& fields);
+    void Start() override;
+    void Update() override;
+
+private:
+    bool IsShutIn() const;
+    void Take();
+    std::optional<Item> Contents() const;
+    void TellOtherPlayers() const;
+
+    Ref<GameControllerScript> gc;
+    AimTarget aim{*this};
+};
+
+}  // namespace zt
