@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
+#include "game/learning/LearningScreen.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/GameControllerScript.h"
@@ -124,7 +125,7 @@ void NotebookScript::TellOtherPlayers() {
 }
 
 void NotebookScript::OpenProblems() {
-    Instantiate(*learningGame);
+    Instantiate(*learningGame).Get<LearningScreen>()->TakeFrom(*this);
 }
 
 /// Without problems to get wrong, every notebook from the second on angers the head teacher.

@@ -9,6 +9,7 @@ namespace zt {
 inline constexpr std::string_view kStoryMode = "story";
 inline constexpr std::string_view kEndlessMode = "endless";
 inline constexpr std::string_view kHideAndSeekMode = "hideAndSeekGame";
+inline constexpr std::string_view kEventMode = "event";
 inline constexpr std::string_view kNonSchoolMode = "NonSchool";
 
 /// Whether the setting "ModeType" names this variant, such as "Stealthy".

@@ -1,0 +1,23 @@
+#include "game/learning/LearningScreen.h"
+
+#include "engine/ui/Image.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/NotebookScript.h"
+
+namespace zt {
+
+void LearningScreen::TakeFrom(const NotebookScript& notebook) {
+    gc = notebook.gc;
+}
+
+void LearningScreen::Start() {
+    gc->ActivateLearningGame();
+    if (gc->HasSecondHud()) object.Child(0).Get<Image>()->color = kWhite;
+}
+
+void LearningScreen::Dismiss() {
+    SetEnabled(false);
+    gc->DeactivateLearningGame(object);
+}
+
+}  // namespace zt

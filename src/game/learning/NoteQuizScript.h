@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/learning/LearningScreen.h"
+
+namespace zt {
+
+class Text;
+
+/// A note: the notebook's texts, one for each press of OK.
+class NoteQuizScript : public LearningScreen {
+public:
+    std::vector<std::string> questions;
+    Ref<Text> questionText, hintTMPText;
+    size_t problem = 0;  ///< the index of the next text
+
+    void ButtonOK();
+
+    void TakeFrom(const NotebookScript& notebook) override;
+    static void Describe(Fields& fields);
+    void Start() override;
+};
+
+}  // namespace zt
