@@ -52,7 +52,7 @@ void MathGameScript::Describe(Fields& fields) {
 void MathGameScript::InputAnswer(const std::string& text) {
     const std::string answer = playerAnswer->Value();
     const bool isMisplaced = (text == "-" && !answer.empty()) || (text == "." && Contains(answer, "."));
-    if (!isMisplaced && playerAnswer->interactable) playerAnswer->SetValue(answer + text);
+    if (!isMisplaced) playerAnswer->SetValue(answer + text);
 }
 
 void MathGameScript::Introduce() {

@@ -221,7 +221,7 @@ void QuizScreen::Anger(float lasting, float passing) const {
 
 void QuizScreen::ShowResult() {
     HoldPlayer(false);
-    playerAnswer->interactable = false;
+    playerAnswer->object.SetActive(false);
     endDelay = kResultSeconds;
     gc->spoopMode ? ShowOnly(ChaseResult()) : Congratulate();
     OnResult();

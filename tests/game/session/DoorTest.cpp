@@ -50,6 +50,7 @@ TEST_F(Doors, ASwingingDoorWantsTwoNotebooksAndCanBeLocked) {
     Begin(R"(<Prefab source="school/DarkSwingingDoor" position="0 0 6"/>)");
     Walk(1);
     gc->notebooks = 2;
+    Step();
     Use(Item::DoorLock);
     Walk(1);
     EXPECT_LT(player->Position().z, 6);
