@@ -82,7 +82,7 @@ void TovinScript::Describe(Fields& fields) {
 
 void TovinScript::Start() {
     SetSpeed(0);
-    timeToMove = baseTime;
+    WaitFor(baseTime);
     rumble = Settings::GetBool("Vibrate", false);
     Wander();
 }
@@ -167,7 +167,7 @@ bool TovinScript::HasArrived() const {
 
 void TovinScript::WaitFor(float seconds) {
     timeToMove = seconds;
-    if (tovinSlider && tovinSlider->object.IsActive()) tovinSlider->maxValue = seconds;
+    if (tovinSlider) tovinSlider->maxValue = seconds;
 }
 
 void TovinScript::ResetTime() {
