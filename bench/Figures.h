@@ -6,7 +6,7 @@
 /// One function for each group of figures; it throws when its run went wrong.
 namespace zt::bench {
 
-void MeasureDrawing();
+void MeasureSchool();
 void MeasureRelay();
 
 /// Prints "name value".

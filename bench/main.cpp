@@ -11,7 +11,7 @@ struct Group {
 };
 
 constexpr Group kGroups[] = {
-    {"drawing", zt::bench::MeasureDrawing},
+    {"school", zt::bench::MeasureSchool},
     {"relay", zt::bench::MeasureRelay},
 };
 

@@ -12,7 +12,9 @@ using SchoolSaves::PlayerData;
 using testing::ElementsAre;
 
 /// Both fixtures were written by Mono's BinaryFormatter and XmlSerializer.
-Nrbf::Record Fixture(const char* name) { return Nrbf::Read(ReadFile(Path(FIXTURES_DIR) / name).value()); }
+Nrbf::Record Fixture(const char* name) {
+    return Nrbf::Read(ReadFile(Path(FIXTURES_DIR) / name).value());
+}
 
 Nrbf::Record With(Nrbf::Record record, std::string_view member, Nrbf::Value value) {
     std::ranges::find(record.members, member, &Nrbf::Member::name)->value = std::move(value);
@@ -20,7 +22,8 @@ Nrbf::Record With(Nrbf::Record record, std::string_view member, Nrbf::Value valu
 }
 
 TEST(SaveRecord, ReadsWhatAnotherProgramWroteAndWritesItBack) {
-    const PlayerData save = PlayerData::FromRecord(Nrbf::Read(Nrbf::Write(PlayerData::FromRecord(Fixture("current.sav")).ToRecord())));
+    const PlayerData save =
+        PlayerData::FromRecord(Nrbf::Read(Nrbf::Write(PlayerData::FromRecord(Fixture("current.sav")).ToRecord())));
     EXPECT_EQ(save.Name, "From elsewhere ÷");
     EXPECT_EQ(save.Position, Vec3(5, 4, 30));
     EXPECT_EQ(save.Items[3], Item::BananaPeel);
@@ -44,11 +47,21 @@ TEST(SaveRecord, ConvertsTheLegacyRecord) {
 
 TEST(SaveRecord, RefusesWhatTheGameCouldNotHaveWritten) {
     const Nrbf::Member faults[] = {
-        {"Items", std::vector{26}}, {"Items", std::vector<int>(7)}, {"ItemCurrentlySelected", 6}, {"EventID", 8},
-        {"Notebooks", -1}, {"Exits", 5}, {"ExitsReached", std::vector<bool>(3)}, {"Health", NAN},
-        {"Position", std::vector{1.0f, 2.0f}}, {"Position", std::vector{1.0f, 2.0f, kInfinity}},
-        {"Param_Scene", std::string("Logon")}, {"Param_ModeType", std::string("Multiplayer")},
-        {"SaveBIN", std::string("not*base64")}, {"SaveBIN", std::string("bm8gbWFya3Vw")}, {"Params_Values", Nrbf::List{}},
+        {"Items", std::vector{26}},
+        {"Items", std::vector<int>(7)},
+        {"ItemCurrentlySelected", 6},
+        {"EventID", 8},
+        {"Notebooks", -1},
+        {"Exits", 5},
+        {"ExitsReached", std::vector<bool>(3)},
+        {"Health", NAN},
+        {"Position", std::vector{1.0f, 2.0f}},
+        {"Position", std::vector{1.0f, 2.0f, kInfinity}},
+        {"Param_Scene", std::string("Logon")},
+        {"Param_ModeType", std::string("Multiplayer")},
+        {"SaveBIN", std::string("not*base64")},
+        {"SaveBIN", std::string("bm8gbWFya3Vw")},
+        {"Params_Values", Nrbf::List{}},
     };
     for (const auto& [member, value] : faults) {
         EXPECT_THROW(PlayerData::FromRecord(With(Fixture("current.sav"), member, value)), Error) << member;
@@ -101,7 +114,8 @@ TEST_F(SaveMenu, ASaveShowsItsTitleLiterallyAndSetsOnlyTheHideAndSeekKeys) {
 TEST_F(SaveMenu, AMissingOrBadFileEndsInItsOwnAbort) {
     WriteFile(SaveSystem::directoryPath() / "junk.sav", "junk");
     WriteFile(dataFolder.Location() / "outside.sav", Nrbf::Write(Fixture("current.sav")));
-    for (const auto& [fileName, code] : {std::pair{"gone.sav", "SAVE_LOAD_MISSING"}, {"junk.sav", "SAVE_LOAD_CORRUPTED"},
+    for (const auto& [fileName, code] : {std::pair{"gone.sav", "SAVE_LOAD_MISSING"},
+                                         {"junk.sav", "SAVE_LOAD_CORRUPTED"},
                                          {"../outside.sav", "SAVE_LOAD_CORRUPTED"}}) {
         Settings::SetString("Save", fileName);
         Load("School");

@@ -1,0 +1,166 @@
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "Figures.h"
+#include "Hands.h"
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/PlayerScript.h"
+
+namespace zt::bench {
+namespace {
+
+/// From the main hall past the office, into the cafeteria and across it.
+constexpr Vec3 kWalkStart{5, 4, 100};
+constexpr Vec3 kWalk[] = {{35, 0, 235}, {-5, 0, 305}, {-65, 0, 305}};
+
+class Stopwatch {
+public:
+    /// Seconds since the last lap.
+    double Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        return std::chrono::duration<double>(now - std::exchange(start, now)).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+double SecondsSinceLaunch() {
+    constexpr size_t kStartTimeField = 21;
+    std::string status;
+    std::getline(std::ifstream("/proc/self/stat"), status);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
+           std::stod(Words(status).at(kStartTimeField)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void DrawAndFinish() {
+    DrawEverything();
+    Rendering::Finish();
+}
+
+/// The least that a frame can cost.
+void DrawFloor() {
+    const Vec2 size = Display::Size();
+    DrawList quad;
+    quad.AddQuad(PictureRef("walls/hall_1"),
+                 {{{{0, 0}, {0, 0}}, {{size.x, 0}, {1, 0}}, {size, {1, 1}}, {{0, size.y}, {0, 1}}}});
+    Rendering::DrawOverlayAlone(quad);
+    Rendering::Finish();
+}
+
+/// Every character roams, and none can touch the player.
+void StartChase(drive::Clockwork& clock) {
+    Random::Seed(1);
+    Scenes::Load("School");
+    clock.Step();
+    GameControllerScript& gc = *Find<GameControllerScript>();
+    gc.notebooks = 2;
+    gc.debugMode = true;
+    gc.player->isInvisible = true;
+    gc.ActivateSpoopMode();
+    gc.SetAllCharacters(true);
+    gc.player->SetPosition(kWalkStart);
+    clock.Wait(1);
+}
+
+/// Three more buildings stand round the real one, behind its walls.
+void QuadrupleTiles() {
+    constexpr float kApart = 500;
+    for (const Ref<MeshRenderer>& original : FindAll<MeshRenderer>(Inactive::Include)) {
+        for (const Vec3 side : {kRight, kForward, kRight + kForward}) {
+            Object& tile = CreateObject("Tile");
+            tile.SetPosition(original->Position() + side * kApart);
+            tile.SetRotation(original->object.Rotation());
+            tile.SetLocalScale(original->object.WorldScale());
+            MeshRenderer& copy = tile.Add<MeshRenderer>();
+            copy.SetMesh(original->GetMesh());
+            copy.SetMaterial(original->GetMaterial());
+        }
+    }
+}
+
+struct WalkTimes {
+    std::vector<double> frames;
+    std::vector<double> floors;
+
+    double InFloors() const { return Percentile(frames, 0.5) / Percentile(floors, 0.5); }
+};
+
+/// Each frame is timed beside the floor, so that a busy machine slows both alike.
+WalkTimes TimeWalk(drive::Clockwork& clock) {
+    WalkTimes times;
+    DrawAndFinish();
+    Stopwatch watch;
+    clock.draw = [&] {
+        DrawAndFinish();
+        times.frames.push_back(watch.Lap());
+        DrawFloor();
+        times.floors.push_back(watch.Lap());
+    };
+    drive::Hands hands(clock);
+    for (const Vec3 point : kWalk) hands.Walk([point] { return point; }, 3);
+    clock.draw = {};
+    return times;
+}
+
+}  // namespace
+
+void MeasureSchool() {
+    const TemporaryFolder folder;
+    Log::SetEcho(false);
+    drive::Clockwork clock;
+    Display::SetResolution({1280, 720}, ScreenMode::Windowed);
+    Display::OpenOffscreen();
+    Application::Begin({.dataFolder = folder.Location(), .headless = true});
+    Scenes::Load(Scenes::kFirstScene);
+    clock.Step();
+    DrawAndFinish();
+    Report("first_frame_s", SecondsSinceLaunch());
+
+    Stopwatch watch;
+    Scenes::Load("School");
+    clock.Step();
+    DrawAndFinish();
+    Report("school_load_s", watch.Lap());
+
+    StartChase(clock);
+    const WalkTimes plain = TimeWalk(clock);
+    Report("frame_ms", 1000 * Percentile(plain.frames, 0.5));
+    Report("frame_vs_floor", plain.InFloors());
+    Report("frame_p99_vs_median", Percentile(plain.frames, 0.99) / Percentile(plain.frames, 0.5));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024);
+
+    constexpr float kSimulatedSeconds = 60;
+    watch.Lap();
+    const double before = Time::Now();
+    clock.Wait(kSimulatedSeconds);
+    Report("sim_vs_realtime", (Time::Now() - before) / watch.Lap());
+
+    StartChase(clock);
+    QuadrupleTiles();
+    Report("frame_growth", TimeWalk(clock).InFloors() / plain.InFloors());
+
+    Application::End();
+    if (!clock.failures.empty()) throw Error(clock.failures.front());
+}
+
+}  // namespace zt::bench
