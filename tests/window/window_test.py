@@ -73,7 +73,7 @@ class Window(unittest.TestCase):
     def test_keys_and_mouse_move_and_turn_the_view(self):
         self.xdotool("search", "--sync", "--onlyvisible", "--name", "Zentrope", "windowfocus", "mousemove", "640", "360")
         self.settle()
-        self.xdotool("key", "F8", "sleep", "1", "type", "COMMAND")
+        self.xdotool("key", "F8", "sleep", "1", "type", "scene load TestRoom")
         self.xdotool("sleep", "0.5", "key", "Return", "sleep", "1", "key", "F8")
         self.settle()
         self.expect_view_to_change("keydown", "w", "sleep", "0.5", "keyup", "w")
