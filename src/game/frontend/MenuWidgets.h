@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+
+namespace zt {
+
+class Text;
+
+/// A button that others can ask whether it is pointed at, even while it cannot be pressed.
+class NewButton : public Button {
+public:
+    bool isHighlighted() const { return IsHovered(); }
+};
+
+/// One line of help that a group of buttons shares.
+class HoverText : public Component {
+public:
+    Refs<NewButton> buttons;
+    std::vector<std::string> texts;  ///< one a button
+    Ref<Text> text;
+
+    static void Describe(Fields& fields);
+    void Update() override;
+
+    void SetTextOf(const NewButton& button, std::string help);
+};
+
+/// Hides a menu while another scene lies on top of it.
+class BasicMenu : public Component {
+public:
+    Ref<Object> Menu;
+
+    static void Describe(Fields& fields);
+    void Update() override;
+
+private:
+    bool IsShown = false;  ///< the other scene is
+};
+
+class SpinSprite : public Component {
+public:
+    float speed = 10;  ///< degrees a second
+
+    static void Describe(Fields& fields);
+    void Update() override;
+};
+
+}  // namespace zt
