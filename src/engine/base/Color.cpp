@@ -62,6 +62,11 @@ std::optional<Color> Color::FromPalette(std::string_view name) {
     return LookUp(kPalette, name);
 }
 
+Color Gradient(const std::vector<Color>& stops, float fraction) {
+    const float place = Clamp01(fraction) * static_cast<float>(stops.size() - 1);
+    return Lerp(stops.at(FloorToInt(place)), stops.at(CeilToInt(place)), place - std::floor(place));
+}
+
 std::string Color::ToHtml() const {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
     return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));

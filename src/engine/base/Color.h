@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zt {
 
@@ -23,6 +24,9 @@ struct Color {
     /// "#RRGGBBAA".
     std::string ToHtml() const;
 };
+
+/// The colour at a fraction of the way along evenly spread stops. There must be at least one.
+Color Gradient(const std::vector<Color>& stops, float fraction);
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};

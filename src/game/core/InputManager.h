@@ -71,6 +71,8 @@ public:
 
     static std::string URLRemoveUnneeded(std::string_view text);
     static void OnDeepLinkActivated(const std::string& link);
+    /// For the start-up: only fills `MPID` and `MPLobby`. False for a link that invites to no room.
+    static bool TakeLaunchLink(const std::string& link);
     static void DiscordInteractedJoin(const std::string& code);
     /// Starts the join of `MPID`, which reads "room-region" or "room-region_kind".
     static void HandleMPID();

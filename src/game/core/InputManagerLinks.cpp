@@ -23,6 +23,32 @@ bool IsRoomCode(std::string_view code) {
     return code.size() <= kLongestCode && Contains(code, "-") && std::ranges::all_of(code, isPlain);
 }
 
+std::optional<std::string> RoomCodeOf(const std::string& link) {
+    const std::string path = InputManager::URLRemoveUnneeded(link);
+    for (const std::string_view verb : {"join-", "spectate-"}) {
+        const std::string prefix = format("{}{}", kJoinPath, verb);
+        if (path.starts_with(prefix) && IsRoomCode(path.substr(prefix.size()))) return path.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+struct Place {
+    std::string region;
+    std::string kind;
+};
+
+/// Leaves only the room in `MPID`, and sets `MPLobby`.
+Place CutPlaceOffRoom() {
+    const size_t dash = InputManager::MPID.rfind('-');
+    const std::vector<std::string> place = Split(InputManager::MPID.substr(dash + 1), '_');
+    InputManager::MPID.resize(dash);
+    const std::string kind = place.size() > 1 ? place[1] : "";
+    if (place.size() == 1) InputManager::MPLobby = InputManager::kNoLobby;
+    if (kind == "coop") InputManager::MPLobby = InputManager::kCooperativeLobby;
+    if (kind == "comp") InputManager::MPLobby = InputManager::kCompetitiveLobby;
+    return {place.front(), kind};
+}
+
 /// Whether it was another before.
 bool ChooseRegion(std::string_view code) {
     const auto* found = std::ranges::find(wire::kRegions, code);
@@ -54,13 +80,18 @@ std::string InputManager::URLRemoveUnneeded(std::string_view text) {
 }
 
 void InputManager::OnDeepLinkActivated(const std::string& link) {
-    const std::string path = URLRemoveUnneeded(link);
-    for (const std::string_view verb : {"join-", "spectate-"}) {
-        const std::string prefix = format("{}{}", kJoinPath, verb);
-        if (!path.starts_with(prefix) || !IsRoomCode(path.substr(prefix.size()))) continue;
-        MPID = path.substr(prefix.size());
-        HandleMPID();
-    }
+    const std::optional<std::string> code = RoomCodeOf(link);
+    if (!code) return;
+    MPID = *code;
+    HandleMPID();
+}
+
+bool InputManager::TakeLaunchLink(const std::string& link) {
+    const std::optional<std::string> code = RoomCodeOf(link);
+    if (!code) return false;
+    MPID = *code;
+    CutPlaceOffRoom();
+    return true;
 }
 
 void InputManager::DiscordInteractedJoin(const std::string& code) {
@@ -68,18 +99,11 @@ void InputManager::DiscordInteractedJoin(const std::string& code) {
 }
 
 void InputManager::HandleMPID() {
-    const size_t dash = MPID.rfind('-');
-    if (dash == std::string::npos) return;
-    const std::vector<std::string> place = Split(MPID.substr(dash + 1), '_');
-    MPID.resize(dash);
-
-    const std::string kind = place.size() > 1 ? place[1] : "";
-    if (place.size() == 1) MPLobby = kNoLobby;
-    if (kind == "coop") MPLobby = kCooperativeLobby;
-    if (kind == "comp") MPLobby = kCompetitiveLobby;
+    if (!Contains(MPID, "-")) return;
+    const auto [region, kind] = CutPlaceOffRoom();
     if (MPJoin || (kind != "coop" && kind != "comp" && MPID.size() > kLongestPrivateRoom)) return;
     MPJoin = true;
-    GoToLobby(ChooseRegion(place.front()));
+    GoToLobby(ChooseRegion(region));
 }
 
 }  // namespace zt

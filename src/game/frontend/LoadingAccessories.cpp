@@ -48,9 +48,13 @@ constexpr Greeting kGreetings[] = {
      "You'll experience a bunch of content here. I worked hard on this for the final update. Now go play it."},
 };
 
-bool HasSessionToCheck() { return !ApplicationConfigure::IsOffline() && Settings::HasKey("AccountSession"); }
+bool HasSessionToCheck() {
+    return !ApplicationConfigure::IsOffline() && Settings::HasKey("AccountSession");
+}
 
-void ChooseUsualScene() { LOAD_TO_SCENE = Settings::GetBool("Skip_Warning", false) ? "MainMenu" : "Warning"; }
+void ChooseUsualScene() {
+    LOAD_TO_SCENE = Settings::GetBool("Skip_Warning", false) ? "MainMenu" : "Warning";
+}
 
 void StoreAccount(const std::string& name, const std::string& session) {
     Settings::SetString("Account", name);
@@ -64,8 +68,10 @@ void ForgetAccount() {
 
 std::string UpdateFailureText(const WebRequest& request) {
     if (Contains(ToLower(request.ErrorText()), "ssl connection")) {
-        return format("We're unable to connect to the update server due to certificate verification problems. See {} for details.",
-                      Backend::PageAddress("site/help"));
+        return format(
+            "We're unable to connect to the update server due to certificate verification problems. See {} for "
+            "details.",
+            Backend::PageAddress("site/help"));
     }
     return format("Update Check Failed ({}): {}", request.ResultName(),
                   RichText::Literal(Left(request.ErrorText(), kLongestServerText)));
@@ -137,15 +143,22 @@ void LoadingAccessories::Show(Animator& box, bool shown) {
     dialog_shown = shown;
 }
 
-void LoadingAccessories::SetStatus(const std::string& status) { loadingText->text = status; }
+void LoadingAccessories::SetStatus(const std::string& status) {
+    loadingText->text = status;
+}
 
-Wait LoadingAccessories::DialogClosed() const { return Until([this] { return !dialog_shown; }); }
+Wait LoadingAccessories::DialogClosed() const {
+    return Until([this] { return !dialog_shown; });
+}
 
-Wait LoadingAccessories::Gap(float seconds) const { return InstantLoad ? Wait{.alreadyOver = true} : RealSeconds(seconds); }
+Wait LoadingAccessories::Gap(float seconds) const {
+    return InstantLoad ? Wait{.alreadyOver = true} : RealSeconds(seconds);
+}
 
 Routine LoadingAccessories::CountDown(std::string status) {
     constexpr float kSeconds = 3;
-    co_await RealTween(kSeconds, [&](float done) { SetStatus(format("{} ({})", status, RoundToInt(kSeconds * (1 - done)))); });
+    co_await RealTween(kSeconds,
+                       [&](float done) { SetStatus(format("{} ({})", status, RoundToInt(kSeconds * (1 - done)))); });
 }
 
 Routine LoadingAccessories::LoadingScreen() {
@@ -200,20 +213,27 @@ void LoadingAccessories::CompareVersions(const Version& latest) {
     const auto order = std::tie(latest.major, latest.minor, latest.build) <=> std::tie(own.major, own.minor, own.build);
     if (order == 0) return;
     if (order < 0) {
-        ShowDialog("Beta Testing V" + own.ToString(),
-                   "You are currently playing the FINAL beta version of Quorvel Zentrope V3! Please report any bugs and "
-                   "broken features. The latest release version was v" + latest.ToString());
+        ShowDialog(
+            "Beta Testing V" + own.ToString(),
+            "You are currently playing the FINAL beta version of Quorvel Zentrope V3! Please report any bugs and "
+            "broken features. The latest release version was v" +
+                latest.ToString());
     } else if (latest.major > own.major) {
         offer("V3 is finally available!",
-              format("The long awaited update is here! You have version {}. GO DOWNLOAD THE NEW UPDATE!", own.ToString()));
+              format("The long awaited update is here! You have version {}. GO DOWNLOAD THE NEW UPDATE!",
+                     own.ToString()));
     } else if (latest.minor > own.minor) {
-        offer("A minor update is available!",
-              format("A new minor update (V{}) is available with minor features and bugfixes. You have version {}. Download "
-                     "the new update with minor features.", latest.ToString(), own.ToString()));
+        offer(
+            "A minor update is available!",
+            format(
+                "A new minor update (V{}) is available with minor features and bugfixes. You have version {}. Download "
+                "the new update with minor features.",
+                latest.ToString(), own.ToString()));
     } else {
-        offer("A update is available!",
-              format("A new patch is now available (V{}). You have version {}. If you experienced any bugs, download the new "
-                     "patch now!", latest.ToString(), own.ToString()));
+        offer("A update is available!", format("A new patch is now available (V{}). You have version {}. If you "
+                                               "experienced any bugs, download the new "
+                                               "patch now!",
+                                               latest.ToString(), own.ToString()));
     }
 }
 
@@ -228,12 +248,14 @@ Routine LoadingAccessories::WelcomeToThisVersion() {
     Settings::SetString("GameFirstUse3", "_");
     if (!Application::IsFocused()) SetStatus("Waiting for focus");
     co_await Until(Application::IsFocused);
-    const auto* greeting = std::ranges::find_if(kGreetings, [](const Greeting& one) { return Settings::HasKey(one.mark); });
+    const auto* greeting =
+        std::ranges::find_if(kGreetings, [](const Greeting& one) { return Settings::HasKey(one.mark); });
     if (greeting != std::end(kGreetings)) ShowDialog(greeting->title, greeting->text);
     co_await DialogClosed();
 
     LOAD_TO_SCENE = "Warning";
-    for (const char* key : {"NoQuiz", "FarmBestTime", "FarmBestScore", "HighBooks", "HighCampScore"}) Settings::DeleteKey(key);
+    for (const char* key : {"NoQuiz", "FarmBestTime", "FarmBestScore", "HighBooks", "HighCampScore"})
+        Settings::DeleteKey(key);
     if (Settings::HasKey("Account")) Show(*noticeDialog, true);
     ForgetAccount();
     co_await DialogClosed();

@@ -17,28 +17,30 @@ const Registration<LoadingBeats> loadingBeats{"LoadingBeats"};
 const Registration<LoadingBusScreen> loadingBusScreen{"LoadingBusScreen"};
 
 constexpr std::array kTipTexts{
-"There is one type of apple that makes you OVERPOWERED :D",
-"Save your progress by using the save feature on supported modes.",
-"You can switch your HUD to classic or remastered in settings.",
-"This game is intended to expand the schoolhouse in a big way.",
-"You can disable quiz problems on settings. Be aware, Tovin may be faster.",
-"School events can be tracked on a faculty room.",
-"Some characters have more features than you would expect.",
-"Achievements in this game are fun to get. Try to get them all!",
-"Using collected items can help you win, but it counts as cheating!",
-"If you're on multiplayer, make sure to be fast because time doesn't stop for you.",
-"There is a way to cheat. Beat the game without cheats, cheater!",
-"You are cool if you read this :D",
-"If you're on multiplayer, look around you. Tovin might be hiding.",
-"If you're on multiplayer, some things might be removed or added.",
-"Turning on captions can help you figure out where's the sound coming from.",
-"If you're on multiplayer, you can give items to other players by dropping them.",
+    "There is one type of apple that makes you OVERPOWERED :D",
+    "Save your progress by using the save feature on supported modes.",
+    "You can switch your HUD to classic or remastered in settings.",
+    "This game is intended to expand the schoolhouse in a big way.",
+    "You can disable quiz problems on settings. Be aware, Tovin may be faster.",
+    "School events can be tracked on a faculty room.",
+    "Some characters have more features than you would expect.",
+    "Achievements in this game are fun to get. Try to get them all!",
+    "Using collected items can help you win, but it counts as cheating!",
+    "If you're on multiplayer, make sure to be fast because time doesn't stop for you.",
+    "There is a way to cheat. Beat the game without cheats, cheater!",
+    "You are cool if you read this :D",
+    "If you're on multiplayer, look around you. Tovin might be hiding.",
+    "If you're on multiplayer, some things might be removed or added.",
+    "Turning on captions can help you figure out where's the sound coming from.",
+    "If you're on multiplayer, you can give items to other players by dropping them.",
 };
 
 constexpr float kLettersPerSecond = 60;
 
 /// The cursor blinks faster at a higher frame limit.
-float BlinkSeconds() { return 0.2f * 60 / static_cast<float>(std::clamp(Settings::GetInt("frames", -1), 30, 160)); }
+float BlinkSeconds() {
+    return 0.2f * 60 / static_cast<float>(std::clamp(Settings::GetInt("frames", -1), 30, 160));
+}
 
 }  // namespace
 
@@ -89,7 +91,9 @@ void LoadingBeats::OnEnable() {
     if (Random::Float(0, 1) <= Chance) Music->mute = false;
 }
 
-void LoadingBeats::OnDisable() { Music->mute = true; }
+void LoadingBeats::OnDisable() {
+    Music->mute = true;
+}
 
 void LoadingBusScreen::Describe(Fields& fields) {
     fields.Required("progressText", &LoadingBusScreen::progressText).Required("image", &LoadingBusScreen::image);

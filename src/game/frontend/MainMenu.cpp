@@ -62,7 +62,9 @@ void StartButton::Describe(Fields& fields) {
     fields.Required("Transition", &StartButton::Transition).Action("StartGame", &StartButton::StartGame);
 }
 
-void StartButton::Start() { HushAtThreeOClock(); }
+void StartButton::Start() {
+    HushAtThreeOClock();
+}
 
 void StartButton::StartGame() {
     if (!LeaveForThreeOClock()) Transition->SetActive(true);
@@ -109,11 +111,15 @@ void MainMenuButtonTovinScript::Start() {
 void CoinScript::Describe(Fields& fields) {
     using Self = CoinScript;
     fields.Required("coinsText", &Self::coinsText).Required("box", &Self::box).Required("titleText", &Self::titleText);
-    fields.Required("text", &Self::text).Required("okButton", &Self::okButton).Required("cancelButton", &Self::cancelButton);
+    fields.Required("text", &Self::text)
+        .Required("okButton", &Self::okButton)
+        .Required("cancelButton", &Self::cancelButton);
     fields.Action("Buy", &Self::Buy).Action("Accept", &Self::Accept).Action("HideBox", &Self::HideBox);
 }
 
-void CoinScript::Start() { coinsText->text = "Coins: " + AbbreviateNumber(CoinSaveSystem::Load()); }
+void CoinScript::Start() {
+    coinsText->text = "Coins: " + AbbreviateNumber(CoinSaveSystem::Load());
+}
 
 std::string CoinScript::AbbreviateNumber(int number) {
     for (const auto& [unit, suffix] : {std::pair{1'000'000, 'M'}, {1'000, 'K'}}) {
@@ -136,14 +142,18 @@ void CoinScript::Accept() {
     menu.StartRoutine(menu.GoToShop());
 }
 
-void CoinScript::HideBox() { box->SetActive(false); }
+void CoinScript::HideBox() {
+    box->SetActive(false);
+}
 
 void ExitButtonScript::Describe(Fields& fields) {
     fields.Required("audio2", &ExitButtonScript::audio2).Optional("settingsButton", &ExitButtonScript::settingsButton);
     fields.Action("ExitGame", &ExitButtonScript::ExitGame);
 }
 
-void ExitButtonScript::Start() { CursorControllerScript::UnlockCursor(); }
+void ExitButtonScript::Start() {
+    CursorControllerScript::UnlockCursor();
+}
 
 void ExitButtonScript::ExitGame() {
     if (std::exchange(exited, true)) return ApplicationConfigure::closeApplication();
@@ -163,7 +173,9 @@ Routine ExitButtonScript::Farewell() {
     }
 }
 
-void ModVersionCheck::Start() { Get<Text>()->text = LabelOf(VersionInput::currentVersion); }
+void ModVersionCheck::Start() {
+    Get<Text>()->text = LabelOf(VersionInput::currentVersion);
+}
 
 std::string ModVersionCheck::LabelOf(const Version& version) {
     std::string label = "V" + version.ToString();

@@ -13,7 +13,9 @@ const Registration<BasicMenu> basicMenu{"BasicMenu"};
 const Registration<SpinSprite> spinSprite{"SpinSprite"};
 
 void HoverText::Describe(Fields& fields) {
-    fields.Required("buttons", &HoverText::buttons).Required("texts", &HoverText::texts).Required("text", &HoverText::text);
+    fields.Required("buttons", &HoverText::buttons)
+        .Required("texts", &HoverText::texts)
+        .Required("text", &HoverText::text);
 }
 
 void HoverText::Update() {
@@ -26,15 +28,21 @@ void HoverText::SetTextOf(const NewButton& button, std::string help) {
     texts.at(std::ranges::find(buttons, &button, &Ref<NewButton>::Pointer) - buttons.begin()) = std::move(help);
 }
 
-void BasicMenu::Describe(Fields& fields) { fields.Required("Menu", &BasicMenu::Menu); }
+void BasicMenu::Describe(Fields& fields) {
+    fields.Required("Menu", &BasicMenu::Menu);
+}
 
 void BasicMenu::Update() {
     const bool covered = Scenes::LoadedNames().size() > 1;
     if (std::exchange(IsShown, covered) != covered) Menu->SetActive(!covered);
 }
 
-void SpinSprite::Describe(Fields& fields) { fields.Optional("speed", &SpinSprite::speed); }
+void SpinSprite::Describe(Fields& fields) {
+    fields.Optional("speed", &SpinSprite::speed);
+}
 
-void SpinSprite::Update() { object.Rotate({0, 0, speed * Time::Delta()}); }
+void SpinSprite::Update() {
+    object.Rotate({0, 0, speed * Time::Delta()});
+}
 
 }  // namespace zt

@@ -19,7 +19,9 @@ void PauseScript::Describe(Fields& fields) {
     fields.Required("gc", &Self::gc).Required("mainText", &Self::mainText).Required("quitText", &Self::quitText);
     fields.Required("restart", &Self::restart).Required("PauseBG", &Self::PauseBG);
     fields.Action("resume", &Self::resume).Action("showOptions", &Self::showOptions);
-    fields.Action("quitPause", &Self::quitPause).Action("notQuitGame", &Self::notQuitGame).Action("quitGame", &Self::quitGame);
+    fields.Action("quitPause", &Self::quitPause)
+        .Action("notQuitGame", &Self::notQuitGame)
+        .Action("quitGame", &Self::quitGame);
     fields.Action("showRestartAYS", &Self::showRestartAYS).Action("hideRestartAYS", &Self::hideRestartAYS);
     fields.Action("restartGame", &Self::restartGame);
 }
@@ -44,11 +46,17 @@ void PauseScript::Update() {
     }
 }
 
-void PauseScript::resume() { gc->UnpauseGame(); }
+void PauseScript::resume() {
+    gc->UnpauseGame();
+}
 
-void PauseScript::showOptions() { ManageScenes::AddLoad("OptionsMenu"); }
+void PauseScript::showOptions() {
+    ManageScenes::AddLoad("OptionsMenu");
+}
 
-void PauseScript::quitGame() { Scenes::Load("Starter"); }
+void PauseScript::quitGame() {
+    Scenes::Load("Starter");
+}
 
 void PauseScript::showRestartAYS() {
     if (IsMultiplayer()) {
@@ -68,7 +76,9 @@ void PauseScript::restartGame() {
     restart->SetActive(false);
 }
 
-bool PauseScript::SeeOptionsExists() { return Scenes::LoadedNames().size() > 1; }
+bool PauseScript::SeeOptionsExists() {
+    return Scenes::LoadedNames().size() > 1;
+}
 
 void PauseScript::ShowPage(const Object& page) {
     for (const Ref<Object>& other : {mainText, quitText, restart}) other->SetActive(other == &page);

@@ -18,7 +18,9 @@ const Registration<LoadBackOptions> loadBackOptions{"LoadBackOptions"};
 const Registration<ModeGoScene> modeGoScene{"ModeGoScene"};
 const Registration<RestartManager> restartManager{"RestartManager"};
 
-bool IsThreeOClock() { return Time::LocalNow().hour == 3; }
+bool IsThreeOClock() {
+    return Time::LocalNow().hour == 3;
+}
 
 bool LeaveForThreeOClock() {
     if (!IsThreeOClock() || !Scenes::Exists("THREEAM")) return false;
@@ -35,7 +37,9 @@ void HushAtThreeOClock() {
 
 void SceneLoadAwake::Describe(Fields& fields) {
     using Self = SceneLoadAwake;
-    fields.Optional("sceneName", &Self::sceneName).Optional("delay", &Self::delay).Optional("delayTime", &Self::delayTime);
+    fields.Optional("sceneName", &Self::sceneName)
+        .Optional("delay", &Self::delay)
+        .Optional("delayTime", &Self::delayTime);
 }
 
 void SceneLoadAwake::Awake() {
@@ -47,11 +51,17 @@ void SceneLoadAwake::Awake() {
     }
 }
 
-void ManageScenes::Describe(Fields& fields) { fields.Action("Load", &Load).Action("AsyncLoad", &AsyncLoad).Action("AddLoad", &AddLoad); }
+void ManageScenes::Describe(Fields& fields) {
+    fields.Action("Load", &Load).Action("AsyncLoad", &AsyncLoad).Action("AddLoad", &AddLoad);
+}
 
-void ManageScenes::Load(const std::string& scene) { Scenes::Load(scene); }
+void ManageScenes::Load(const std::string& scene) {
+    Scenes::Load(scene);
+}
 
-void ManageScenes::AsyncLoad(const std::string& scene) { Scenes::LoadAsync(scene); }
+void ManageScenes::AsyncLoad(const std::string& scene) {
+    Scenes::LoadAsync(scene);
+}
 
 void ManageScenes::AddLoad(const std::string& scene) {
     if (Scenes::LoadedNames().size() < 2) Scenes::Load(scene, LoadMode::Additive);
@@ -73,7 +83,8 @@ void LoadBackOptions::LoadBack() {
 
 void ModeGoScene::Describe(Fields& fields) {
     fields.Required("loader", &ModeGoScene::loader);
-    fields.Action("GoCampingScene", &ModeGoScene::GoCampingScene).Action("GoFarmingScene", &ModeGoScene::GoFarmingScene);
+    fields.Action("GoCampingScene", &ModeGoScene::GoCampingScene)
+        .Action("GoFarmingScene", &ModeGoScene::GoFarmingScene);
 }
 
 void ModeGoScene::Go(std::string destination) {
@@ -82,7 +93,9 @@ void ModeGoScene::Go(std::string destination) {
     if (!underWay && !LeaveForThreeOClock()) Invoke(kDelay, [this] { loader->LoadSceneAsync(scene); });
 }
 
-void RestartManager::Describe(Fields& fields) { fields.Optional("splashSeconds", &RestartManager::splashSeconds); }
+void RestartManager::Describe(Fields& fields) {
+    fields.Optional("splashSeconds", &RestartManager::splashSeconds);
+}
 
 void RestartManager::Awake() {
     for (const Ref<Object>& top : TopObjects()) {

@@ -35,7 +35,9 @@ const Registration<StarterTextScript> starterTextScript{"StarterTextScript"};
 constexpr float kFadeSeconds = 0.4f;
 constexpr int kLongestServerText = 200;
 
-std::string SelectedScene() { return Settings::GetString("ModeSelected", ""); }
+std::string SelectedScene() {
+    return Settings::GetString("ModeSelected", "");
+}
 
 void Show(const Ref<Object>& group, bool shown) {
     if (group) group->SetActive(shown);
@@ -46,7 +48,8 @@ std::string CompatibilityText(const WebRequest& request) {
         return "Whoa there, something's definitely wrong in our part. Please report this bug in the comments.";
     }
     if (Contains(ToLower(request.ErrorText()), "ssl connection")) {
-        return format("Your device may not support our servers. See {} for details.", Backend::PageAddress("site/help"));
+        return format("Your device may not support our servers. See {} for details.",
+                      Backend::PageAddress("site/help"));
     }
     return RichText::Literal(Left(request.WasAnswered() ? request.Text() : request.ErrorText(), kLongestServerText));
 }
@@ -67,7 +70,9 @@ Labels LabelsOfChoice() {
     if (!scene.starts_with("School")) return {};
     if (IsVariant("NULL")) return {"NULL", "UNDEFINED", "NULL"};
     const std::string mode = Settings::GetString("CurrentMode", "");
-    return {mode == kStoryMode ? "STORY" : mode == kHideAndSeekMode ? "HIDE &\n SEEK" : "ENDLESS",
+    return {mode == kStoryMode         ? "STORY"
+            : mode == kHideAndSeekMode ? "HIDE &\n SEEK"
+                                       : "ENDLESS",
             scene == "School_2" ? "To Grand Opening!" : "To The School!", Settings::GetString("ModeType", "Normal")};
 }
 
@@ -78,17 +83,26 @@ void StarterScript::Describe(Fields& fields) {
     fields.Required("mainMenuButton", &Self::mainMenuButton).Required("newGameMode", &Self::newGameMode);
     fields.Required("SaveSystem", &Self::SaveSystem).Required("playButton", &Self::playButton);
     fields.Required("multiplayerButton", &Self::multiplayerButton).Required("hoverText", &Self::hoverText);
-    fields.Required("animator", &Self::animator).Required("buttonAnim", &Self::buttonAnim).Optional("slider", &Self::slider);
+    fields.Required("animator", &Self::animator)
+        .Required("buttonAnim", &Self::buttonAnim)
+        .Optional("slider", &Self::slider);
     fields.Required("ModeSelectScreen", &Self::ModeSelectScreen).Required("sceneLoadAwake", &Self::sceneLoadAwake);
     fields.Required("audioDevice", &Self::audioDevice).Required("ad", &Self::ad).Required("aud_buzz", &Self::aud_buzz);
     fields.Required("aud_open", &Self::aud_open).Required("aud_close", &Self::aud_close);
-    fields.Required("mainModes", &Self::mainModes).Optional("SHHModes", &Self::SHHModes).Optional("NULLBG", &Self::NULLBG);
+    fields.Required("mainModes", &Self::mainModes)
+        .Optional("SHHModes", &Self::SHHModes)
+        .Optional("NULLBG", &Self::NULLBG);
     fields.Optional("SHHAbort", &Self::SHHAbort).Optional("SHHReal", &Self::SHHReal);
     fields.State("isInteractable", &Self::isInteractable);
-    fields.Action("ChooseMode", &Self::ChooseMode).Action("CloseChooser", &Self::CloseChooser).Action("Play", &Self::Play);
+    fields.Action("ChooseMode", &Self::ChooseMode)
+        .Action("CloseChooser", &Self::CloseChooser)
+        .Action("Play", &Self::Play);
     fields.Action("ChooseStoryMode", &Self::ChooseStoryMode).Action("ChooseStoryModeNEW", &Self::ChooseStoryModeNEW);
-    fields.Action("ChooseEndlessModeToPlay", &Self::ChooseEndlessModeToPlay).Action("ChooseModeToPlay", &Self::ChooseModeToPlay);
-    fields.Action("SelectFarmingMode", &SelectFarmingMode).Action("SetRandom", &SetRandom).Action("OpenSaves", &OpenSaves);
+    fields.Action("ChooseEndlessModeToPlay", &Self::ChooseEndlessModeToPlay)
+        .Action("ChooseModeToPlay", &Self::ChooseModeToPlay);
+    fields.Action("SelectFarmingMode", &SelectFarmingMode)
+        .Action("SetRandom", &SetRandom)
+        .Action("OpenSaves", &OpenSaves);
     fields.Action("AbortNullStyle", &AbortNullStyle).Action("ClearSavedSlots", &ClearSavedSlots);
 }
 
@@ -174,9 +188,13 @@ void StarterScript::ChooseStory(const std::string& scene, const std::string& typ
     ChooseModeToPlay(scene);
 }
 
-void StarterScript::ChooseStoryMode(const std::string& type) { ChooseStory(type == "Multiplayer" ? "MM_Connect" : "School", type); }
+void StarterScript::ChooseStoryMode(const std::string& type) {
+    ChooseStory(type == "Multiplayer" ? "MM_Connect" : "School", type);
+}
 
-void StarterScript::ChooseStoryModeNEW(const std::string& type) { ChooseStory("School_2", type); }
+void StarterScript::ChooseStoryModeNEW(const std::string& type) {
+    ChooseStory("School_2", type);
+}
 
 void StarterScript::ChooseEndlessModeToPlay(const std::string& scene) {
     Settings::SetString("CurrentMode", kEndlessMode);
@@ -190,9 +208,13 @@ void StarterScript::ChooseModeToPlay(const std::string& scene) {
     CloseChooser();
 }
 
-void StarterScript::SelectFarmingMode(const std::string& farmMode) { Settings::SetString("FarmMode", farmMode); }
+void StarterScript::SelectFarmingMode(const std::string& farmMode) {
+    Settings::SetString("FarmMode", farmMode);
+}
 
-void StarterScript::SetRandom(bool random) { Settings::SetBool("MazeRandom", random); }
+void StarterScript::SetRandom(bool random) {
+    Settings::SetBool("MazeRandom", random);
+}
 
 void StarterScript::Play() {
     if (!isInteractable) return;
@@ -225,12 +247,14 @@ void StarterScript::StartDelay() {
 Routine StarterScript::E01459() {
     multiplayerButton->interactable = false;
     if (ApplicationConfigure::IsOffline()) {
-        hoverText->SetTextOf(*multiplayerButton, "You are currently offline. Could you even play multiplayer while offline?");
+        hoverText->SetTextOf(*multiplayerButton,
+                             "You are currently offline. Could you even play multiplayer while offline?");
         co_return;
     }
     hoverText->SetTextOf(*multiplayerButton, "Currently checking compatibility");
-    WebRequest request = Backend::Get("multiplayerCompatible", {{"v", VersionInput::currentVersion.ToString()},
-                                                                {"d", ToLower(NameOf(CurrentDevice::CurrentPlatform()))}});
+    WebRequest request = Backend::Get(
+        "multiplayerCompatible",
+        {{"v", VersionInput::currentVersion.ToString()}, {"d", ToLower(NameOf(CurrentDevice::CurrentPlatform()))}});
     request.SetHeader("Accept", "text/plain");
     co_await request.Send();
     hoverText->SetTextOf(*multiplayerButton, CompatibilityText(request));
@@ -243,7 +267,9 @@ void StarterScript::AbortNullStyle() {
     InputManager::DisplayEvent("NULL Style has been aborted", kRed);
 }
 
-void StarterScript::OpenSaves() { ManageScenes::AddLoad("SaveSystem"); }
+void StarterScript::OpenSaves() {
+    ManageScenes::AddLoad("SaveSystem");
+}
 
 bool StarterScript::HasSaves() {
     std::error_code missing;

@@ -14,7 +14,8 @@ class NewButton;
 class SceneLoadAwake;
 class Text;
 
-/// The mode select. It owns the settings "ModeSelected" (the scene), "CurrentMode" (the rule) and "ModeType" (the variant).
+/// The mode select. It owns the settings "ModeSelected" (the scene), "CurrentMode" (the rule) and "ModeType" (the
+/// variant).
 class StarterScript : public Component {
 public:
     Ref<Button> mainMenuButton, newGameMode, SaveSystem, playButton;

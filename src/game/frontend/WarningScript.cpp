@@ -19,7 +19,8 @@ constexpr int kLongestName = 32;
 
 std::string_view ColorOfTag(std::string_view tag) {
     constexpr std::pair<std::string_view, std::string_view> kColors[] = {
-        {"creator", "#2fad42"}, {"helper", "#2f98ad"}, {"yt", "red"}, {"supporter", "yellow"}, {"dev", "blue"}, {"verified", "blue"}};
+        {"creator", "#2fad42"},  {"helper", "#2f98ad"}, {"yt", "red"},
+        {"supporter", "yellow"}, {"dev", "blue"},       {"verified", "blue"}};
     for (const auto& [known, color] : kColors) {
         if (known == tag) return color;
     }
@@ -28,7 +29,8 @@ std::string_view ColorOfTag(std::string_view tag) {
 
 const char* ContinueHint() {
     if (InputManager::usingTouch()) return "TAP TO CONTINUE";
-    return InputManager::isUsingController() ? "PRESS ANY GAMEPAD BUTTON TO CONTINUE" : "PRESS ANY KEY OR CLICK TO CONTINUE";
+    return InputManager::isUsingController() ? "PRESS ANY GAMEPAD BUTTON TO CONTINUE"
+                                             : "PRESS ANY KEY OR CLICK TO CONTINUE";
 }
 
 }  // namespace
@@ -45,9 +47,10 @@ void WarningScript::Start() {
         box.Disappear();
         AccountManager::LogoutSession();
     };
-    InputManager::DisplayEvent(format("<color=#60FF00>Welcome, {}!</color>\n<color=red>Zentrope Community Member</color>",
-                                      HasNameTag(Settings::GetString("Account", ""))),
-                               kGreen, 5, logOut, "Logout");
+    InputManager::DisplayEvent(
+        format("<color=#60FF00>Welcome, {}!</color>\n<color=red>Zentrope Community Member</color>",
+               HasNameTag(Settings::GetString("Account", ""))),
+        kGreen, 5, logOut, "Logout");
 }
 
 std::string WarningScript::HasNameTag(const std::string& userName) {
@@ -62,9 +65,12 @@ void WarningScript::Update() {
     if (loadingScene || !PlatTools::GetPlatformPlayer().GetAnyButtonDown()) return;
     if (pressed == 0) {
         mainText->text = format(
-            "Anyway, this game includes many modes, features, and cool things that's built into the schoolhouse. Heard of "
-            "multiplayer? Well, this is more fun! You can PLAY AS Tovin and even beat Tovin with more players! Is that crazy? "
-            "I know right. You also get to play ACTUAL Hide & Seek with Tovin! The game version you're playing on is v{}.",
+            "Anyway, this game includes many modes, features, and cool things that's built into the schoolhouse. Heard "
+            "of "
+            "multiplayer? Well, this is more fun! You can PLAY AS Tovin and even beat Tovin with more players! Is that "
+            "crazy? "
+            "I know right. You also get to play ACTUAL Hide & Seek with Tovin! The game version you're playing on is "
+            "v{}.",
             VersionInput::currentVersion.ToString());
     } else if (pressed < nextTexts.size()) {
         mainText->text = nextTexts[pressed];
@@ -78,7 +84,8 @@ Routine WarningScript::LoadMainMenuScene() {
     loadingScene = true;
     continueText->object.SetActive(false);
     for (const SceneLoad load = Scenes::LoadAsync("MainMenu"); !load.IsDone(); co_await NextFrame()) {
-        mainText->text = format("Loading Main Menu ({}%)\nThank you for playing Quorvel Zentrope.", CeilToInt(load.Fraction() * 100));
+        mainText->text = format("Loading Main Menu ({}%)\nThank you for playing Quorvel Zentrope.",
+                                CeilToInt(load.Fraction() * 100));
     }
 }
 

@@ -45,8 +45,7 @@ void GameControllerScript::ColorHudText(Text& label) const {
 }
 
 Color GameControllerScript::StaminaColor(float fraction) const {
-    const float place = Clamp01(fraction) * static_cast<float>(colored.size() - 1);
-    return Lerp(colored.at(FloorToInt(place)), colored.at(CeilToInt(place)), place - std::floor(place));
+    return Gradient(colored, fraction);
 }
 
 void GameControllerScript::UpdateStaminaText() {
