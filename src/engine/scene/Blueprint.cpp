@@ -17,8 +17,13 @@ std::map<std::string, Blueprint::Macro, std::less<>>& Macros() {
     return macros;
 }
 
-bool IsObjectAttribute(std::string_view name) {
-    return std::ranges::count(kObjectAttributes, name) > 0;
+/// Any other "at" is a prefab's parameter.
+bool NamesMarker(const XmlAttribute& attribute) {
+    return attribute.name == "at" && attribute.value.starts_with('@');
+}
+
+bool IsObjectAttribute(const XmlAttribute& attribute) {
+    return std::ranges::count(kObjectAttributes, attribute.name) > 0 || NamesMarker(attribute);
 }
 
 /// Replaces every "$(name)". A fault in the result is blamed on the line that gave the value.
@@ -62,7 +67,7 @@ public:
             } else if (child.name == "Include") {
                 Nested(child, [&] { Fill(object, Open(child, "Fragment"), isOverride); });
             } else if (child.name == "Child") {
-                child.Allow({"path", "name", "position", "rotation", "yaw", "scale", "tag", "layer", "active"});
+                child.Allow({"path", "name", "at", "position", "rotation", "yaw", "scale", "tag", "layer", "active"});
                 Override(ChildAt(object, child), child);
             } else {
                 AddComponent(object, child, isOverride);
@@ -91,7 +96,7 @@ private:
 
     void Override(XmlElement& object, const XmlElement& change) {
         for (const XmlAttribute& attribute : change.attributes) {
-            if (IsObjectAttribute(attribute.name)) object.Set(attribute);
+            if (IsObjectAttribute(attribute)) object.Set(attribute);
         }
         Fill(object, change, true);
     }
@@ -119,7 +124,7 @@ private:
             parameters[name] = *value;
         }
         for (const XmlAttribute& given : use.attributes) {
-            if (given.name == "source" || IsObjectAttribute(given.name) || parameters.contains(given.name)) continue;
+            if (given.name == "source" || IsObjectAttribute(given) || parameters.contains(given.name)) continue;
             given.where.Fail(format("{} has no parameter \"{}\"", path, given.name));
         }
         std::erase_if(file.children, [](const XmlElement& child) { return child.name == "Parameter"; });
@@ -143,9 +148,20 @@ struct Unfilled {
     const XmlElement* element;
 };
 
+struct Unplaced {
+    Object* object;
+    const XmlAttribute* marker;
+};
+
+/// What has to wait until every object exists.
+struct Unfinished {
+    std::vector<Unplaced> objects;
+    std::vector<Unfilled> components;
+};
+
 void SetObjectAttribute(Object& object, const XmlAttribute& attribute) {
     const auto& [name, value, where] = attribute;
-    if (!IsObjectAttribute(name)) where.Fail(format("an object has no \"{}\"", name));
+    if (!IsObjectAttribute(attribute)) where.Fail(format("an object has no \"{}\"", name));
     if (name == "position") object.SetLocalPosition(Codec<Vec3>::Parse(value));
     if (name == "rotation") object.SetLocalEulerAngles(Codec<Vec3>::Parse(value));
     if (name == "yaw") object.SetLocalRotation(FromYaw(Codec<float>::Parse(value)));
@@ -154,21 +170,36 @@ void SetObjectAttribute(Object& object, const XmlAttribute& attribute) {
     if (name == "layer") object.SetLayer(Codec<Layer>::Parse(value));
 }
 
-void BuildObject(const XmlElement& element, Object& parent, std::vector<Unfilled>& unfilled) {
+void BuildObject(const XmlElement& element, Object& parent, Unfinished& unfinished) {
     if (element.name != "Object") element.where.Fail(format("<{}> stands outside any object", element.name));
     const bool active = element.where.Blame([&] { return Codec<bool>::Parse(element.ValueOr("active", "1")); });
     Object& object = Lifecycle::CreateDormant(parent, element.Require("name"), active);
     for (const XmlAttribute& attribute : element.attributes) {
         attribute.where.Blame([&] { SetObjectAttribute(object, attribute); });
+        if (NamesMarker(attribute)) unfinished.objects.push_back({&object, &attribute});
     }
     for (const XmlElement& child : element.children) {
         if (child.name == "Object") {
-            BuildObject(child, object, unfilled);
+            BuildObject(child, object, unfinished);
         } else {
             child.where.Blame([&] {
-                unfilled.push_back({&Lifecycle::Attach(object, Registry::Named(child.name)), &child});
+                unfinished.components.push_back({&Lifecycle::Attach(object, Registry::Named(child.name)), &child});
             });
         }
+    }
+}
+
+/// Each object's own position and rotation count from its marker.
+void PlaceAtMarkers(std::span<const Unplaced> unplaced) {
+    for (; !unplaced.empty(); unplaced = unplaced.subspan(1)) {
+        Object& object = *unplaced.front().object;
+        const XmlAttribute& path = *unplaced.front().marker;
+        const Object& marker = path.where.Blame([&]() -> Object& { return ResolvePath(path.value, object); });
+        if (std::ranges::any_of(unplaced, [&](const Unplaced& later) { return marker.IsInside(*later.object); })) {
+            path.where.Fail(format("\"{}\" is not in its own place yet", marker.FullPath()));
+        }
+        object.SetPosition(marker.Position() + marker.Rotation() * object.LocalPosition());
+        object.SetRotation(marker.Rotation() * object.LocalRotation());
     }
 }
 
@@ -208,9 +239,10 @@ Blueprint::Blueprint(const XmlElement& scene) {
 
 void Blueprint::BuildInto(Object& holder) const {
     try {
-        std::vector<Unfilled> unfilled;
-        for (const XmlElement& element : top.children) BuildObject(element, holder, unfilled);
-        for (const auto& [component, element] : unfilled) FillFields(*component, *element);
+        Unfinished unfinished;
+        for (const XmlElement& element : top.children) BuildObject(element, holder, unfinished);
+        PlaceAtMarkers(unfinished.objects);
+        for (const auto& [component, element] : unfinished.components) FillFields(*component, *element);
     } catch (const std::exception&) {
         Lifecycle::DestroyNow(holder);
         throw;
