@@ -250,6 +250,12 @@ ROOMS = {
     "clinic": ("teal", items["health_kit"]),
     "cafeteria": ("orange", items["soda"]),
     "store": ("blue", ui["coin"]),
+    "art": ("magenta", items["pencil"]),
+    "attic": ("slate", items["alarm_clock"]),
+    "class": ("purple", items["class_pass"]),
+    "closet": ("sea", items["keys"]),
+    "music": ("rust", items["tape"]),
+    "mystery": ("plum", items["present"]),
 }
 for room, (colour, emblem) in {**SUBJECTS, **ROOMS}.items():
     album.add(
