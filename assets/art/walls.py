@@ -256,7 +256,7 @@ album.add("high_bricks", bricks("rust", 32, 16, joint="cream", strength=0.7))
 album.add(
     "high_windows",
     bricks("white", 32, 32, stagger=False),
-    slab(64, 48, 128, 150, "sky", oval(104, 100, 30, 12, "white"), stroke("M128 48v150M64 124h128", "ink", 6), radius=14),
+    slab(64, 48, 128, 150, "sky", box(74, 88, 60, 24, "white", 12), stroke("M128 48v150M64 124h128", "ink", 6), radius=14),
 )
 album.add(
     "portal", clipped(WHOLE + "M46 144a82 106 0 1 0 164 0a82 106 0 1 0-164 0z", album["hall_1"]), effects["portal_hole"]
