@@ -1,0 +1,68 @@
+#include "game/endings/Ending.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "game/session/Contacts.h"
+#include "game/session/GameControllerScript.h"
+#include "game/session/PlayerScript.h"
+
+namespace zt {
+
+const Registration<EndingPassage> endingPassage{"EndingPassage"};
+const Registration<LoggedOnAs> loggedOnAs{"LoggedOnAs"};
+
+void Ending::Awake() {
+    gc = Find<GameControllerScript>();
+    player = gc->player;
+}
+
+void Ending::TakeOver(Vec3 start) {
+    Camera::Main()->fieldOfView = 60;
+    player->SetPosition(start);
+    player->SetHudOff();
+    gc->SetAllCharacters(false);
+    gc->audioDevice->mute = true;
+    gc->audioDevice->Stop();
+    gc->StopNoise();
+    Atmosphere::Current().fog = false;
+}
+
+void Ending::TakeOverWholly(Vec3 start) {
+    TakeOver(start);
+    player->Face(180);
+    gc->EnableExitMode(false);
+    for (int slot = 0; slot < kSlotCount; ++slot) gc->LoseItem(slot);
+    Atmosphere::Current().fogDensity = 0;
+}
+
+void Ending::LeaveSchool() {
+    gc->schoolMusic->Stop();
+    if (const Ref<Object> school = FindObject("Environment")) school->SetActive(false);
+}
+
+void Ending::HoldToWalk(float speed) {
+    player->stamina = 0;
+    player->walkSpeed = speed;
+}
+
+void Ending::HideTouchControls() {
+    if (gc->MobileControls) gc->MobileControls->SetActive(false);
+}
+
+void EndingPassage::Describe(Fields& fields) {
+    fields.Required("onEnter", &EndingPassage::onEnter);
+}
+
+void EndingPassage::OnTriggerEnter(Collider& other) {
+    if (IsPlayer(other)) onEnter.Raise();
+}
+
+void LoggedOnAs::Start() {
+    TakeOver(kIndoorStart);
+    gc->EnableExitMode();
+}
+
+}  // namespace zt

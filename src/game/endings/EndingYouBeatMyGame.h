@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "engine/audio/Clip.h"
+#include "engine/render/Picture.h"
+#include "game/endings/Ending.h"
+
+namespace zt {
+
+class Sprite;
+
+/// The head teacher makes a speech, and then the game seems to break.
+class EndingYouBeatMyGame : public Ending {
+public:
+    Ref<AudioSource> Music;
+    Ref<AudioSource> ElevatorSound;  ///< the speech waits for it
+    Ref<AudioSource> Tovin;
+    Ref<Sprite> TovinSprite;
+    std::array<PictureRef, 2> TovinSprites;  ///< silent, talking
+    std::vector<ClipRef> TovinSays;          ///< the first eight are the speech
+    Ref<Object> loadMainMenu;
+
+    static void Describe(Fields& fields);
+    void Start() override;
+    void Update() override { HoldToWalk(10); }
+
+private:
+    Routine Perform();
+    Routine Speak(float untilSeconds);
+    Routine Glitch();
+    Routine Crash();
+    void ThrowVoice();
+};
+
+}  // namespace zt
