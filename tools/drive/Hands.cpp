@@ -137,7 +137,7 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
         }
         if (++stalled > kStuckFrames || frame > kLongestWalk) throw Error("stuck at " + Codec<Vec3>::Print(feet));
 
-        const NavPath path = Navigation::FindPath(feet, goal(), Obstacles::Ignore);
+        const NavPath path = Navigation::FindPath(feet, goal());
         const auto corner =
             std::ranges::find_if(path.corners, [&](Vec3 at) { return LevelDistance(at, feet) > kCornerReach; });
         const bool inSight = path.corners.size() <= 2;

@@ -4,9 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/characters/NPC.h"
+#include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
 #include "game/core/VersionInput.h"
 #include "game/core/console.h"
+#include "game/items/PickupScript.h"
 #include "game/saves/SaveSystem.h"
 #include "game/saves/SaveSystemStopper.h"
 #include "game/session/EntranceScript.h"
@@ -37,6 +39,9 @@ SaveXML DescribeObjects() {
     }
     for (const Ref<NotebookScript>& notebook : FindAll<NotebookScript>()) {
         document.Notebooks.push_back({notebook->Name(), notebook->up});
+    }
+    for (const Ref<PickupScript>& pickup : FindAll<PickupScript>(Inactive::Include)) {
+        document.Items.push_back({pickup->object.InstanceId(), pickup->Position(), pickup->object.IsActiveSelf()});
     }
     return document;
 }
@@ -94,6 +99,16 @@ void RestoreFinale(GameControllerScript& gc, const PlayerData& save) {
     gc.ExitReached();
 }
 
+void HideTakenPickups(const SaveXML& document) {
+    if (document.Items.empty()) return console::warn("No saved items' position can be handled");
+    for (const Ref<PickupScript>& pickup : FindAll<PickupScript>(Inactive::Include)) {
+        const auto wasTaken = [&](const SaveXML::Item& saved) {
+            return !saved.IsUp && glm::roundEven(saved.Position) == glm::roundEven(pickup->Position());
+        };
+        if (std::ranges::any_of(document.Items, wasTaken)) pickup->object.SetActive(false);
+    }
+}
+
 void RestoreNotebooks(const PlayerData& save) {
     for (const Ref<NotebookScript>& notebook : FindAll<NotebookScript>(Inactive::Include)) {
         for (const SaveXML::Notebook& saved : save.document.Notebooks) {
@@ -125,6 +140,9 @@ PlayerData PlayerData::Of(const GameControllerScript& gc, std::string title) {
         .MaxNotebooks = gc.maxNotebooks,
         .FailedNotebooks = gc.failedNotebooks,
         .TovinIsAngry = gc.spoopMode || IsVariant("NULL"),
+        .Angry = gc.tovinScrpt->tovinAnger,
+        .TemporaryAngry = gc.tovinScrpt->tovinTempAnger,
+        .TovinWait = gc.tovinScrpt->tovinWait,
         .FinaleModeActivated = gc.finaleMode,
         .Exits = gc.exitsReached,
         .Param_ModeSelected = Settings::GetString("CurrentMode", kStoryMode),
@@ -162,7 +180,13 @@ void GameControllerScript::LoadPlayer(const std::string& fileName) {
     failedNotebooks = save->FailedNotebooks;
     maxNotebooks = save->MaxNotebooks;
     if (save->FinaleModeActivated) RestoreFinale(*this, *save);
+    HideTakenPickups(save->document);
     RestoreNotebooks(*save);
+    if (tovin->IsActive()) {
+        tovinScrpt->tovinWait = save->TovinWait;
+        tovinScrpt->tovinAnger = save->Angry;
+        tovinScrpt->tovinTempAnger = save->TemporaryAngry;
+    }
     player->health = save->Health;
     player->stamina = save->Stamina;
     item = save->Items;

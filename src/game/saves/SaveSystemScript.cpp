@@ -169,7 +169,7 @@ void SaveSystemScript::OpenSave(const std::string& fileName) {
         saveTitle = "UNKNOWN TITLE";
         verdict = {"UNKNOWN VERSION", "<#ff0000>Unable to read save details. The save may be corrupted."};
     }
-    if (!IsSchoolScene) ChooseInModeSelect();
+    if (!IsSchoolScene) StoreMode(IsLockedNull(pending) ? PlayerData() : pending);
 
     const FileTimes times = TimesOf(path);
     std::string details = Replace(templateDescription, "{CREATED_DATE}", GetFullDateTime(times.created));
@@ -177,10 +177,6 @@ void SaveSystemScript::OpenSave(const std::string& fileName) {
     details = Replace(Replace(details, "{VERSION}", verdict.version), "{PROBLEMS}", verdict.problems);
     saveDetails->text = Replace(Replace(details, "{FILE_NAME}", Shown(saveFileName)), "{SAVE_NAME}", Shown(saveTitle));
     saveDetailsObject->SetActive(true);
-}
-
-void SaveSystemScript::ChooseInModeSelect() const {
-    StoreMode(IsLockedNull(pending) ? PlayerData() : pending);
 }
 
 void SaveSystemScript::LoadFile() {

@@ -39,7 +39,6 @@ public:
 private:
     void AddSave(const std::string& title, const std::string& fileName, double writtenAt);
     void Write(const std::string& fileName, const std::string& title);
-    void ChooseInModeSelect() const;
 
     bool IsSchoolScene = false;
     std::string templateDescription;
