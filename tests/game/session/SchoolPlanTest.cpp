@@ -1,0 +1,109 @@
+#include <set>
+
+#include "engine/base/Strings.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Codec.h"
+#include "game/characters/AILocationSelectorScript.h"
+#include "game/items/PickupScript.h"
+#include "game/session/EntranceScript.h"
+#include "game/session/NotebookScript.h"
+#include "game/session/SwingingDoor.h"
+#include "support/Game.h"
+
+namespace zt {
+namespace {
+
+constexpr float kStorey = 20;
+/// The mesh keeps a body's width from everything solid, so a point this near to it has room to stand.
+constexpr float kUnderfoot = 0.2f;
+/// Well within the player's reach.
+constexpr float kArmsLength = 5;
+
+class SchoolPlanTest : public Game, public testing::WithParamInterface<const char*> {
+protected:
+    SchoolPlanTest() { Load(GetParam()); }
+
+    /// Whether one can walk to within `reach` of the point from where its floor is entered.
+    static bool CanReach(Vec3 point, float reach = kUnderfoot) {
+        const std::array landings{Vec3(5, 0, 0), The("Lower Elevator Call 2").Position(),
+                                  The("Upper Elevator Call 2").Position()};
+        const Vec3 landing = landings.at(FloorToInt(point.y / kStorey));
+        const NavPath path = Navigation::FindPath(landing, point);
+        return !path.corners.empty() && Distance(WithY(path.corners.back(), point.y), point) <= reach;
+    }
+
+    template <class T>
+    static Refs<T> All(std::string_view path) {
+        const Refs<T> all = ResolvePath(path, The("Environment")).GetAllInChildren<T>();
+        EXPECT_FALSE(all.empty()) << path;
+        return all;
+    }
+
+    /// Opens the doors that open in the course of a run. Windows and hidden rooms stay shut.
+    static void OpenHallDoors() {
+        for (const Ref<SwingingDoor>& door : FindAll<SwingingDoor>()) door->UnlockDoor();
+    }
+};
+
+TEST_P(SchoolPlanTest, FixedPlacesAreWalkable) {
+    OpenHallDoors();
+    const Vec3 places[] = {{5, 0, -15},       {5, 0, 0},     {5, 0, 5},     {5, 0, 10},        {5, 0, 15},
+                           {5, 0, 80},        {5, 0, 120},   {5, 0, 125},   {10, 0, 160},      {10, 0, 170},
+                           {-45, 0, 45},      {110, 0, 230}, {-41, 0, 304}, {-106, 0, 274.4f}, {-132.9f, 0, 274.4f},
+                           {-65, 0, -61.14f}, {45, 20, 165}};
+    for (const Vec3 place : places) EXPECT_TRUE(CanReach(place)) << Codec<Vec3>::Print(place);
+
+    const auto isIn = [](std::string_view zone, Vec3 point) {
+        return Separate({point}, The(zone).Get<Collider>()->WorldShape()).gap <= 0;
+    };
+    EXPECT_TRUE(isIn("Office Trigger", {10, 4, 160}) && isIn("Office Trigger", {10, 4, 170}));
+    EXPECT_TRUE(isIn("Zude Class", {-132.9f, 4, 274.4f}));
+    EXPECT_NEAR(The("Entrance (2)").Position().z, 350, kUnderfoot);
+    EXPECT_NEAR(The("Upper Elevator Door 1").Position().x, -30, kUnderfoot);
+}
+
+TEST_P(SchoolPlanTest, EverythingCanBeReached) {
+    OpenHallDoors();
+    const auto expectReach = [](const Object& object, float reach) {
+        EXPECT_TRUE(CanReach(object.Position(), reach))
+            << object.FullPath() << " at " << Codec<Vec3>::Print(object.Position());
+    };
+    const auto& picker = The<AILocationSelectorScript>();
+    for (const Refs<Object>& points : {picker.hallways, picker.rooms, picker.library}) {
+        EXPECT_FALSE(points.empty());
+        for (const Ref<Object>& point : points) expectReach(*point, kUnderfoot);
+    }
+    for (const Ref<Object>& place : The("Places").Children()) {
+        if (place->Name().ends_with(" Start") || Contains(place->Name(), " Call ")) expectReach(*place, kUnderfoot);
+    }
+    for (const auto& notebook : All<NotebookScript>("/Notebooks")) {
+        expectReach(notebook->object, kArmsLength);
+    }
+    for (const auto& pickup : All<PickupScript>("/Pickups")) expectReach(pickup->object, kArmsLength);
+    for (const Ref<Object>& machine : The("Vending Machines").Children()) expectReach(*machine, kArmsLength);
+
+    const Refs<EntranceScript> exits = FindAll<EntranceScript>();
+    EXPECT_EQ(exits.size(), 4);
+    for (const Ref<EntranceScript>& exit : exits) {
+        expectReach(exit->object, kUnderfoot);
+        for (const float side : {-40.0f, 40.0f}) {
+            EXPECT_TRUE(CanReach(exit->object.ToWorld({side, 0, -5}))) << exit->object.Name() << " " << side;
+        }
+    }
+}
+
+TEST_P(SchoolPlanTest, JustTwoNotebooksLieBeforeTheHallDoors) {
+    std::set<std::string> reached;
+    for (const auto& notebook : All<NotebookScript>("/Notebooks")) {
+        const Vec3 place = notebook->Position();
+        if (place.y < kStorey && CanReach(place, kArmsLength)) reached.insert(notebook->object.Name());
+    }
+    EXPECT_THAT(reached, testing::ElementsAre("MathNotebook", "SpellingNotebook"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, SchoolPlanTest, testing::Values("School", "School_2"),
+                         [](const auto& school) { return std::string(school.param); });
+
+}  // namespace
+}  // namespace zt
