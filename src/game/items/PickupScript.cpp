@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -43,12 +44,15 @@ void PickupScript::Start() {
 }
 
 void PickupScript::Update() {
-    if (IsShutIn() || PlaysTovin() || gc->player->IsFlat || !aim.Pressed(kReach)) return;
+    if (lockerScript) FollowLocker();
+    if (PlaysTovin() || gc->player->IsFlat || !aim.Pressed(kReach)) return;
     if (std::exchange(frameOfLastTake, Time::FrameCount()) != Time::FrameCount()) Take();
 }
 
-bool PickupScript::IsShutIn() const {
-    return lockerScript && (!lockerScript->bDoorOpen || lockerScript->openTime > kLockerClearTime);
+/// In a shut locker it can be neither seen nor aimed at.
+void PickupScript::FollowLocker() const {
+    object.Child(0).SetActive(lockerScript->bDoorOpen);
+    Get<Collider>()->SetEnabled(lockerScript->bDoorOpen && lockerScript->openTime <= kLockerClearTime);
 }
 
 void PickupScript::Take() {

@@ -18,7 +18,7 @@ public:
     void Update() override;
 
 private:
-    bool IsShutIn() const;
+    void FollowLocker() const;
     void Take();
     std::optional<Item> Contents() const;
     void TellOtherPlayers() const;

@@ -126,7 +126,9 @@ TEST_F(Screens, HistoryCountsTheSchoolsYears) {
 }
 
 TEST_F(Screens, ANoteTurnsItsPagesAndCloses) {
-    Begin(R"(<Prefab source="learning/Note" position="0 4 6" pages="One | Two"/>)");
+    Begin(R"(<Prefab source="session/Notebook" type="Note" position="0 4 6">
+               <NotebookScript learningGame="prefab:learning/NoteScreen" questions="One | Two"/>
+             </Prefab>)");
     Tap(Key::E);
     Step(2);
     Click("OK");
