@@ -44,6 +44,11 @@ float SinceSceneLoad() {
 int FrameCount() {
     return frameCount;
 }
+bool CountDown(float& seconds) {
+    seconds = std::max(seconds - Delta(), 0.0f);
+    return seconds > 0;
+}
+
 float Scale() {
     return timeScale;
 }

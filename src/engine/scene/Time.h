@@ -16,6 +16,9 @@ double UnscaledNow();
 float SinceSceneLoad();
 int FrameCount();
 
+/// Takes this frame off a timer, which stops at 0. False once it has run out.
+bool CountDown(float& seconds);
+
 float Scale();
 void SetScale(float scale);
 

@@ -104,6 +104,14 @@ void NPC::UpdateNPCSpeed() {
     MyAgent().speed = m_Speed * (Time::kFixedStep / std::max(Time::UnscaledDelta(), Time::kFixedStep));
 }
 
+Vec3 NPC::GetVelocity() const {
+    return MyAgent().Velocity();
+}
+
+bool NPC::IsStanding(float slowest) const {
+    return Length(MyAgent().Velocity()) <= slowest && !wantsElevate && !usingElevate;
+}
+
 void NPC::StopAllNPCs(bool stop) {
     for (const Ref<NPC>& character : FindAll<NPC>()) character->forcedToStop = stop;
 }

@@ -54,6 +54,10 @@ public:
     /// While on, a long frame moves it no farther than a physics step would.
     void SetFrameDependentSpeed(bool value);
     void UpdateNPCSpeed();
+    /// What it drags others along with.
+    virtual Vec3 GetVelocity() const;
+    /// It moves no faster than that, and neither waits for an elevator nor rides one.
+    bool IsStanding(float slowest = 1) const;
 
     /// A flat player sees flat characters eye to eye, so they do not count as flat.
     bool IsFlatten() const;

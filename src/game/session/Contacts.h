@@ -9,4 +9,9 @@ inline bool IsPlayer(const Collider& other) {
     return other.object.tag == "Player";
 }
 
+/// The same, but not while the player flies through walls.
+inline bool IsSolidPlayer(const Collider& other) {
+    return IsPlayer(other) && !other.IsTrigger();
+}
+
 }  // namespace zt

@@ -15,12 +15,6 @@ constexpr float kBootsSeconds = 60;
 constexpr float kGumSlowing = 7;
 constexpr Vec3 kFlatEyeDrop{0, -3, 0};
 
-/// False once the timer has run out.
-bool CountDown(float& seconds) {
-    seconds = std::max(seconds - Time::Delta(), 0.0f);
-    return seconds > 0;
-}
-
 void ChangeSpeeds(PlayerScript& player, float change) {
     player.walkSpeed += change;
     player.runSpeed += change;
@@ -30,7 +24,7 @@ void ChangeSpeeds(PlayerScript& player, float change) {
 Routine WearGum(Ref<PlayerScript> player, float seconds) {
     player->gumScreen->SetActive(true);
     ChangeSpeeds(*player, -kGumSlowing);
-    while (!player->cutGum && CountDown(seconds)) co_await NextFrame();
+    while (!player->cutGum && Time::CountDown(seconds)) co_await NextFrame();
     player->cutGum = false;
     ChangeSpeeds(*player, kGumSlowing);
     player->gumScreen->SetActive(false);
@@ -39,7 +33,7 @@ Routine WearGum(Ref<PlayerScript> player, float seconds) {
 Routine LieFlat(Ref<PlayerScript> player) {
     player->IsFlat = true;
     player->cameraScript->offset += kFlatEyeDrop;
-    while (CountDown(player->FlatDuration)) co_await NextFrame();
+    while (Time::CountDown(player->FlatDuration)) co_await NextFrame();
     player->cameraScript->offset -= kFlatEyeDrop;
     player->IsFlat = false;
 }
@@ -73,16 +67,16 @@ void PlayerScript::ResetGuilt(std::string_view type, float amount) {
 }
 
 void PlayerScript::GuiltCheck() {
-    CountDown(guilt);
+    Time::CountDown(guilt);
 }
 
 void PlayerScript::UpdateEffects() {
     if (jumpRope && Distance(Position(), frozenPosition) > std::max(walkSpeed, 1.0f)) DeactivateJumpRope(false);
-    if (!CountDown(sweepingFailsave)) sweeping = hugging = hugging1 = pushed = false;
-    if (!CountDown(bananaFailsave) && SlidingOnBananaPeel) EndSlide();
-    if (!CountDown(bigBootsTime)) DeactivateBoots();
+    if (!Time::CountDown(sweepingFailsave)) sweeping = hugging = hugging1 = pushed = false;
+    if (!Time::CountDown(bananaFailsave) && SlidingOnBananaPeel) EndSlide();
+    if (!Time::CountDown(bigBootsTime)) DeactivateBoots();
 
-    const bool wearsNametag = CountDown(NoFacultyAlert);
+    const bool wearsNametag = Time::CountDown(NoFacultyAlert);
     FacultyNametagObject->SetActive(wearsNametag);
     if (wearsNametag) FacultyNametagDuration->text = format("{}s", CeilToInt(NoFacultyAlert));
 }

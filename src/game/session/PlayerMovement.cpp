@@ -114,7 +114,7 @@ Vec3 PlayerScript::ChooseVelocity(Vec3 input) const {
 
     if (!bootsActive) {
         if (pushed) return PushedVelocity;
-        if (sweeping && davurAvave) return davurAvave->MyAgent().Velocity() + walking * kWhileSwept;
+        if (sweeping && davurAvave) return davurAvave->GetVelocity() + walking * kWhileSwept;
         if (hugging && firstPrize) return HugVelocity(*firstPrize, Position());
         if (hugging1 && fifthPrize) return HugVelocity(*fifthPrize, Position());
     }
