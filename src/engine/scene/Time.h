@@ -18,6 +18,10 @@ int FrameCount();
 
 /// Takes this frame off a timer, which stops at 0. False once it has run out.
 bool CountDown(float& seconds);
+/// The same, but true only in the one frame in which it runs out.
+inline bool RunsOut(float& seconds) {
+    return seconds > 0 && !CountDown(seconds);
+}
 
 float Scale();
 void SetScale(float scale);

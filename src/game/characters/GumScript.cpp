@@ -6,11 +6,13 @@
 #include "engine/scene/World.h"
 #include "game/characters/NPC.h"
 #include "game/characters/SodaEffectScript.h"
+#include "game/characters/ZurizScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Contacts.h"
 #include "game/session/Floors.h"
+#include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 
@@ -64,6 +66,7 @@ void GumScript::OnTriggerExit(Collider& other) {
 
 void GumScript::HitPlayer(PlayerScript& player) {
     player.Gummed(IsMultiplayer() ? SodaEffectScript::kGumSeconds : kLonePlayerSeconds, Splat);
+    if (player.gc->zuriz && RunsTheSchool()) player.gc->zuriz->SorryForPlayer();
     if (IsMultiplayer()) {
         const int actor = MultiplayerManager::instance->client->LocalActor();
         ClientSend::SendActionToOtherPlayer(format("gumhit:player:{}", actor));
@@ -89,6 +92,7 @@ void GumScript::StickTo(Object& character) const {
     character.Get<SodaEffectScript>()->Gummed();
     const Vec3 feet = WithY(character.Position(), GroundOf(FloorOf(character.Position().y)));
     Instantiate(*NPCGummed, feet, NPCGummed->Rotation()).Get<NPCGumScript>()->SetTransform(character);
+    if (const auto zuriz = Find<ZurizScript>()) zuriz->SorryForNPC();
 }
 
 void GumScript::Spend() {

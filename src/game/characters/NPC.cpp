@@ -113,7 +113,9 @@ bool NPC::IsStanding(float slowest) const {
 }
 
 void NPC::StopAllNPCs(bool stop) {
-    for (const Ref<NPC>& character : FindAll<NPC>()) character->forcedToStop = stop;
+    // One who was switched off while stopped must not come back so.
+    for (const Ref<NPC>& character : FindAll<NPC>(stop ? Inactive::Skip : Inactive::Include))
+        character->forcedToStop = stop;
 }
 
 // Sight.
@@ -133,9 +135,13 @@ bool NPC::SeesPlayer(float eyeHeight) const {
 
 bool NPC::HasLineOfSight(Vec3 eye, const PlayerScript& player) {
     if (player.isInvisible) return false;
-    const auto hit =
-        Physics::Raycast({eye, player.Position() - eye}, {.mask = kBlocksSight, .triggers = Triggers::Ignore});
-    return hit && IsPlayer(*hit->collider);
+    const Ref<Collider> seen = FirstInSight(eye, player.Position());
+    return seen && IsPlayer(*seen);
+}
+
+Ref<Collider> NPC::FirstInSight(Vec3 eye, Vec3 point) {
+    const auto hit = Physics::Raycast({eye, point - eye}, {.mask = kBlocksSight, .triggers = Triggers::Ignore});
+    return hit ? hit->collider : nullptr;
 }
 
 // Routing.

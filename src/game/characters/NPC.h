@@ -68,6 +68,8 @@ public:
     bool SeesPlayer(float eyeHeight = 0) const;
     /// No wall or door is between the point and a player who is not invisible. For watchers of other classes too.
     static bool HasLineOfSight(Vec3 eye, const PlayerScript& player);
+    /// What a watcher sees first in the direction of a point.
+    static Ref<Collider> FirstInSight(Vec3 eye, Vec3 point);
     /// Whether this machine decides where it goes: always, in single player.
     bool IsDrivenHere() const;
     static void StopAllNPCs(bool stop);

@@ -6,6 +6,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/characters/SweepScript.h"
+#include "game/characters/Wind.h"
 
 namespace zt {
 namespace {
@@ -55,6 +56,8 @@ void SodaEffectScript::OnTriggerStay(Collider& other) {
         if (const auto broom = other.Get<SweepScript>()) MeetBroom(*broom);
     } else if (other.Name() == "Flood" && Name() != "Tovin") {
         Push(OwnVelocity() * kWhileWading);
+    } else if (const auto wind = other.Get<WindElement>(); wind && wind->isActive && Name() != "Ravozu Rivera") {
+        Push(OwnVelocity() + wind->WindVelocity());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
+#include "game/characters/DrDivuro.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/session/Contacts.h"
@@ -71,6 +72,7 @@ void DoorScript::OpenByHand() {
         return;
     }
     AlertTovin(*gc, Position(), kFaintNoise, kTovinEarshot);
+    AlertDoctor(*gc, Position());
 }
 
 void DoorScript::OpenDoor() {

@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/characters/Test.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/RunRules.h"
@@ -60,7 +62,12 @@ void GameControllerScript::UpdateStaminaText() {
 }
 
 void GameControllerScript::UpdateTimerTexts() {
-    if (player->bigBootsTime > 0) {
+    if (LookAtGuy && LookAtGuy->blinding) {
+        Time::CountDown(TestDuration);
+        timeBoots->color = kWhite;
+        timeBoots->outline = kBlack;
+        ShowTimer(*timeBig, *timeBoots, "Blinded: " + GetBlindedTimer());
+    } else if (player->bigBootsTime > 0) {
         ColorHudText(*timeBoots);
         ShowTimer(*timeBig, *timeBoots, "Big Ol' Boots Timer: " + FormatFixed(player->bigBootsTime, 0));
     } else {

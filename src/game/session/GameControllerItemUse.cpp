@@ -6,7 +6,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/characters/BullyScript.h"
+#include "game/characters/DrDivuro.h"
 #include "game/characters/NPC.h"
+#include "game/characters/PrizeRobot.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/multiplayer/Client.h"
@@ -71,6 +74,11 @@ Routine StayInvisible(Ref<GameControllerScript> gc, float seconds) {
     });
     gc->player->isInvisible = false;
     gc->characterTime->SetActive(false);
+}
+
+Routine HammerHud_Delay(Ref<GameControllerScript> gc) {
+    co_await Seconds(0.03f);
+    if (gc->CurrentHammerSlot != GameControllerScript::kNoSlot) ShowNotice(1, "CANNOT SQUISH HIM RIGHT NOW");
 }
 
 Routine BanishCharacters(Ref<GameControllerScript> gc) {
@@ -140,9 +148,13 @@ private:
     }
 
     template <class T>
-    Ref<T> TargetOf() const {
-        const Ref<Collider> target = Target();
+    static Ref<T> Part(Ref<Collider> target) {
         return target ? target->Get<T>() : nullptr;
+    }
+
+    template <class T>
+    Ref<T> TargetOf() const {
+        return Part<T>(Target());
     }
 
     void BreakCafeteriaRule(std::string_view rule) {
@@ -351,6 +363,8 @@ private:
             player.DeactivateJumpRope(true);
         } else if (player.gumScreen->IsActiveSelf()) {
             player.cutGum = true;
+        } else if (const auto robot = Part<PrizeRobot>(AimTarget::UnderReticle(gc.CharacterMask))) {
+            robot->GoCrazy();
         } else {
             return;
         }
@@ -360,7 +374,9 @@ private:
     void Stab() {
         const bool wasJumping = player.jumpRope;
         if (wasJumping) player.DeactivateJumpRope(false);
-        if (!wasJumping) return;
+        const auto robot = Part<PrizeRobot>(Target(kReach, gc.CharacterMask));
+        if (robot) robot->Stabbed();
+        if (!wasJumping && !robot) return;
         player.ResetGuilt("stabbing", 1);
         Consume();
     }
@@ -378,11 +394,29 @@ private:
         bool struck = false;
         const Ref<Collider> target = Target(kHammerReach, gc.CharacterMask);
         if (const Ref<NPC> character = target ? target->Get<NPC>() : nullptr) {
+            const auto doctor = character->Get<DrDivuro>();
+            if (isDoctors && doctor && (doctor->ChasingPlayer || doctor->Angry)) return SpareDoctor();
             character->FlattenDuration = kSquishSeconds;
             AnnounceSquish(character->Name());
             struck = true;
         }
+        const Ref<Collider> obstacle = Target(kHammerReach);
+        if (const auto bully = obstacle ? obstacle->object.GetInParent<BullyScript>() : nullptr) {
+            bully->SetFlatDuration(kSquishSeconds);
+            AnnounceSquish(bully->Name());
+            struck = true;
+        }
         if (struck && !isDoctors) Consume();
+    }
+
+    void SpareDoctor() {
+        Log::Error(
+            "[DI. VUVIZI'S HAMMER] This hammer cannot squish Di. Vuvizi because he's chasing or angry. Sorry, I don't "
+            "make the rules.");
+        Refuse();
+        // A notice that is already up blinks, so that each attempt gets its answer.
+        gc.hud->Get<HudScreenTextScript>()->HideHudText();
+        gc.StartRoutine(HammerHud_Delay(gc));
     }
 
     void AnnounceSquish(const std::string& character) {

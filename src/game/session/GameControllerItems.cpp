@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/characters/Clinic.h"
 #include "game/core/AchievementManager.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/GameControllerScript.h"
@@ -130,6 +131,7 @@ void GameControllerScript::MagicallyTeleportTheHammerBack() {
     const Ref<Object> dropped = HammerDivuro ? HammerDivuro : FindObject(kDoctorsHammer);
     if (!dropped && CurrentHammerSlot == kNoSlot) return;
     Destroy(dropped);
+    if (const auto stand = Find<ClinicHammerTrigger>()) stand->GiveHammerBack();
     CurrentHammerSlot = kNoSlot;
 }
 
@@ -142,7 +144,8 @@ void GameControllerScript::TakeAwayHammer() {
 bool GameControllerScript::HasHammer() {
     if (CurrentHammerSlot == kNoSlot) return false;
     if (item.at(CurrentHammerSlot) == Item::Hammer) return true;
-    if (!HammerDivuro) MagicallyTeleportTheHammerBack();
+    const auto stand = Find<ClinicHammerTrigger>();
+    if (!HammerDivuro || (stand && stand->Hammer->IsActiveSelf())) MagicallyTeleportTheHammerBack();
     CurrentHammerSlot = kNoSlot;
     return false;
 }

@@ -6,6 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/characters/DrDivuro.h"
+#include "game/characters/PrizeRobot.h"
+#include "game/characters/Test.h"
+#include "game/characters/ZurizScript.h"
 #include "game/core/AudioQueueScript.h"
 #include "game/session/CameraScript.h"
 #include "game/session/CheatScript.h"
@@ -38,6 +42,9 @@ void DescribeCharacters(Fields& fields) {
     fields.Optional("tovin", &Self::tovin).Optional("principal", &Self::principal).Optional("vudi", &Self::vudi);
     fields.Optional("duzeriru", &Self::duzeriru).Optional("davurAvave", &Self::davurAvave);
     fields.Optional("bully", &Self::bully).Optional("firstPrize", &Self::firstPrize);
+    fields.Optional("firstPrizeScript", &Self::firstPrizeScript).Optional("fifthPrize", &Self::fifthPrize);
+    fields.Optional("DoctorDivuro", &Self::DoctorDivuro).Optional("LookAtGuy", &Self::LookAtGuy);
+    fields.Optional("zuriz", &Self::zuriz).State("TestDuration", &Self::TestDuration);
     fields.Optional("mrsZude", &Self::mrsZude);
 }
 

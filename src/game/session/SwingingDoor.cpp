@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
+#include "game/characters/DrDivuro.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/multiplayer/ClientSend.h"
@@ -154,7 +155,7 @@ void SwingingDoorScript::Play(const ClipRef& clip) const {
 }
 
 void SwingingDoorScript::MakeNoise(const Collider& pusher) const {
-    if (IsPlayer(pusher)) AlertTovin(*gc, Position(), kFaintNoise, kTovinEarshot);
+    if (IsPlayer(pusher) && !AlertTovin(*gc, Position(), kFaintNoise, kTovinEarshot)) AlertDoctor(*gc, Position());
 }
 
 // The dark door.
@@ -177,7 +178,7 @@ void SwingingDoorDarkScript::Show(Look look) const {
 }
 
 void SwingingDoorDarkScript::MakeNoise(const Collider& pusher) const {
-    if (IsPlayer(pusher)) AlertTovin(*gc, Position(), kFaintNoise, kDarkEarshot);
+    if (!IsPlayer(pusher) || !AlertTovin(*gc, Position(), kFaintNoise, kDarkEarshot)) AlertDoctor(*gc, Position());
 }
 
 // The door that needs no notebooks.
