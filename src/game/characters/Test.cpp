@@ -159,7 +159,7 @@ void Test::Reset() {
     if (spriteRenderer) Show(true);
     if (audioSource) audioSource->Stop();
     if (std::exchange(blinding, false)) SetBlindness(false);
-    activated = activating = false;
+    activated = activating = sightedPlayer = false;
     wandering = true;
 }
 
