@@ -280,3 +280,14 @@ album.add(
     ),
     size=(256, 192),
 )
+poster(
+    "keys",
+    "blue",
+    "HOW TO|BEHAVE",
+    "Shift runs, Tab is the map,|Space looks behind you.",
+    *[
+        put(x, y, box(-19, -19, 38, 38, "white thin", 7), words(0, 9, 26, key))
+        for x, y, key in [(64, 42, "W"), (22, 84, "A"), (64, 84, "S"), (106, 84, "D")]
+    ],
+)
+poster("touch", "blue", "HOW TO|BEHAVE", "Left thumb walks,|right thumb looks.", box(10, 30, 108, 68, "white thin", 10), box(20, 58, 30, 30, "sky thin", 15), eye(92, 62, 12))

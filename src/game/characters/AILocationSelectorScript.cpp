@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Registry.h"
+#include "game/session/SchoolZones.h"
 
 namespace zt {
 namespace {
@@ -17,7 +18,7 @@ int DrawIndex(size_t count) {
 void AILocationSelectorScript::Describe(Fields& fields) {
     using Self = AILocationSelectorScript;
     fields.Required("hallways", &Self::hallways).Required("rooms", &Self::rooms).Optional("library", &Self::library);
-    fields.State("id", &Self::id);
+    fields.Optional("ambience", &Self::ambience).State("id", &Self::id);
 }
 
 Vec3 AILocationSelectorScript::GetNewTarget() {
@@ -52,6 +53,7 @@ Vec3 AILocationSelectorScript::MoveTo(const Refs<Object>& points, int index) {
 /// Where someone is heading, the building may creak.
 Vec3 AILocationSelectorScript::Haunt(const Refs<Object>& points, int index) {
     const Vec3 point = MoveTo(points, index);
+    if (ambience) ambience->PlayAudio(point);
     return point;
 }
 

@@ -9,6 +9,7 @@
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/Contacts.h"
+#include "game/session/ElevatorScript.h"
 #include "game/session/Floors.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -25,6 +26,8 @@ constexpr float kFlatScaleLoss = 1.2f;
 constexpr float kFlatPitchGain = 0.75f;
 /// A fleeing character aims this many times its distance from the threat farther away.
 constexpr float kFleeFactor = 2.5f;
+constexpr float kFleeByElevatorWithin = 100;
+constexpr Vec3 kHidingFromTopFloor{110, 0, 230};
 constexpr int kMostWanderDraws = 64;
 
 Vec3 DrawWanderPoint(AILocationSelectorScript& picker, NPC::WanderType type) {
@@ -54,6 +57,8 @@ void NPC::Awake() {
     currentAgent = Get<NavAgent>();
     m_Speed = currentAgent->speed;
     GameManager = Find<GameControllerScript>();
+    es = FindAll<ElevatorScript>();
+    std::ranges::sort(es, {}, [](const Ref<ElevatorScript>& elevator) { return elevator->floor; });
     wandererScript = Find<AILocationSelectorScript>();
     floor = GetFloor();
     MP_Position = MP_CurrentPos = Position();
@@ -68,7 +73,7 @@ void NPC::Update() {
         MyAgent().isStopped = forcedToStop;
     }
     if (IsMultiplayer()) IsDrivenHere() ? SendPose() : FollowReceivedPose();
-    if (wantsElevate && !GameManager->AreHallsOpen()) {
+    if (wantsElevate && (!GameManager->AreHallsOpen() || ElevatorToward(savedPosition).unavailable)) {
         wantsElevate = false;
         WanderAround();
     }
@@ -177,6 +182,18 @@ void NPC::PlanRide(Vec3 target) {
     if (es.empty()) return SetDestination(target);
     if (!PlaysTovin()) wantsElevate = true;
     savedPosition = target;
+    SetDestination(ElevatorToward(target).npcSpaces.at(FloorOf(target.y) < GetFloor())->Position());
+}
+
+ElevatorScript& NPC::ElevatorToward(Vec3 target) const {
+    const int upperFloor = FloorOf(target.y) > GetFloor() ? GetFloor() + 1 : GetFloor();
+    return *es.at(std::clamp(upperFloor - 2, 0, static_cast<int>(es.size()) - 1));
+}
+
+ElevatorScript& NPC::GetNearestElevator() const {
+    if (GetFloor() != 2) return GetFloor() == 1 ? *es.front() : *es.back();
+    return Distance(es.back()->Position(), Position()) > Distance(es.front()->Position(), Position()) ? *es.back()
+                                                                                                      : *es.front();
 }
 
 void NPC::SetPosition(Vec3 position) {
@@ -209,6 +226,13 @@ void NPC::WanderAround(WanderType type) {
 void NPC::AttendParty() {}
 
 void NPC::FleeFromTarget(Vec3 threat) {
+    if (!es.empty() && !wantsElevate) {
+        const ElevatorScript& elevator = GetNearestElevator();
+        if (Distance(elevator.Position(), Position()) < kFleeByElevatorWithin && elevator.CurrentFloor() == floor &&
+            !elevator.elevating) {
+            return SetTarget(std::array{upstairHiding, downstairHiding, kHidingFromTopFloor}.at(floor - 1));
+        }
+    }
     SetTarget(WithY(Position() + (Position() - threat) * kFleeFactor, Position().y));
 }
 

@@ -45,6 +45,7 @@ public:
     Vec3 MP_Position{0};
     Quat MP_Rotation = kNoRotation;
 
+    bool IsTovin() const;
     NavAgent& MyAgent() const;
     PlayerScript& Player() const;
 
@@ -90,6 +91,8 @@ public:
     void SetPosition(Vec3 position);
     void WanderAround(WanderType type = WanderType::All);
     void AttendParty();
+    /// On the middle floor it is in fact the farther one.
+    ElevatorScript& GetNearestElevator() const;
     void FleeFromTarget(Vec3 threat);
 
     static void Describe(Fields& fields);
@@ -100,9 +103,9 @@ public:
     virtual void OnPartyHaveToAttend() {}
 
 private:
-    bool IsTovin() const;
     bool MayRoute() const;
     void PlanRide(Vec3 target);
+    ElevatorScript& ElevatorToward(Vec3 target) const;
     void SendPose();
     void FollowReceivedPose();
     void UpdateFlattening();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/AudioSourceSpeed.h"
 #include "game/core/CaptionsManager.h"
 
 namespace zt {
@@ -12,6 +13,19 @@ void PlayOneShotWC(AudioSource& source, const ClipRef& clip, float volume) {
         Log::Guarded([&] { captions->CaptionOneShot(source, *clip); });
     }
     source.PlayOneShot(clip, volume);
+}
+
+void PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place) {
+    if (!clip) return;
+    Object& speaker = CreateObject(std::move(objectName));
+    AudioSource& source = speaker.Add<AudioSource>();
+    speaker.Add<AudioSourceSpeed>();
+    if (place) {
+        speaker.SetPosition(*place);
+        source.SetRange(5, 100);
+    }
+    PlayOneShotWC(source, clip);
+    Destroy(speaker, clip->Length());
 }
 
 Ref<CaptionsManager> CaptionExtensions::CM() {

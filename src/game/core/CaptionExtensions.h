@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/AudioSource.h"
 
 namespace zt {
@@ -8,6 +10,9 @@ class CaptionsManager;
 
 /// The game's way to play a one-shot: with its caption, if it has one. No clip is harmless.
 void PlayOneShotWC(AudioSource& source, const ClipRef& clip, float volume = 1);
+
+/// Plays an effect on an object of its own, which goes when the sound ends. With a place, it is heard from there.
+void PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place = {});
 
 namespace CaptionExtensions {
 

@@ -8,6 +8,7 @@
 #include "game/session/Contacts.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
+#include "game/session/SchoolLights.h"
 
 namespace zt {
 
@@ -40,6 +41,7 @@ void Ending::TakeOverWholly(Vec3 start) {
 
 void Ending::LeaveSchool() {
     gc->schoolMusic->Stop();
+    if (const Ref<Daylight> sky = Find<Daylight>()) sky->Stop();
     if (const Ref<Object> school = FindObject("Environment")) school->SetActive(false);
 }
 

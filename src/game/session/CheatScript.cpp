@@ -17,6 +17,7 @@
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/SchoolZones.h"
 
 namespace zt {
 namespace {
@@ -122,6 +123,7 @@ void CheatScript::Relabel(int index) {
 
 void CheatScript::SetCharacterState(int index) {
     Cd();
+    DestroyImmediate(characters.at(index)->Get<DisableOnLoad>());
     SetCharacterState(index, !characters.at(index)->IsActiveSelf());
 }
 

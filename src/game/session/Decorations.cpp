@@ -18,12 +18,16 @@ const Registration<BalloonCollision> balloonCollision{"BalloonCollision"};
 constexpr float kRideSeconds = 10;
 constexpr Vec3 kDropPoint{-65, 4, -61.14f};
 
-Vec3 AnyLevelDirection() { return Normalized({Random::Float(-1, 1), 0, Random::Float(-1, 1)}); }
+Vec3 AnyLevelDirection() {
+    return Normalized({Random::Float(-1, 1), 0, Random::Float(-1, 1)});
+}
 
 }  // namespace
 
 void Spin::Describe(Fields& fields) {
-    fields.Optional("speed", &Spin::speed).Optional("TeleportPlayer", &Spin::TeleportPlayer).Optional("seat", &Spin::seat);
+    fields.Optional("speed", &Spin::speed)
+        .Optional("TeleportPlayer", &Spin::TeleportPlayer)
+        .Optional("seat", &Spin::seat);
 }
 
 void Spin::Update() {
@@ -37,7 +41,9 @@ void Spin::OnTriggerEnter(Collider& other) {
     Invoke(kRideSeconds, [this] { std::exchange(playe, nullptr)->SetPosition(kDropPoint); });
 }
 
-void Balloon::Describe(Fields& fields) { fields.Optional("speed", &Balloon::speed); }
+void Balloon::Describe(Fields& fields) {
+    fields.Optional("speed", &Balloon::speed);
+}
 
 void Balloon::Update() {
     directionTime -= Time::Delta();
@@ -56,7 +62,8 @@ void BalloonCollision::Describe(Fields& fields) {
 
 void BalloonCollision::Start() {
     ChangeDirection();
-    for (const Ref<Collider>& body : Player->object.GetAll<Collider>()) Physics::IgnoreCollision(*Get<Collider>(), *body);
+    for (const Ref<Collider>& body : Player->object.GetAll<Collider>())
+        Physics::IgnoreCollision(*Get<Collider>(), *body);
 }
 
 void BalloonCollision::Update() {
@@ -65,7 +72,7 @@ void BalloonCollision::Update() {
 }
 
 void BalloonCollision::OnCollisionStay(const Collision& collision) {
-    if (collision.other->object.tag != "Floor" && directionTime <= 0) ChangeDirection();
+    if (collision.object.tag != "Floor" && directionTime <= 0) ChangeDirection();
 }
 
 void BalloonCollision::ChangeDirection() {

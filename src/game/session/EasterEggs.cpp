@@ -26,7 +26,9 @@ const Registration<FourthWallScript> fourthWall{"FourthWallScript"};
 const Registration<PosterScript> poster{"PosterScript"};
 const Registration<PortalPosterMPChecker> portalChecker{"PortalPosterMPChecker"};
 
-bool IsOptimized() { return Settings::GetBool("Optimize", GameOptimizer::OptimizationDefault()); }
+bool IsOptimized() {
+    return Settings::GetBool("Optimize", GameOptimizer::OptimizationDefault());
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ void JumpscareScript::Describe(Fields& fields) {
     fields.Required("gc", &Self::gc).Required("crazyText", &Self::crazyText).Required("hiddenLink", &Self::hiddenLink);
 }
 
-void JumpscareScript::Start() { SetEnabled(!IsOptimized() && !IsMultiplayer()); }
+void JumpscareScript::Start() {
+    SetEnabled(!IsOptimized() && !IsMultiplayer());
+}
 
 void JumpscareScript::Update() {
     if (!AimTarget::InteractPressed()) return;
@@ -52,7 +56,9 @@ void JumpscareScript::Update() {
 }
 
 void LinkScript::Describe(Fields& fields) {
-    fields.Required("gc", &LinkScript::gc).Required("white", &LinkScript::white).Action("clickLink", &LinkScript::clickLink);
+    fields.Required("gc", &LinkScript::gc)
+        .Required("white", &LinkScript::white)
+        .Action("clickLink", &LinkScript::clickLink);
 }
 
 /// Leaving the pause by its key declines the link.
@@ -61,12 +67,15 @@ void LinkScript::Update() {
 }
 
 void LinkScript::clickLink() {
-    ApplicationConfigure::openUrlTo(Backend::PageAddress("site/secretdoor?rf=application%3A%2F%2FQuorvel+Zentrope.exe"));
+    ApplicationConfigure::openUrlTo(
+        Backend::PageAddress("site/secretdoor?rf=application%3A%2F%2FQuorvel+Zentrope.exe"));
     white->SetActive(false);
     gc->UnpauseGame();
 }
 
-void FourthWallScript::Describe(Fields& fields) { fields.Required("aud_prifw", &FourthWallScript::aud_prifw); }
+void FourthWallScript::Describe(Fields& fields) {
+    fields.Required("aud_prifw", &FourthWallScript::aud_prifw);
+}
 
 void FourthWallScript::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other) || aud_prifw->IsPlaying()) return;
@@ -75,14 +84,19 @@ void FourthWallScript::OnTriggerEnter(Collider& other) {
     if (Scenes::ActiveName() == "FarmCamping") AchievementManager::Earn(Achievements::FourthWallFarm);
 }
 
-void PosterScript::Describe(Fields& fields) { fields.Required("PC", &PosterScript::PC).Required("Touch", &PosterScript::Touch); }
+void PosterScript::Describe(Fields& fields) {
+    fields.Required("PC", &PosterScript::PC).Required("Touch", &PosterScript::Touch);
+}
 
 void PosterScript::Start() {
     if (IsMultiplayer() || IsVariant("NULL") || IsVariant("FT")) return;
-    if (InputManager::usingTouch() || !IsOptimized()) Get<MeshRenderer>()->SetMaterial(InputManager::usingTouch() ? Touch : PC);
+    if (InputManager::usingTouch() || !IsOptimized())
+        Get<MeshRenderer>()->SetMaterial(InputManager::usingTouch() ? Touch : PC);
 }
 
-void PortalPosterMPChecker::Describe(Fields& fields) { fields.Required("OutOf", &PortalPosterMPChecker::OutOf); }
+void PortalPosterMPChecker::Describe(Fields& fields) {
+    fields.Required("OutOf", &PortalPosterMPChecker::OutOf);
+}
 
 void PortalPosterMPChecker::Awake() {
     if (!IsVariant("Multiplayer")) return;

@@ -21,7 +21,9 @@ const Registration<EnterToElevatorButton> enterPrompt{"EnterToElevatorButton"};
 
 constexpr float kBoardingDistance = 25;
 
-bool IsPlayedTovin(const NPC& character) { return PlaysTovin() && character.IsTovin(); }
+bool IsPlayedTovin(const NPC& character) {
+    return PlaysTovin() && character.IsTovin();
+}
 
 }  // namespace
 
@@ -29,10 +31,13 @@ void ElevatorNPCScript::Describe(Fields& fields) {
     fields.Required("script", &ElevatorNPCScript::script).Optional("up", &ElevatorNPCScript::up);
 }
 
-bool ElevatorNPCScript::IsCabinHere() const { return script->up == up; }
+bool ElevatorNPCScript::IsCabinHere() const {
+    return script->up == up;
+}
 
 bool ElevatorNPCScript::IsNear(const NPC& character) const {
-    return character.GetFloor() == FloorOf(Position().y) && Distance(character.Position(), Position()) < kBoardingDistance;
+    return character.GetFloor() == FloorOf(Position().y) &&
+           Distance(character.Position(), Position()) < kBoardingDistance;
 }
 
 void ElevatorNPCScript::Update() {
@@ -102,7 +107,9 @@ void EnterToElevatorButton::Describe(Fields& fields) {
     fields.Required("EnterToElevatorMobile", &Self::EnterToElevatorMobile);
 }
 
-void EnterToElevatorButton::Start() { IsUSINGELEVATE = InTrigger = HasEnteredElevator = false; }
+void EnterToElevatorButton::Start() {
+    IsUSINGELEVATE = InTrigger = HasEnteredElevator = false;
+}
 
 void EnterToElevatorButton::Update() {
     const PlatPlayer& input = PlatTools::GetPlatformPlayer();

@@ -39,14 +39,21 @@ void ElevatorScript::Describe(Fields& fields) {
     using Self = ElevatorScript;
     fields.Required("entrance", &Self::entrance).Required("floor", &Self::floor);
     fields.Required("DownFloor", &Self::DownFloor).Required("UpFloor", &Self::UpFloor);
-    fields.Optional("F2E1", &Self::F2E1).Optional("F2E2", &Self::F2E2).Optional("Open", &Self::Open).Optional("Close", &Self::Close);
+    fields.Optional("F2E1", &Self::F2E1)
+        .Optional("F2E2", &Self::F2E2)
+        .Optional("Open", &Self::Open)
+        .Optional("Close", &Self::Close);
     fields.Required("animator", &Self::animator).Required("height", &Self::height);
-    fields.Required("buttonRenderer", &Self::buttonRenderer).Required("green", &Self::green).Required("white", &Self::white);
+    fields.Required("buttonRenderer", &Self::buttonRenderer)
+        .Required("green", &Self::green)
+        .Required("white", &Self::white);
     fields.Required("elevatorText", &Self::elevatorText).Required("outTexts", &Self::outTexts);
     fields.Required("npcSpaces", &Self::npcSpaces).Required("blackS", &Self::blackS);
     fields.Required("ObstacleF1", &Self::ObstacleF1).Required("ObstacleF2", &Self::ObstacleF2);
     fields.State("up", &Self::up).State("elevating", &Self::elevating).State("unavailable", &Self::unavailable);
-    fields.Readout("CurrentFloor", &Self::CurrentFloor).Readout("CurrentlyMoving", &Self::CurrentlyMoving).Action("U", &U);
+    fields.Readout("CurrentFloor", &Self::CurrentFloor)
+        .Readout("CurrentlyMoving", &Self::CurrentlyMoving)
+        .Action("U", &U);
 }
 
 void ElevatorScript::Start() {
@@ -226,7 +233,8 @@ void ElevatorScript::OnTriggerStay(Collider& other) {
     if (IsPlayer(other)) {
         PlayerIsOnElv = playerIsOn = true;
         const bool shutIn = floor == 2 && unavailable && !up && entrance->exitTaken && !entrance->isElevatorOpened;
-        if (shutIn && !other.IsTrigger()) other.Get<PlayerScript>()->SetPosition(WithY(npcSpaces[0]->Position(), other.Position().y));
+        if (shutIn && !other.IsTrigger())
+            other.Get<PlayerScript>()->SetPosition(WithY(npcSpaces[0]->Position(), other.Position().y));
         return;
     }
     const Ref<NPC> character = other.Get<NPC>();

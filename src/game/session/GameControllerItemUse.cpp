@@ -15,6 +15,7 @@
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
+#include "game/multiplayer/ObjectIds.h"
 #include "game/session/AimTarget.h"
 #include "game/session/CameraScript.h"
 #include "game/session/DoorScript.h"
@@ -25,6 +26,7 @@
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
 #include "game/session/SwingingDoor.h"
+#include "game/session/WindowScript.h"
 
 namespace zt {
 namespace {
@@ -404,6 +406,12 @@ private:
         if (const auto bully = obstacle ? obstacle->object.GetInParent<BullyScript>() : nullptr) {
             bully->SetFlatDuration(kSquishSeconds);
             AnnounceSquish(bully->Name());
+            struck = true;
+        }
+        if (const Ref<WindowScript> window = obstacle ? obstacle->Get<WindowScript>() : nullptr) {
+            window->Break();
+            ClientSend::SendActionToOtherPlayer(
+                format("window:{}", GetIdFromPosition<WindowScript>(window->Position())));
             struck = true;
         }
         if (struck && !isDoctors) Consume();

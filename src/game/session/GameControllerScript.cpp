@@ -15,6 +15,7 @@
 #include "game/session/CheatScript.h"
 #include "game/session/EntranceScript.h"
 #include "game/session/PlayerScript.h"
+#include "game/session/SchoolLights.h"
 #include "game/session/TovinTV.h"
 
 namespace zt {
@@ -53,6 +54,7 @@ void DescribeSchool(Fields& fields) {
     fields.Optional("entrance_2", &Self::entrance_2).Optional("entrance_3", &Self::entrance_3);
     fields.Optional("tovinTutor", &Self::tovinTutor).Optional("tutorTovin", &Self::tutorTovin);
     fields.Optional("AudMan", &Self::AudMan).Optional("quarter", &Self::quarter).Optional("TV", &Self::TV);
+    fields.Optional("flashlight", &Self::flashlight);
     fields.Optional("map", &Self::map).Optional("WhiteWall", &Self::WhiteWall);
     fields.Optional("badEnding", &Self::badEnding).Optional("goodEnding", &Self::goodEnding);
     fields.Optional("challengeEnding", &Self::challengeEnding).Optional("cheatedEnding", &Self::cheatedEnding);

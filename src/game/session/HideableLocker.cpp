@@ -28,7 +28,9 @@ constexpr float kNoise = 6.5f;
 
 void HideableLocker::Describe(Fields& fields) {
     using Self = HideableLocker;
-    fields.Required("gc", &Self::gc).Required("lockerFront", &Self::lockerFront).Required("lockerHider", &Self::lockerHider);
+    fields.Required("gc", &Self::gc)
+        .Required("lockerFront", &Self::lockerFront)
+        .Required("lockerHider", &Self::lockerHider);
     fields.Required("closed", &Self::closed).Required("open", &Self::open).Required("trigger", &Self::trigger);
     fields.Required("meshColliders", &Self::meshColliders).Required("lockerAnim", &Self::lockerAnim);
     fields.Required("lockerAnimTransform", &Self::lockerAnimTransform).Required("myAudio", &Self::myAudio);
@@ -58,7 +60,8 @@ void HideableLocker::Hide() {
     HidingTime = HidingDuration;
     CameraMin = std::exchange(Camera::Main()->nearClip, 0.1f);
     if (LimitedTime) {
-        msg = InputManager::DisplayEvent(format("You can only hide for {} seconds.", RoundToInt(HidingDuration)), HidingDuration);
+        msg = InputManager::DisplayEvent(format("You can only hide for {} seconds.", RoundToInt(HidingDuration)),
+                                         HidingDuration);
     }
     climbing = StartRoutine(ClimbIn());
 }

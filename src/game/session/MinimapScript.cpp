@@ -22,13 +22,17 @@ const Registration<AdvancedMap> advancedMap{"AdvancedMap"};
 constexpr float kCameraHeight = 70;
 constexpr Vec3 kNowhere{-999, 7.6f, 999};
 
-bool WasPressed(std::string_view button) { return PlatTools::GetPlatformPlayer().GetButtonDown(button); }
+bool WasPressed(std::string_view button) {
+    return PlatTools::GetPlatformPlayer().GetButtonDown(button);
+}
 
 }  // namespace
 
 void MinimapScript::Describe(Fields& fields) {
     using Self = MinimapScript;
-    fields.Required("miniAnim", &Self::miniAnim).Required("MinimapCamera", &Self::MinimapCamera).Required("view", &Self::view);
+    fields.Required("miniAnim", &Self::miniAnim)
+        .Required("MinimapCamera", &Self::MinimapCamera)
+        .Required("view", &Self::view);
     fields.State("minimapShown", &Self::minimapShown);
 }
 
@@ -49,7 +53,8 @@ Routine MinimapScript::Open() {
     MinimapCamera->object.SetPosition(kNowhere);
     if (std::exchange(EventAlert, true)) co_return;
     InputManager::DisplayEvent(
-        "V1.4 Shaders have broken your minimap. If you want to continue using it, you'll have to disable the shaders.", kRed, 10);
+        "V1.4 Shaders have broken your minimap. If you want to continue using it, you'll have to disable the shaders.",
+        kRed, 10);
 }
 
 Routine MinimapScript::Close() {
@@ -76,14 +81,16 @@ void AdvancedMap::Toggle() {
 }
 
 void AdvancedMap::SetFlying(bool flying) {
-    if (std::exchange(advancedOn, flying) != flying && IsMultiplayer()) MultiplayerManager::instance->PauseMovement = flying;
+    if (std::exchange(advancedOn, flying) != flying && IsMultiplayer())
+        MultiplayerManager::instance->PauseMovement = flying;
 }
 
 void AdvancedMap::Update() {
     if (WasPressed("OpenMap")) SetFlying(false);
     if (WasPressed("AdvancedMap")) Toggle();
     m->SetActive(advancedOn);
-    const std::string control = InputManager::usingTouch() ? "the map" : PlatTools::GetPlatformPlayer().GetKeyName("AdvancedMap");
+    const std::string control =
+        InputManager::usingTouch() ? "the map" : PlatTools::GetPlatformPlayer().GetKeyName("AdvancedMap");
     if (advancedOn) {
         text->text = format("You can now move. Press {} to turn off advanced mode.", control);
         SetTimeStopped(true);

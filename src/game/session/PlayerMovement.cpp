@@ -12,6 +12,7 @@
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/CameraScript.h"
 #include "game/session/CheatScript.h"
+#include "game/session/ElevatorScript.h"
 #include "game/session/Floors.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -126,6 +127,7 @@ void PlayerScript::UpdateGravity() {
     if (!Gravity || !gc->scene.starts_with("School")) return;
 
     isGrounded = Physics::CheckSphere(groundCheck->Position(), groundDistance, groundMask, Triggers::Ignore);
+    if (ElevatorScript::PlayerIsOnElv) return;
     if (!isGrounded && Position().y > kStandingHeight) {
         fallingTime += 2 * Time::Delta();
         object.Translate(-kUp * (fallingTime * kFallAcceleration * Time::Delta()));

@@ -46,7 +46,8 @@ void RollBaller::OnEnable() {
 void RollBaller::Update() {
     constexpr float kSlide = 0.75f;
     constexpr float kSecondsPerColour = 0.45f;
-    for (const auto& [material, offset] : materials) material->offset = glm::fract(material->offset + kSlide * Time::Delta());
+    for (const auto& [material, offset] : materials)
+        material->offset = glm::fract(material->offset + kSlide * Time::Delta());
     if (!color) return;
     for (const auto& [renderer, own] : renderers) {
         if (renderer && Random::Float(0, kSecondsPerColour) < Time::Delta()) {

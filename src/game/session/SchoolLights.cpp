@@ -51,14 +51,21 @@ void FogControllerScript::Describe(Fields& fields) {
     fields.Action("ChangeFogColor", &ChangeFogColor).Action("EnableFog", &EnableFog).Action("FogDensity", &FogDensity);
 }
 
-void FogControllerScript::ChangeFogColor(Color color) { Atmosphere::Current().fogColor = color; }
+void FogControllerScript::ChangeFogColor(Color color) {
+    Atmosphere::Current().fogColor = color;
+}
 
-void FogControllerScript::EnableFog(bool on) { Atmosphere::Current().fog = on; }
+void FogControllerScript::EnableFog(bool on) {
+    Atmosphere::Current().fog = on;
+}
 
-void FogControllerScript::FogDensity(float density) { Atmosphere::Current().fogDensity = density; }
+void FogControllerScript::FogDensity(float density) {
+    Atmosphere::Current().fogDensity = density;
+}
 
 void SimpleFogScript::Describe(Fields& fields) {
-    fields.Optional("CurrentDensity", &SimpleFogScript::CurrentDensity).Optional("ToDensity", &SimpleFogScript::ToDensity);
+    fields.Optional("CurrentDensity", &SimpleFogScript::CurrentDensity)
+        .Optional("ToDensity", &SimpleFogScript::ToDensity);
 }
 
 void SimpleFogScript::Update() {
@@ -71,7 +78,9 @@ void SimpleFogScript::Update() {
     air.fogDensity = std::max(std::min(Clamp01(2 * CurrentTime), ToDensity), CurrentDensity);
 }
 
-void TilingLighting::Describe(Fields& fields) { fields.Required("lightingColor", &TilingLighting::lightingColor); }
+void TilingLighting::Describe(Fields& fields) {
+    fields.Required("lightingColor", &TilingLighting::lightingColor);
+}
 
 void TilingLighting::Start() {
     for (const Ref<Object>& child : object.Children()) {
@@ -80,7 +89,9 @@ void TilingLighting::Start() {
 }
 
 void LightBulb::Describe(Fields& fields) {
-    fields.Required("NextTime", &LightBulb::NextTime).Required("Lit", &LightBulb::Lit).Required("Unlit", &LightBulb::Unlit);
+    fields.Required("NextTime", &LightBulb::NextTime)
+        .Required("Lit", &LightBulb::Lit)
+        .Required("Unlit", &LightBulb::Unlit);
 }
 
 void LightBulb::Update() {
@@ -90,11 +101,15 @@ void LightBulb::Update() {
     Get<MeshRenderer>()->SetMaterial(time >= NextTime ? Unlit : Lit);
 }
 
-void BlackMaterial::LateUpdate() { Get<MeshRenderer>()->color = kBlack; }
+void BlackMaterial::LateUpdate() {
+    Get<MeshRenderer>()->color = kBlack;
+}
 
 void FlashlightScript::Describe(Fields& fields) {
     using Self = FlashlightScript;
-    fields.Required("flashLight", &Self::flashLight).Required("aud_on", &Self::aud_on).Required("aud_off", &Self::aud_off);
+    fields.Required("flashLight", &Self::flashLight)
+        .Required("aud_on", &Self::aud_on)
+        .Required("aud_off", &Self::aud_off);
     fields.State("on", &Self::on);
 }
 

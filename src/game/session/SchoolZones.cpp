@@ -1,5 +1,6 @@
 #include "game/session/SchoolZones.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
@@ -12,7 +13,6 @@
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
-#include "engine/audio/Audio.h"
 
 namespace zt {
 

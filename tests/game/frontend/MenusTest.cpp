@@ -23,7 +23,7 @@ using Menus = Game;
 TEST_F(Menus, AnAccountNameIsNeverMarkup) {
     Settings::SetString("Account", "<size=900>big");
     Load("Warning");
-    Step();
+    StepSeconds(0.5f);
     EXPECT_TRUE(Shows("Welcome, <size=900>big!"));
 }
 
@@ -76,6 +76,7 @@ protected:
 TEST_F(StartUpOnline, AStoredSessionIsCheckedAndNeverLogged) {
     LaunchWith(NewSession("ada"));
     EXPECT_EQ(AccountManager::getUsername(), "ada");
+    StepSeconds(0.5f);
     EXPECT_TRUE(Shows("Welcome, ada"));
 
     LaunchWith("forged-session");
