@@ -148,7 +148,12 @@ Script::Verdict Script::Check(Arguments check) {
         const std::vector<std::string> texts = Ui::VisibleTexts();
         return {std::ranges::any_of(texts, mentions), Join(texts, " | ")};
     }
-    if (kind == "error") return {std::erase_if(clock.failures, mentions) > 0, Join(clock.failures, " | ")};
+    if (kind == "error") {
+        // One fault may log several lines at once.
+        const bool logged = std::ranges::any_of(clock.failures, mentions);
+        if (logged) clock.failures.clear();
+        return {logged, Join(clock.failures, " | ")};
+    }
     if (kind == "pref" && rest.size() >= 2) {
         return {Compare(GetPreference(rest[0]), "==", Joined(rest.subspan(1))), GetPreference(rest[0])};
     }

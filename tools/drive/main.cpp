@@ -52,7 +52,7 @@ where CHECK is one of these, or "not" and one of these
   object PATH              it exists and is active
   text TEXT                a visible text contains it
   sound CLIP               it plays, or started during the last command
-  error TEXT               it was logged, and is now forgiven
+  error TEXT               it was logged, and is now forgiven with whatever was logged beside it
   pref KEY VALUE
   get PATH Class.field OP VALUE      OP is one of == != < <= > >= contains
   quit                     the game has ended itself

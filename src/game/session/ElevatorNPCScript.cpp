@@ -46,6 +46,7 @@ void ElevatorNPCScript::Update() {
         if (character && character->wantsElevate && script->unavailable) ElevatorScript::TurnAway(*character);
         return !character || !character->IsActiveAndEnabled() || !character->wantsElevate || !IsNear(*character);
     });
+    couldBoard = !script->elevating;
     if (script->elevating) asked = false;
     if (!waitingLine.empty() && IsCabinHere() && !script->elevating && !asked) Board(*waitingLine.front());
 }
@@ -53,7 +54,7 @@ void ElevatorNPCScript::Update() {
 /// After every point has had its chance to board, or two of them would call the cabin to and fro for ever.
 void ElevatorNPCScript::LateUpdate() {
     const bool wanted = playerWaits || !waitingLine.empty();
-    if (!wanted || IsCabinHere() || script->elevating || script->unavailable) return;
+    if (!wanted || !couldBoard || IsCabinHere() || script->elevating || script->unavailable) return;
     if (!IsMultiplayer()) {
         script->StartRoutine(script->elevateNoCooldown());
     } else if (!std::exchange(asked, true)) {
