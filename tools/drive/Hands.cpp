@@ -123,6 +123,7 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
     constexpr int kLongestWalk = 600 * 60;
     constexpr int kKnockFrames = 12;
     constexpr float kCornerReach = 0.6f;
+    constexpr float kLastStretch = 7;
     constexpr float kCarriedOff = 25;
     const Ref<Object> scene = Scenes::ActiveHolder();
     HeldKey forward(kForwardKey);
@@ -140,11 +141,12 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
         const NavPath path = Navigation::FindPath(feet, goal());
         const auto corner =
             std::ranges::find_if(path.corners, [&](Vec3 at) { return LevelDistance(at, feet) > kCornerReach; });
-        const bool inSight = path.corners.size() <= 2;
+        const bool offMesh = !path.complete && LevelDistance(feet, goal()) < kLastStretch;
+        const bool inSight = path.corners.size() <= 2 || offMesh;
         if (inSight && LevelDistance(feet, goal()) <= slack) break;
         // Past the end of the mesh, as into an exit or up to a wall, it goes straight on.
-        const float offCourse =
-            TurnToward(YawOf((corner == path.corners.end() || (inSight && path.complete) ? goal() : *corner) - feet));
+        const float offCourse = TurnToward(
+            YawOf((corner == path.corners.end() || offMesh || (inSight && path.complete) ? goal() : *corner) - feet));
         if (!scene || !Camera::Main()) break;
         forward.Set(offCourse < 25);
         if (frame % kKnockFrames == 0 && ShutDoorAhead()) Press(kInteractKey);

@@ -32,8 +32,8 @@ private:
     std::deque<Ref<NPC>> waitingLine;  ///< the first is being served
     bool playerWaits = false;
     bool couldBoard = false;  ///< the cabin was idle when the points last had their chance
-    bool nearby = false;  ///< the head teacher is, for the one who plays him
-    bool asked = false;   ///< the other players have been told, and the cabin has not yet moved
+    bool nearby = false;      ///< the head teacher is, for the one who plays him
+    bool asked = false;       ///< the other players have been told, and the cabin has not yet moved
 };
 
 /// The prompt of the player who is the head teacher.
