@@ -8,6 +8,8 @@
 #include "game/core/AudioQueueScript.h"
 #include "game/session/Contacts.h"
 #include "game/session/PlayerScript.h"
+#include "game/session/Roles.h"
+#include "game/session/WindowScript.h"
 
 namespace zt {
 namespace {
@@ -88,7 +90,18 @@ void PrizeRobot::FixedUpdate() {
     }
 }
 
+void FirstPrizeScript::Smash(WindowScript& window) const {
+    if (RunsTheSchool()) window.BreakForEveryone();
+}
+
+void FifthPrizeScript::Smash(WindowScript& window) const {
+    window.Break();
+}
+
 void PrizeRobot::OnTriggerEnter(Collider& other) {
+    constexpr float kSmashingSpeed = 15;
+    const Ref<WindowScript> window = other.Get<WindowScript>();
+    if (window && playerSeen && Length(MyAgent().Velocity()) >= kSmashingSpeed) Smash(*window);
     if (!IsSolidPlayer(other)) return;
     if (!stabbed() && !std::exchange(hugAnnounced, true)) Remark(aud_Hug);
     MyAgent().autoBraking = false;

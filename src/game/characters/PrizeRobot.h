@@ -7,6 +7,7 @@ namespace zt {
 
 class AudioQueueScript;
 class AudioSource;
+class WindowScript;
 
 /// A science-fair winner on wheels. It patrols the halls, and rushes at the player for a hug that carries both along.
 class PrizeRobot : public TurningNPC {
@@ -49,6 +50,7 @@ protected:
     /// The motor's pitch at a standstill.
     virtual float IdlePitch() const = 0;
     virtual const ClipRef& StabbedLine() const = 0;
+    virtual void Smash(WindowScript& window) const = 0;
 
     Ref<AudioSource> audioDevice;
 
@@ -65,6 +67,7 @@ private:
     float SightRange() const override { return kInfinity; }
     float IdlePitch() const override;
     const ClipRef& StabbedLine() const override { return aud_Lost.at(1); }
+    void Smash(WindowScript& window) const override;
 };
 
 /// The short-sighted one.
@@ -73,6 +76,7 @@ private:
     float SightRange() const override { return 80; }
     float IdlePitch() const override;
     const ClipRef& StabbedLine() const override { return aud_Lost.at(0); }
+    void Smash(WindowScript& window) const override;
 };
 
 }  // namespace zt

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/WorldText.h"
 #include "game/characters/TovinScript.h"
+#include "game/characters/VudiScript.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/AimTarget.h"
 #include "game/session/Contacts.h"
@@ -91,6 +92,7 @@ void ElevatorScript::CloseForGood() {
     if (!gc.vudi || gc.tovinScrpt->GetFloor() == 1) return;
     DestroyImmediate(gc.vudi->Get<DisableOnLoad>());
     gc.vudi->SetActive(true);
+    if (RunsTheSchool()) gc.vudi->Get<VudiScript>()->BecomeInstantAngry();
 }
 
 void ElevatorScript::UpdateButton() {

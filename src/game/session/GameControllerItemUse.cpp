@@ -15,7 +15,6 @@
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
-#include "game/multiplayer/ObjectIds.h"
 #include "game/session/AimTarget.h"
 #include "game/session/CameraScript.h"
 #include "game/session/DoorScript.h"
@@ -409,9 +408,7 @@ private:
             struck = true;
         }
         if (const Ref<WindowScript> window = obstacle ? obstacle->Get<WindowScript>() : nullptr) {
-            window->Break();
-            ClientSend::SendActionToOtherPlayer(
-                format("window:{}", GetIdFromPosition<WindowScript>(window->Position())));
+            window->BreakForEveryone();
             struck = true;
         }
         if (struck && !isDoctors) Consume();

@@ -8,6 +8,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/characters/DrDivuro.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/InputManager.h"
 #include "game/session/GameControllerScript.h"
@@ -69,6 +70,7 @@ void HideableLocker::Hide() {
 void HideableLocker::Unhide() {
     hiding = gc->player->hiding = false;
     if (gc->tovinScrpt && gc->tovinScrpt->IsActiveAndEnabled()) gc->tovinScrpt->Hear(Position(), kNoise);
+    AlertDoctor(*gc, Position());
     if (msg) msg->Disappear();
     Camera::Main()->nearClip = CameraMin;
     climbing.Stop();

@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/multiplayer/ClientSend.h"
+#include "game/multiplayer/ObjectIds.h"
 
 namespace zt {
 
@@ -19,6 +21,11 @@ void WindowScript::Describe(Fields& fields) {
 
 void WindowScript::OnTriggerEnter(Collider& other) {
     if (other.Name() == "NULL") Break();
+}
+
+void WindowScript::BreakForEveryone() {
+    Break();
+    ClientSend::SendActionToOtherPlayer(format("window:{}", GetIdFromPosition<WindowScript>(Position())));
 }
 
 void WindowScript::Break() {

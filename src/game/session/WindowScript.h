@@ -19,6 +19,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     void Break();
+    /// Also on the other players' machines.
+    void BreakForEveryone();
 };
 
 }  // namespace zt
