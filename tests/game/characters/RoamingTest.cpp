@@ -38,6 +38,7 @@ protected:
 TEST_P(Roaming, NobodyIsStuckOrLeavesTheFloors) {
     constexpr int kSeconds = 600;
     constexpr int kLongestStay = 120;
+    constexpr int kLongestQueue = 300;  // an elevator takes one at a time, and rests after each
     struct Stay {
         Vec3 place{kInfinity};
         int seconds = 0;
@@ -55,7 +56,10 @@ TEST_P(Roaming, NobodyIsStuckOrLeavesTheFloors) {
         for (auto& [name, stay] : stays) {
             const Vec3 place = The(name).Position();
             if (Distance(place, stay.place) > 5) stay = {place};
-            ASSERT_LT(++stay.seconds, kLongestStay) << name << " at " << place.x << " " << place.y << " " << place.z;
+            const NPC& character = *The(name).Get<NPC>();
+            const bool queues = character.wantsElevate || character.usingElevate;
+            ASSERT_LT(++stay.seconds, queues ? kLongestQueue : kLongestStay)
+                << name << " at " << place.x << " " << place.y << " " << place.z;
         }
     }
 }
