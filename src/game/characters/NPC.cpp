@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/multiplayer/ClientSend.h"
+#include "game/session/CameraScript.h"
 #include "game/session/Contacts.h"
 #include "game/session/ElevatorScript.h"
 #include "game/session/Floors.h"
@@ -121,6 +122,11 @@ void NPC::StopAllNPCs(bool stop) {
     // One who was switched off while stopped must not come back so.
     for (const Ref<NPC>& character : FindAll<NPC>(stop ? Inactive::Skip : Inactive::Include))
         character->forcedToStop = stop;
+}
+
+void NPC::Hurt(float damage) const {
+    Player().TakeDamage(damage);
+    if (Player().health <= 0) Player().cameraScript->gameOverCharacterTarget = object;
 }
 
 // Sight.

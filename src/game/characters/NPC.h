@@ -74,6 +74,8 @@ public:
     /// Whether this machine decides where it goes: always, in single player.
     bool IsDrivenHere() const;
     static void StopAllNPCs(bool stop);
+    /// If the player dies of it, the game-over view shows this character.
+    void Hurt(float damage) const;
 
     // Routing.
 

@@ -103,8 +103,8 @@ void PrincipalScript::FixedUpdate() {
 
 void PrincipalScript::Watch() {
     const PlayerScript& player = Player();
-    seesRuleBreak = player.guilt > 0 && player.NoFacultyAlert <= 0 && !inOffice && !GameManager->HASManager &&
-                    SeesPlayer();
+    seesRuleBreak =
+        player.guilt > 0 && player.NoFacultyAlert <= 0 && !inOffice && !GameManager->HASManager && SeesPlayer();
     if (!seesRuleBreak && IsIdle()) Wander();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/characters/DrDivuro.h"
+#include "game/characters/PrincipalScript.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/session/Contacts.h"
@@ -73,6 +74,10 @@ void DoorScript::OpenByHand() {
     }
     AlertTovin(*gc, Position(), kFaintNoise, kTovinEarshot);
     AlertDoctor(*gc, Position());
+    const Ref<PrincipalScript> principal = gc->principalNPC;
+    if (principal && principal->currentPriority > PrincipalScript::kWanderPriority) {
+        principal->Hear(Position(), PrincipalScript::kChasePriority, false);
+    }
 }
 
 void DoorScript::OpenDoor() {

@@ -10,6 +10,9 @@
 #include "game/characters/DrDivuro.h"
 #include "game/characters/NPC.h"
 #include "game/characters/PrizeRobot.h"
+#include "game/characters/DuzeriruScript.h"
+#include "game/characters/NPC.h"
+#include "game/characters/PrincipalScript.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/multiplayer/Client.h"
@@ -359,9 +362,14 @@ private:
 
     // On the characters.
 
+    void EndRopeGame(bool cut) {
+        player.DeactivateJumpRope(cut);
+        if (player.duzeriru) player.duzeriru->Disappoint();
+    }
+
     void Cut() {
         if (player.jumpRope) {
-            player.DeactivateJumpRope(true);
+            EndRopeGame(true);
         } else if (player.gumScreen->IsActiveSelf()) {
             player.cutGum = true;
         } else if (const auto robot = Part<PrizeRobot>(AimTarget::UnderReticle(gc.CharacterMask))) {
@@ -372,12 +380,26 @@ private:
         Consume();
     }
 
+    /// False for one who takes no notice.
+    static bool StabCharacter(const Object& victim, bool ropeJustEnded) {
+        if (const auto duzeriru = victim.Get<DuzeriruScript>()) {
+            if (!ropeJustEnded) duzeriru->Disappoint();
+        } else if (const auto principal = victim.Get<PrincipalScript>()) {
+            principal->Stabbed();
+        } else if (const auto robot = victim.Get<PrizeRobot>()) {
+            robot->Stabbed();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     void Stab() {
         const bool wasJumping = player.jumpRope;
-        if (wasJumping) player.DeactivateJumpRope(false);
-        const auto robot = Part<PrizeRobot>(Target(kReach, gc.CharacterMask));
-        if (robot) robot->Stabbed();
-        if (!wasJumping && !robot) return;
+        if (wasJumping) EndRopeGame(false);
+        const Ref<Collider> target = Target(kReach, gc.CharacterMask);
+        const bool struck = target && StabCharacter(target->object, wasJumping);
+        if (!wasJumping && !struck) return;
         player.ResetGuilt("stabbing", 1);
         Consume();
     }
@@ -386,6 +408,8 @@ private:
         Play(gc.aud_Whistle);
         if (!RunsTheSchool()) {
             ClientSend::SendActionToOtherPlayer("WOHOO:" + ClientSend::WholeVectorText(player.Position()));
+        } else if (gc.principalNPC) {
+            gc.principalNPC->Hear(player.Position(), PrincipalScript::kWhistlePriority, true);
         }
         Consume();
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/characters/Zude.h"
 #include "game/core/InputManager.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -20,11 +21,11 @@ constexpr std::string_view kStaminaCase = "STAMINOMETER_BG";
 struct CornerLayout {
     Vec2 bar, barCase;
     Vec2 textAnchor, text;
-    float bootsY, characterY, squishY;
+    float bootsY, characterY, squishY, classY;
 };
 
-constexpr CornerLayout kTouch{{250, 12}, {222, -10.42755f}, {0.5f, 0}, {-63, 43}, 67.13f, -91.2f, 77.46f};
-constexpr CornerLayout kDesktop{{30, 10}, {2, -11.5f}, {0, 0}, {37, 42}, 39.4f, -100.5f, 50};
+constexpr CornerLayout kTouch{{250, 12}, {222, -10.42755f}, {0.5f, 0}, {-63, 43}, 67.13f, -91.2f, 77.46f, 94.8f};
+constexpr CornerLayout kDesktop{{30, 10}, {2, -11.5f}, {0, 0}, {37, 42}, 39.4f, -100.5f, 50, 71.3f};
 
 Rect& RectOf(const Object& widget) {
     return *widget.Get<Rect>();
@@ -119,6 +120,7 @@ void GameControllerScript::MoveSlider() {
     RectOf(timeBoots->object).anchoredPosition.y = layout.bootsY;
     RectOf(characterTimeText->object).anchoredPosition.y = layout.characterY;
     RectOf(SquishTimer->object).anchoredPosition.y = layout.squishY;
+    if (MrsZudeNPC) RectOf(MrsZudeNPC->timerText->object).anchoredPosition.y = layout.classY;
 }
 
 }  // namespace zt

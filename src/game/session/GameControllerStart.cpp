@@ -3,7 +3,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/characters/DuzeriruScript.h"
+#include "game/characters/PrincipalScript.h"
 #include "game/characters/TovinScript.h"
+#include "game/characters/Zude.h"
 #include "game/core/BonusSoundtrack.h"
 #include "game/core/CaptionsManager.h"
 #include "game/core/GameSystem.h"
@@ -90,6 +93,9 @@ void GiveStealthyLoadout(GameControllerScript& gc) {
 void GameControllerScript::Awake() {
     audioDevice = Get<AudioSource>();
     if (tovin) player->tovin = tovinScrpt = tovin->Get<TovinScript>();
+    if (principal) principalNPC = principal->Get<PrincipalScript>();
+    if (duzeriru) player->duzeriru = duzeriruScript = duzeriru->Get<DuzeriruScript>();
+    if (mrsZude) MrsZudeNPC = mrsZude->Get<Zude>();
     scene = Scenes::ActiveName();
     for (int id = 0; id < kItemCount; ++id) itemNames.emplace_back(InfoOf(static_cast<Item>(id)).name);
 }

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
+#include "game/characters/DuzeriruScript.h"
 #include "game/characters/NPC.h"
 #include "game/characters/TovinScript.h"
 #include "game/multiplayer/Client.h"
@@ -61,6 +62,8 @@ void TouchCharacter(PlayerScript& player, NPC& character) {
         Hold(player, player.hugging, player.firstPrize, character);
     } else if (name == "5th Prize" && CanHug(character)) {
         Hold(player, player.hugging1, player.fifthPrize, character);
+    } else if (name == "Duzeriru") {
+        character.Get<DuzeriruScript>()->Invite();
     }
 }
 

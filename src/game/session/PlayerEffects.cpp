@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
+#include "game/characters/DuzeriruScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/InputManager.h"
 #include "game/multiplayer/ClientSend.h"
@@ -90,6 +91,7 @@ void PlayerScript::ActivateJumpRope() {
 void PlayerScript::DeactivateJumpRope(bool cut) {
     if (jumpRope && IsCrowdedRoom()) {
         ClientSend::EndJumpropeEvent(cut);
+        if (duzeriru) duzeriru->playCool = DuzeriruScript::kSecondsBetweenGames;
     }
     jumpRopeScreen->SetActive(false);
     jumpRope = false;
