@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "game/characters/DrDivuro.h"
+#include "game/characters/PrincipalScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/session/Contacts.h"
 #include "game/session/DoorScript.h"
@@ -80,7 +81,9 @@ void ClinicRoom::OnTriggerExit(Collider& other) {
 void ClinicRoom::CatchIntruder(DrDivuro& doctor) {
     doctor.GetInstantAngry();
     CountReturn(kMostCountedIntrusions);
-    if (Times >= kWarnings) PlayOneShotWC(*doctor.Get<AudioSource>(), gc->aud_Whistle);
+    if (Times < kWarnings) return;
+    PlayOneShotWC(*doctor.Get<AudioSource>(), gc->aud_Whistle);
+    if (gc->principalNPC) gc->principalNPC->Hear(gc->player->Position(), PrincipalScript::kWhistlePriority, true);
     if (Times > kWarnings) Door->LockDoor(static_cast<float>(Times - kWarnings) * kLockSecondsPerReturn);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "game/characters/DrDivuro.h"
 #include "game/characters/PrincipalScript.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
@@ -78,6 +79,7 @@ void Daridudu::RaiseAlarm() const {
     // The board is too high up its wall for a route to end at.
     const Vec3 noise = WithY(Position(), gc->player->Position().y) - object.Forward();
     AlertTovin(*gc, noise, kLaughPriority);
+    AlertDoctor(*gc, noise);
     if (gc->principalNPC) gc->principalNPC->Hear(noise, kLaughPriority, false);
 }
 

@@ -22,7 +22,6 @@ namespace {
 
 const Registration<NPC> registration{"NPC"};
 
-constexpr LayerMask kBlocksSight = LayerMask::Of({Layer::Default, Layer::Ground});
 constexpr float kFlatScaleLoss = 1.2f;
 constexpr float kFlatPitchGain = 0.75f;
 /// A fleeing character aims this many times its distance from the threat farther away.

@@ -16,6 +16,8 @@ class NPC : public Component {
 public:
     enum class WanderType { All, Rooms, Halls };
 
+    static constexpr LayerMask kBlocksSight = LayerMask::Of({Layer::Default, Layer::Ground});
+
     Ref<GameControllerScript> GameManager;
     Ref<AILocationSelectorScript> wandererScript;  ///< none in a scene without wander points
     Ref<NavAgent> currentAgent;

@@ -3,8 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
+#include "game/characters/BullyScript.h"
+#include "game/characters/DrDivuro.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/AudioQueueScript.h"
@@ -70,6 +73,7 @@ void PrincipalScript::Describe(Fields& fields) {
 void PrincipalScript::Awake() {
     NPC::Awake();
     audioDevice = Get<AudioQueueScript>();
+    if (GameManager->bully) bully = GameManager->bully->Get<BullyScript>();
 }
 
 void PrincipalScript::Update() {
@@ -80,9 +84,10 @@ void PrincipalScript::Update() {
 
     Time::CountDown(coolDown);
     Time::CountDown(HearWhistle);
-    if (bullySeen && currentPriority < kWhistlePriority) SetTarget(GameManager->bully->Position());
+    if (bullySeen) FollowBully();
     UpdateRuleBreak();
-    bullyInDetention->SetActive(Time::CountDown(bullyDetention));
+    if (Time::RunsOut(bullyDetention) && bully) bully->EndDetention();
+    bullyInDetention->SetActive(bullyDetention > 0);
 }
 
 void PrincipalScript::Animate() const {
@@ -106,6 +111,7 @@ void PrincipalScript::Watch() {
     seesRuleBreak =
         player.guilt > 0 && player.NoFacultyAlert <= 0 && !inOffice && !GameManager->HASManager && SeesPlayer();
     if (!seesRuleBreak && IsIdle()) Wander();
+    if (RunsTheSchool() && !inOffice && SeesBullying()) TargetBully();
 }
 
 void PrincipalScript::Hunt() {
@@ -221,15 +227,38 @@ void PrincipalScript::OnPartyHaveToAttend() {
 
 // The bully.
 
+bool PrincipalScript::SeesBullying() const {
+    if (!bully || !bully->active || bully->guilt <= 0) return false;
+    // His body is a trigger, as are the doorways on the way: he is seen if nothing solid is nearer.
+    const Vec3 way = bully->Position() - Position();
+    return !Physics::Raycast({Position(), way},
+                             {.distance = Length(way), .mask = kBlocksSight, .triggers = Triggers::Ignore});
+}
+
+Vec3 PrincipalScript::BullysFeet() const {
+    return WithY(bully->Position(), GroundOf(FloorOf(bully->Position().y)));
+}
+
+void PrincipalScript::FollowBully() {
+    if (!bully || !bully->IsActiveAndEnabled() || !bully->active) {
+        bullySeen = bullyCapture = false;
+    } else if (currentPriority < kWhistlePriority) {
+        SetTarget(BullysFeet());
+    }
+}
+
 void PrincipalScript::TargetBully() {
+    bullyCapture = true;
     if (std::exchange(bullySeen, true)) return;
-    ClearTargetsAndSetTarget(GameManager->bully->Position());
+    ClearTargetsAndSetTarget(BullysFeet());
     audioDevice->Queue(audNoBullying);
     currentPriority = kSearchPriority;
     SetWalkingPace();
 }
 
 void PrincipalScript::bullyTrouble() {
+    bully->inDetention = true;
+    bully->Reset();
     bullySeen = bullyCapture = false;
     ReturnToOffice();
     coolDown = kRestSeconds;
@@ -289,19 +318,16 @@ void PrincipalScript::GiveDetention() {
     constexpr float kAnnouncementDelay = 0.25f;
     const int earlier = std::clamp(detentions, 0, kLongestDetention);
     for (const Ref<DoorScript>& door : OfficeDoors()) door->LockDoor(lockTime.at(earlier));
-    AlertOthers();
+    AlertTovin(*GameManager, Position(), kDetentionNoise);
     if (RunsTheSchool()) {
         Sentence(earlier);
     } else {
+        AlertDoctor(*GameManager, Player().Position());
         ClientSend::SendCharacterState(kNetworkName, 0);
         Invoke(kAnnouncementDelay, [this, earlier] { PlayOneShotWC(*audioDevice->audioDevice, audTimes.at(earlier)); });
     }
     if (earlier == kLongestDetention) AchievementManager::Earn(Achievements::Detention99);
     detentions = std::min(earlier + 1, kLongestDetention);
-}
-
-void PrincipalScript::AlertOthers() const {
-    AlertTovin(*GameManager, Position(), kDetentionNoise);
 }
 
 void PrincipalScript::MP_TeleportEvent() {

@@ -9,6 +9,7 @@
 namespace zt {
 
 class AudioQueueScript;
+class BullyScript;
 class DoorScript;
 
 /// The principal. He wanders the school, chases whoever breaks a rule before his eyes, and gives detention: the
@@ -81,6 +82,9 @@ private:
     void KeepChasing();
     void CorrectPlayer() const;
     const ClipRef& Reprimand() const;
+    bool SeesBullying() const;
+    Vec3 BullysFeet() const;
+    void FollowBully();
     void TargetBully();
     void bullyTrouble();
 
@@ -88,12 +92,12 @@ private:
     void ReturnToOffice();
     void GiveDetention();
     void CalmDown();
-    void AlertOthers() const;
     void Sentence(int earlierDetentions) const;
     void Scold() const;
     Refs<DoorScript> OfficeDoors() const;
 
     Ref<AudioQueueScript> audioDevice;
+    Ref<BullyScript> bully;
     float coolDown = 0;   ///< seconds before he may give up a route
     float chaseTime = 0;  ///< seconds left
 };
