@@ -64,6 +64,8 @@ public:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+    /// No exit from the office would reach him.
+    void OnDisable() override { inOffice = false; }
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnPartyHaveToAttend() override;

@@ -24,6 +24,8 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    /// No exit from the closet would reach him.
+    void OnDisable() override { onCloset = false; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
