@@ -26,7 +26,7 @@ namespace {
 
 /// From the main hall past the office, into the cafeteria and across it.
 constexpr Vec3 kWalkStart{5, 4, 100};
-constexpr Vec3 kWalk[] = {{35, 0, 235}, {-5, 0, 305}, {-65, 0, 305}};
+constexpr Vec3 kWalk[] = {{25, 0, 235}, {-5, 0, 305}, {-95, 0, 305}};
 
 class Stopwatch {
 public:

@@ -159,6 +159,10 @@ void Hands::Fumble(float seconds, uint32_t seed) {
     std::mt19937 dice(seed);  // not the game's own generator, which would change the run
     const auto below = [&](size_t count) { return dice() % count; };
     const auto fraction = [&] { return static_cast<float>(below(1000)) / 1000; };
+    const auto anyKey = [&] {
+        const Key key = Key::None + static_cast<int>(1 + below(kKeyNames.size() - 1));
+        return key == Key::F8 ? Key::Escape : key;  // the log window rightly answers nonsense with an error
+    };
     constexpr std::array kUsual{Key::W, Key::W,         Key::W,      Key::A,     Key::D,
                                 Key::E, Key::LeftShift, Key::Mouse1, Key::Return};
     const double end = Time::UnscaledNow() + seconds;
@@ -166,7 +170,7 @@ void Hands::Fumble(float seconds, uint32_t seed) {
         const std::vector<std::string> texts = Ui::VisibleTexts();
         const Refs<Object> labels = texts.empty() ? Refs<Object>() : Ui::ShowingText(texts[below(texts.size())]);
         switch (below(8)) {
-            case 0: Press(Key::None + static_cast<int>(1 + below(kKeyNames.size() - 1))); break;
+            case 0: Press(anyKey()); break;
             case 1: Look(Vec2{fraction() - 0.5f, fraction() - 0.5f} * 2000.0f); break;
             case 2: ClickAt(Vec2{fraction(), fraction()} * Display::Size()); break;
             case 3: Type(std::to_string(below(100))); break;
