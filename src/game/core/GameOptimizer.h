@@ -25,7 +25,7 @@ public:
 
 private:
     Ref<Object> player;  ///< the player's camera
-    int floor = 0;  ///< the one that is shown; 0 for none yet
+    int floor = 0;       ///< the one that is shown; 0 for none yet
 };
 
 }  // namespace zt
