@@ -16,6 +16,7 @@
 #include "game/core/Settings.h"
 #include "game/core/console.h"
 #include "game/frontend/OptionControls.h"
+#include "game/input/CursorControllerScript.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/online/AccountManager.h"
 #include "game/session/NotebookScript.h"
@@ -48,6 +49,7 @@ void SettingsManager::Describe(Fields& fields) {
 }
 
 void SettingsManager::Awake() {
+    CursorControllerScript::UnlockCursor();
     BindChoice(*this, *Distance, "Distance", GameOptimizer::CameraOptimizationDefault);
     BindFlag(*this, *optimizer, "Optimize", GameOptimizer::OptimizationDefault());
     BindFlag(*this, *debug, "Debug", false);
