@@ -44,8 +44,10 @@ TEST_P(Roaming, NobodyIsStuckOrLeavesTheFloors) {
         int seconds = 0;
     };
     // The others wait for the player, or for their hour.
-    std::map<std::string, Stay> stays{{"Tovin", {}},     {"Doctor Divuro", {}}, {"The Test", {}},     {"1st Prize", {}},
-                                      {"5th Prize", {}}, {"Zuriz", {}},         {"Ravozu Rivera", {}}};
+    std::map<std::string, Stay> stays{
+        {"Tovin", {}},     {"Doctor Divuro", {}}, {"The Test", {}},      {"1st Prize", {}},
+        {"5th Prize", {}}, {"Zuriz", {}},         {"Ravozu Rivera", {}}, {"Principal of the School", {}},
+        {"Duzeriru", {}},  {"Mrs Zude", {}}};
 
     for (int second = 0; second < kSeconds; ++second) {
         StepSeconds(1);
