@@ -28,6 +28,9 @@
 #include "game/session/RunRules.h"
 #include "game/session/SwingingDoor.h"
 #include "game/session/WindowScript.h"
+#include "game/items/DangerousTeleporter.h"
+#include "game/items/GrapplingHook.h"
+#include "game/items/TapePlayerScript.h"
 
 namespace zt {
 namespace {
@@ -226,11 +229,13 @@ private:
         Consume();
     }
 
-    void Teleport() { Consume(); }
+    void Teleport() {
+ gc.teleporter->UseTeleporter();
+ Consume();
+}
 
     void FireHook() {
-        Object& hook = Instantiate(*gc.Grapple);
-        hook.SetActive(true);
+Instantiate(*gc.Grapple).Get<GrapplingHook>()->StartGrappling(player);
         if (!IsVariant("Grapple")) Consume();
     }
 
@@ -271,7 +276,7 @@ private:
 
     void LayPeel() {
         const Vec3 feet = WithY(player.Position(), GroundOf(FloorOf(player.Position().y)));
-        Instantiate(*gc.bananaPeel, feet, kNoRotation).SetName("A Banana Peel");
+        Instantiate(*gc.bananaPeel, feet, kNoRotation);
         Consume();
     }
 
@@ -309,6 +314,7 @@ private:
     void PlayTapeIn(std::string_view device) {
         const Ref<Collider> target = Target();
         if (!target || target->Name() != device) return;
+target->Get<TapePlayerScript>()->Play();
         Consume();
     }
 
@@ -473,7 +479,7 @@ void GameControllerScript::BootsOff() {
 }
 
 void GameControllerScript::CreateCloud(Vec3 pos) {
-    Instantiate(*Cloud, pos, kNoRotation).SetName("Cloud Prefab");
+    player->PassThrough(*Instantiate(*Cloud, pos, kNoRotation).Get<Collider>());
 }
 
 }  // namespace zt

@@ -15,6 +15,7 @@
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/items/DangerousTeleporter.h"
 
 namespace zt {
 namespace {
@@ -132,6 +133,7 @@ void GameControllerScript::MagicallyTeleportTheHammerBack() {
     if (!dropped && CurrentHammerSlot == kNoSlot) return;
     Destroy(dropped);
     if (const auto stand = Find<ClinicHammerTrigger>()) stand->GiveHammerBack();
+    teleporter->PlaySound();
     CurrentHammerSlot = kNoSlot;
 }
 

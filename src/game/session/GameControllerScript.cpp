@@ -17,6 +17,7 @@
 #include "game/session/PlayerScript.h"
 #include "game/session/SchoolLights.h"
 #include "game/session/TovinTV.h"
+#include "game/items/DangerousTeleporter.h"
 
 namespace zt {
 namespace {

@@ -12,6 +12,8 @@
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "engine/physics/Physics.h"
+#include "game/items/SodaSparyScript.h"
 
 namespace zt {
 namespace {
@@ -67,6 +69,13 @@ void TouchCharacter(PlayerScript& player, NPC& character) {
     }
 }
 
+void TouchSoda(PlayerScript& player, const SodaSparyScript& spray) {
+    if (!player.AllowSodaPush || spray.FromSelf) return;
+    player.pushed = true;
+    player.PushedVelocity = WithY(spray.Velocity(), 0);
+    player.sweepingFailsave = kForceSeconds;
+}
+
 }  // namespace
 
 void PlayerScript::OnTriggerEnter(Collider& other) {
@@ -85,6 +94,7 @@ void PlayerScript::OnTriggerStay(Collider& other) {
     if (gc->debugMode) return;
     if (name == "Zude Class") onClassroom = true;
     if (const auto character = other.Get<NPC>()) TouchCharacter(*this, *character);
+if (other.object.tag == "SODA") TouchSoda(*this, *other.Get<SodaSparyScript>());
 }
 
 void PlayerScript::OnTriggerExit(Collider& other) {
@@ -99,6 +109,10 @@ void PlayerScript::OnTriggerExit(Collider& other) {
     }
     if (other.object.tag == "SODA") pushed = false;
     if (door && other.Name() == "Office Trigger") ResetGuilt("escape", std::max(door->lockTime, 0.0f));
+}
+
+void PlayerScript::PassThrough(Collider& other) const {
+    for (const Ref<Collider>& own : object.GetAll<Collider>()) Physics::IgnoreCollision(*own, other);
 }
 
 void PlayerScript::SetBackTovinPriority() {

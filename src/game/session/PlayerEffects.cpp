@@ -8,11 +8,13 @@
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/items/BANANAPEELAAAA.h"
 
 namespace zt {
 namespace {
 
 constexpr float kBootsSeconds = 60;
+constexpr float kSlideFailsafeSeconds = 1.2f;
 constexpr float kGumSlowing = 7;
 constexpr Vec3 kFlatEyeDrop{0, -3, 0};
 
@@ -79,6 +81,7 @@ void PlayerScript::UpdateEffects() {
 
     const bool wearsNametag = Time::CountDown(NoFacultyAlert);
     FacultyNametagObject->SetActive(wearsNametag);
+    FacultyNametagIcon->SetActive(wearsNametag);
     if (wearsNametag) FacultyNametagDuration->text = format("{}s", CeilToInt(NoFacultyAlert));
 }
 
@@ -121,7 +124,16 @@ void PlayerScript::Fliparoo() {
     cameraScript->ChangeCamera(1, 0);
 }
 
+void PlayerScript::IsNearbyABanana(BANANAPEELAAAA& peel) {
+    if (peel.ReturnNone()) return;
+    SlidingOnBananaPeel = true;
+    BananaPeel = peel;
+    bananaFailsave = kSlideFailsafeSeconds;
+    peel.Trip(object, moveDirection);
+}
+
 void PlayerScript::EndSlide() {
+    if (BananaPeel) BananaPeel->Unlink(object);
     BananaPeel = nullptr;
     SlidingOnBananaPeel = false;
 }

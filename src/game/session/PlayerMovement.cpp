@@ -17,6 +17,8 @@
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/items/BANANAPEELAAAA.h"
+#include "game/items/GrapplingHook.h"
 
 namespace zt {
 namespace {
@@ -29,6 +31,11 @@ constexpr float kRunningGuilt = 0.1f;
 constexpr float kInFlood = 0.6f;
 constexpr float kWhileSwept = 0.3f;
 constexpr float kInTheAir = 0.25f;
+constexpr float kWhileReeledIn = 0.25f;
+constexpr float kWhileSliding = 0.1f;
+
+/// A peel carries only a player who is already moving faster than this.
+constexpr float kSlowestCarried = 5;
 
 constexpr float kFallAcceleration = 10;
 constexpr float kHarmlessFallingTime = 1.2f;
@@ -67,6 +74,12 @@ bool PlayerScript::IsMoving() const {
     return MovingMagintude() > kSlowestMotion;
 }
 
+Vec3 PlayerScript::GetAllGrappleHooks() const {
+    Vec3 pull = kZero;
+    for (const Ref<GrapplingHook>& hook : GrappleLocation) pull += hook->GetFrom(Position());
+    return pull;
+}
+
 void PlayerScript::PlayerRotate() {
     if (IsMovementPaused()) return;
     const float turn = InputManager::TurnX(false) * mouseSensitivity;
@@ -84,6 +97,7 @@ void PlayerScript::PlayerMove() {
         usingStamina = PlatTools::GetPlatformPlayer().GetButton("Run");
     }
     ChooseSpeed();
+if (SlidingOnBananaPeel && !(BananaPeel && BananaPeel->IsSliding())) EndSlide();
     moveDirection = WithY(ChooseVelocity(input), 0);
     if (!bootsActive && !gc->noclipEnabled) moveDirection += windVelocity;
 
@@ -111,6 +125,7 @@ Vec3 PlayerScript::ChooseVelocity(Vec3 input) const {
     const Vec3 stride = Normalized(input) * std::min(Length(input), 1.0f);
     const Vec3 walking = stride * playerSpeed;
     if (gc->scene == "CampScene") return trapped ? kZero : walking;
+if (Grapple()) return GetAllGrappleHooks() + input * playerSpeed * kWhileReeledIn;
     if (currentCollider->IsTrigger()) return walking;
 
     if (!bootsActive) {
@@ -119,6 +134,9 @@ Vec3 PlayerScript::ChooseVelocity(Vec3 input) const {
         if (hugging && firstPrize) return HugVelocity(*firstPrize, Position());
         if (hugging1 && fifthPrize) return HugVelocity(*fifthPrize, Position());
     }
+if (SlidingOnBananaPeel) {
+ return walking * kWhileSliding + (MovingMagintude() > kSlowestCarried ? BananaPeel->GetVelocity() : kZero);
+}
     if (jumpRope) return cameraScript->jumpHeight > 0 ? walking * kInTheAir : kZero;
     return hiding ? kZero : walking;
 }

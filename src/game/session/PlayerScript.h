@@ -13,7 +13,7 @@ class CharacterController;
 class DoorScript;
 class DuzeriruScript;
 class GameControllerScript;
-class GrapplingHookItem;
+class GrapplingHook;
 class NPC;
 class Rigidbody;
 class Slider;
@@ -106,7 +106,7 @@ public:
     bool SlidingOnBananaPeel = false;
     Ref<BANANAPEELAAAA> BananaPeel;
     float bananaFailsave = 0;
-    Refs<GrapplingHookItem> GrappleLocation;
+    Refs<GrapplingHook> GrappleLocation;  ///< the hooks that pull
 
     // Effects.
 
@@ -118,7 +118,7 @@ public:
     bool bootsActive = false;
     float bigBootsTime = 0;
     float NoFacultyAlert = 0;  ///< seconds left of the nametag
-    Ref<Object> FacultyNametagObject;
+    Ref<Object> FacultyNametagObject, FacultyNametagIcon;
     Ref<Text> FacultyNametagDuration;
     bool IsFlat = false;
     float FlatDuration = 0;
@@ -165,6 +165,8 @@ public:
     float MovingMagintude() const;
     bool IsMoving() const;
     bool Grapple() const { return !GrappleLocation.empty(); }
+    /// The pulls of all hooks together.
+    Vec3 GetAllGrappleHooks() const;
     void PlayerRotate();
     void PlayerMove();
     void UpdateGravity();
@@ -174,6 +176,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    /// The body and that collider neither block nor report each other from now on.
+    void PassThrough(Collider& other) const;
     bool PlayerHasApple() const;
     bool PlayerHasPass() const;
     void SetBackTovinPriority();

@@ -8,6 +8,7 @@
 #include "game/session/GameControllerScript.h"
 #include "game/session/RunRules.h"
 #include "game/session/TovinTV.h"
+#include "game/items/GrapplingHook.h"
 
 namespace zt {
 namespace {
@@ -38,6 +39,7 @@ void TutorTovin::SayHi() {
     if (SaidHi || !object.IsActive()) return;
     Wave();
     object.GetInParent<AudioSource>()->Play();
+    gc->Grapple->Get<GrapplingHook>()->ExcludedObjects.at(0) = "DOOR_IS_NOW_LOCKED";
 }
 
 void TutorTovin::Prize() {

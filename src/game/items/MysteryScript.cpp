@@ -1,0 +1,56 @@
+#include "game/items/MysteryScript.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "game/Platforms/PlatTools.h"
+#include "game/core/CollectedItems.h"
+#include "game/core/DetachedSound.h"
+
+namespace zt {
+namespace {
+
+const Registration<MysteryScript> registration{"MysteryScript"};
+
+/// Of a draw from 1 to 100.
+constexpr float kLegendaryFrom = 98;
+
+Item DrawPrize() {
+    if (Random::Float(1, 100) >= kLegendaryFrom) return Item::LegendaryApple;
+    for (;;) {
+        if (const Item item = RandomItem(); item != Item::LegendaryApple) return item;
+    }
+}
+
+}  // namespace
+
+void MysteryScript::Describe(Fields& fields) {
+    using Self = MysteryScript;
+    fields.Required("animator", &Self::animator).Required("prize", &Self::prize);
+    fields.Required("openSound", &Self::openSound).Optional("currentScene", &Self::currentScene);
+    fields.State("randomizer", &Self::randomizer).Action("UnloadMysteryRoom", &Self::UnloadMysteryRoom);
+}
+
+void MysteryScript::Start() {
+    randomizer = DrawPrize();
+    prize->image = PictureOf(randomizer);
+}
+
+void MysteryScript::Update() {
+    if (opened) return;
+    opened = Input::WentDown(Key::Mouse0) || !Input::Touches().empty() ||
+             PlatTools::GetPlatformPlayer().GetButtonDown("Use");
+    if (!opened) return;
+    PlayDetached("Prize Sound", openSound, Position());
+    animator->SetTrigger("Open");
+}
+
+void MysteryScript::UnloadMysteryRoom() const {
+    AddCollectedItem(IdOf(randomizer));
+    Scenes::Unload(currentScene);
+}
+
+}  // namespace zt
