@@ -298,15 +298,12 @@ album.add(
     ),
 )
 album.add(
-    "nametag",
-    tilted(
-        8,
-        slab(10, 32, 108, 72, "white", box(0, 30, 128, 28, "blue")),
-        words(64, 52, 16, "HELLO, I AM", "white"),
-        words(64, 87, 23, "an Adult"),
-        box(54, 16, 20, 19, "silver thin", 4),
-    ),
+    "nametag_blank",
+    slab(10, 32, 108, 72, "white", box(0, 30, 128, 28, "blue")),
+    words(64, 52, 16, "HELLO, I AM", "white"),
+    box(54, 16, 20, 19, "silver thin", 4),
 )
+album.add("nametag", tilted(8, album["nametag_blank"], words(64, 87, 23, "an Adult")))
 album.add(
     "chalk_eraser",
     [
@@ -344,3 +341,9 @@ album.add(
     shape("M64 40Q34 0 28 26t36 14Q94 0 100 26T64 40z", "magenta thin"),
     dot(64, 38, 8, "pink thin"),
 )
+
+# The store's own brands, and the signs on its counter.
+for ware in ("energy_bar", "scissors"):
+    album.add(f"store_{ware}", album[ware], dot(102, 102, 21, "orange thin"), words(102, 112, 30, "T", "white"))
+album.add("price_tag", box(3, 3, 122, 58, "white thin", 8), dot(26, 32, 15, "yellow thin"), size=(128, 64))
+album.add("sold_out", box(3, 3, 122, 58, "red thin", 8), words(64, 43, 32, "SOLD", "white"), size=(128, 64))

@@ -79,8 +79,7 @@ void Particles::Submit(RenderQueue& queue, const Camera& camera) {
         const Color color = particle.color.WithAlpha(particle.color.a * Clamp01(std::min(life, 1 - life) / kFade));
         const Mat4 turn = glm::mat4_cast(camera.object.Rotation() * FromEuler({0, 0, particle.roll}));
         queue.Add(Mesh::Quad(), glm::scale(glm::translate(Mat4(1), particle.position) * turn, Vec3(size)),
-                  {.picture = image.Pointer(), .color = color, .shader = Shader::Diffuse, .overlay = true},
-                  particle.position);
+                  {.picture = image.Pointer(), .color = color, .shader = shader, .overlay = true}, particle.position);
     }
 }
 

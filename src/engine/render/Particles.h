@@ -24,6 +24,7 @@ public:
     float spread = 1;
     float gravity = 0;
     bool playOnAwake = true;
+    Shader shader = Shader::Diffuse;
 
     static void Describe(Fields& fields);
 

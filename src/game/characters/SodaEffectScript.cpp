@@ -6,7 +6,9 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/characters/SweepScript.h"
+#include "game/characters/TovinScript.h"
 #include "game/characters/Wind.h"
+#include "game/items/BANANAPEELAAAA.h"
 
 namespace zt {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 const Registration<SodaEffectScript> registration{"SodaEffectScript"};
 
 constexpr float kPushSeconds = 1;
+constexpr float kSlideSeconds = 1.2f;
 constexpr float kAtDestination = 1.6f;
 
 // The shares of its own speed that are left to a character.
@@ -40,9 +43,10 @@ void SodaEffectScript::Awake() {
 }
 
 void SodaEffectScript::Update() {
+    if (BananaPeel) UpdateSlide();
     if (inSoda) {
         AgentDestined ? agent->Move(otherVelocity * Time::Delta()) : agent->SetVelocity(otherVelocity);
-    } else if (onGum) {
+    } else if (onGum && !BananaPeel) {
         agent->SetVelocity(OwnVelocity() * kWhileGummed);
     }
     if (!Time::CountDown(failSave)) inSoda = AgentDestined = false;
@@ -56,6 +60,8 @@ void SodaEffectScript::OnTriggerStay(Collider& other) {
         if (const auto broom = other.Get<SweepScript>()) MeetBroom(*broom);
     } else if (other.Name() == "Flood" && Name() != "Tovin") {
         Push(OwnVelocity() * kWhileWading);
+    } else if (const auto peel = other.Get<BANANAPEELAAAA>()) {
+        MeetPeel(*peel);
     } else if (const auto wind = other.Get<WindElement>(); wind && wind->isActive && Name() != "Ravozu Rivera") {
         Push(OwnVelocity() + wind->WindVelocity());
     }
@@ -93,6 +99,19 @@ void SodaEffectScript::MeetBroom(const SweepScript& broom) {
     Push(OwnVelocity() * kWhileSwept + broom.GetVelocity());
     stucked = true;
     freeTime = 0;
+}
+
+void SodaEffectScript::MeetPeel(BANANAPEELAAAA& peel) {
+    BananaPeel = peel;
+    failSave = kSlideSeconds;
+    // The head teacher stands still between his bursts.
+    const auto tovin = Get<TovinScript>();
+    peel.Trip(object, tovin && Normalized(agent->Velocity()) == kZero ? tovin->PreviousVelocity : agent->Velocity());
+}
+
+void SodaEffectScript::UpdateSlide() {
+    if (failSave > 0 && BananaPeel->IsSliding()) return agent->SetVelocity(BananaPeel->GetVelocity());
+    std::exchange(BananaPeel, nullptr)->Unlink(object);
 }
 
 void SodaEffectScript::UpdateBroomRelease() {

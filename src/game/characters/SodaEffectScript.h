@@ -4,6 +4,7 @@
 
 namespace zt {
 
+class BANANAPEELAAAA;
 class NavAgent;
 class SweepScript;
 
@@ -19,6 +20,7 @@ public:
     /// One who moves in bursts was pushed at his destination, so he is moved instead of steered.
     bool AgentDestined = false;
     bool onGum = false;
+    Ref<BANANAPEELAAAA> BananaPeel;  ///< that it slides on
 
     // The broom lets go of whoever it has held too long, or caught too often.
     bool stucked = false;
@@ -42,6 +44,8 @@ private:
     void Push(Vec3 velocity);
     void MeetSoda(const Collider& spray);
     void MeetBroom(const SweepScript& broom);
+    void MeetPeel(BANANAPEELAAAA& peel);
+    void UpdateSlide();
     void UpdateBroomRelease();
 
     Ref<NavAgent> agent;

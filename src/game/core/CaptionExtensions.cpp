@@ -15,8 +15,8 @@ void PlayOneShotWC(AudioSource& source, const ClipRef& clip, float volume) {
     source.PlayOneShot(clip, volume);
 }
 
-void PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place) {
-    if (!clip) return;
+Ref<AudioSource> PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place) {
+    if (!clip) return nullptr;
     Object& speaker = CreateObject(std::move(objectName));
     AudioSource& source = speaker.Add<AudioSource>();
     speaker.Add<AudioSourceSpeed>();
@@ -26,6 +26,7 @@ void PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional
     }
     PlayOneShotWC(source, clip);
     Destroy(speaker, clip->Length());
+    return source;
 }
 
 Ref<CaptionsManager> CaptionExtensions::CM() {

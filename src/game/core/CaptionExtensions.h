@@ -12,7 +12,7 @@ class CaptionsManager;
 void PlayOneShotWC(AudioSource& source, const ClipRef& clip, float volume = 1);
 
 /// Plays an effect on an object of its own, which goes when the sound ends. With a place, it is heard from there.
-void PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place = {});
+Ref<AudioSource> PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place = {});
 
 namespace CaptionExtensions {
 

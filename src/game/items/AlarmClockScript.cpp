@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/WorldText.h"
+#include "game/characters/DrDivuro.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/multiplayer/ClientSend.h"
@@ -68,6 +69,7 @@ void AlarmClockScript::Alarm() {
     timeLeft = 0;
     ShowTime();
     if (RunsTheSchool()) AlertTovin(*gc, Position(), kRingPriority);
+    AlertDoctor(*gc, Position());
     PlayOneShotWC(*audioDevice, ring);
     StartRoutine(Expire());
 }

@@ -15,7 +15,7 @@ public:
     Ref<AudioSource> audioDevice;
     ClipRef SlippingLoop, SLIP, Splat;
 
-    Vec3 Velocity{0};  ///< that it is driven with
+    Vec3 Velocity{0};           ///< that it is driven with
     Refs<Object> LinkedAgents;  ///< who slides on it; it must stay near the first
     bool WaitForNPC = true;     ///< nobody has stepped on it yet
 

@@ -6,6 +6,7 @@
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/GameOptimizer.h"
+#include "game/session/ElevatorScript.h"
 #include "game/session/Floors.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -46,7 +47,10 @@ Routine DangerousTeleporter::Jumps() {
 void DangerousTeleporter::Teleport() {
     const auto picker = Find<AILocationSelectorScript>();
     if (!picker) return;
-    const Vec3 target = picker->GetNewTarget();
+    Vec3 target = picker->GetNewTarget();
+    // With no way down, the player would be stranded upstairs.
+    const auto elevator = Find<ElevatorScript>();
+    if (elevator && elevator->unavailable && FloorOf(target.y) > 1) target = picker->rooms.at(1)->Position();
     const auto optimizer = Find<GameOptimizer>();
     if (optimizer && optimizer->IsEnabled()) optimizer->ForceUpdate(target.y);
     gc->player->SetPosition(target + kUp * kStandingHeight);

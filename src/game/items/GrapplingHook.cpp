@@ -6,7 +6,6 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/core/DetachedSound.h"
 #include "game/session/CameraScript.h"
 #include "game/session/Floors.h"
 #include "game/session/PlayerScript.h"
@@ -113,7 +112,7 @@ void GrapplingHook::OnAttached() {
 }
 
 void GrapplingHook::Break() {
-    PlayDetached("Break!", aud_Break, Position());
+    PlayPassingSound("Break!", aud_Break);
     Disable();
 }
 

@@ -7,8 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/core/CaptionExtensions.h"
 #include "game/core/CollectedItems.h"
-#include "game/core/DetachedSound.h"
 
 namespace zt {
 namespace {
@@ -44,7 +44,7 @@ void MysteryScript::Update() {
     opened = Input::WentDown(Key::Mouse0) || !Input::Touches().empty() ||
              PlatTools::GetPlatformPlayer().GetButtonDown("Use");
     if (!opened) return;
-    PlayDetached("Prize Sound", openSound, Position());
+    PlayPassingSound("Prize Sound", openSound);
     animator->SetTrigger("Open");
 }
 

@@ -1,5 +1,7 @@
 #include "game/items/TremmosStore.h"
 
+#include <numeric>
+
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "game/core/DetachedSound.h"
+#include "game/core/CaptionExtensions.h"
 #include "game/learning/MathMachine.h"
 #include "game/session/PlayerScript.h"
 
@@ -87,7 +87,7 @@ void MathBalloon::ShowCarried(bool inHand) const {
 
 Routine MathBalloon::Pop() {
     co_await Seconds(static_cast<float>(number) / kPopsPerSecond);
-    PlayDetached("Pop", popSound, Position()).SetRange(kPopNearest, kPopFarthest);
+    PlayPassingSound("Pop", popSound, Position())->SetRange(kPopNearest, kPopFarthest);
     Destroy(object);
 }
 

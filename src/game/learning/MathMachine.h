@@ -60,7 +60,7 @@ private:
     Routine ShowSum(Display sum);
     Routine FlashScreen();
 
-    Display lastText;  ///< what it shows when left alone
+    Display lastText;         ///< what it shows when left alone
     bool hasReacted = false;  ///< to its notebook being switched off
     bool meshToggle = false;
     RoutineHandle screensaver;

@@ -38,7 +38,7 @@ SaveXML DescribeObjects() {
                                        character->IsActiveAndEnabled()});
     }
     for (const Ref<NotebookScript>& notebook : FindAll<NotebookScript>()) {
-        document.Notebooks.push_back({notebook->Name(), notebook->up});
+        document.Notebooks.push_back({notebook->Name(), notebook->isUp});
     }
     for (const Ref<PickupScript>& pickup : FindAll<PickupScript>(Inactive::Include)) {
         document.Items.push_back({pickup->object.InstanceId(), pickup->Position(), pickup->object.IsActiveSelf()});

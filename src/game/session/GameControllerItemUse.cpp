@@ -14,6 +14,9 @@
 #include "game/characters/PrizeRobot.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/items/DangerousTeleporter.h"
+#include "game/items/GrapplingHook.h"
+#include "game/items/TapePlayerScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -28,9 +31,6 @@
 #include "game/session/RunRules.h"
 #include "game/session/SwingingDoor.h"
 #include "game/session/WindowScript.h"
-#include "game/items/DangerousTeleporter.h"
-#include "game/items/GrapplingHook.h"
-#include "game/items/TapePlayerScript.h"
 
 namespace zt {
 namespace {
@@ -230,12 +230,12 @@ private:
     }
 
     void Teleport() {
- gc.teleporter->UseTeleporter();
- Consume();
-}
+        gc.teleporter->UseTeleporter();
+        Consume();
+    }
 
     void FireHook() {
-Instantiate(*gc.Grapple).Get<GrapplingHook>()->StartGrappling(player);
+        Instantiate(*gc.Grapple).Get<GrapplingHook>()->StartGrappling(player);
         if (!IsVariant("Grapple")) Consume();
     }
 
@@ -314,7 +314,7 @@ Instantiate(*gc.Grapple).Get<GrapplingHook>()->StartGrappling(player);
     void PlayTapeIn(std::string_view device) {
         const Ref<Collider> target = Target();
         if (!target || target->Name() != device) return;
-target->Get<TapePlayerScript>()->Play();
+        target->Get<TapePlayerScript>()->Play();
         Consume();
     }
 

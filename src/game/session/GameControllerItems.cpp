@@ -9,13 +9,14 @@
 #include "game/Platforms/PlatTools.h"
 #include "game/characters/Clinic.h"
 #include "game/core/AchievementManager.h"
+#include "game/items/CollabItems.h"
+#include "game/items/DangerousTeleporter.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/HudScreenTextScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
-#include "game/items/DangerousTeleporter.h"
 
 namespace zt {
 namespace {
@@ -23,18 +24,13 @@ namespace {
 constexpr std::string_view kDoctorsHammer = "Pickup_HammerDivuro";
 constexpr float kSecondHudSelectionY = -7;
 
-std::optional<int> FirstSlotWith(const GameControllerScript& gc, Item wanted) {
-    const auto found = std::ranges::find(gc.item, wanted);
-    if (found == gc.item.end()) return std::nullopt;
-    return static_cast<int>(found - gc.item.begin());
-}
-
 void LoseFirst(GameControllerScript& gc, Item lost) {
-    if (const auto slot = FirstSlotWith(gc, lost)) gc.LoseItem(*slot);
+    if (const auto slot = gc.FirstSlotWith(lost)) gc.LoseItem(*slot);
 }
 
 /// The one place where a slot changes.
 void Fill(GameControllerScript& gc, int slot, Item item) {
+    if (CollabItems::Instance) CollabItems::Instance->ClearCollabItem(slot);
     gc.item.at(slot) = item;
     gc.itemSlot.at(slot)->image = PictureOf(item);
     gc.UpdateItemName();
@@ -65,13 +61,19 @@ void DropSelected(GameControllerScript& gc) {
 
 // The slots.
 
+std::optional<int> GameControllerScript::FirstSlotWith(Item wanted) const {
+    const auto found = std::ranges::find(item, wanted);
+    if (found == item.end()) return std::nullopt;
+    return static_cast<int>(found - item.begin());
+}
+
 bool GameControllerScript::HasItem(Item wanted) const {
-    return FirstSlotWith(*this, wanted).has_value();
+    return FirstSlotWith(wanted).has_value();
 }
 
 bool GameControllerScript::CollectItem(Item collected, Vec3 itemPosition) {
     const bool isDoctorsHammer = std::exchange(IsGoingToCarryDRRHammer, false);
-    const std::optional<int> freeSlot = FirstSlotWith(*this, Item::Nothing);
+    const std::optional<int> freeSlot = FirstSlotWith(Item::Nothing);
     if (!freeSlot) {
         if (!CanDrop(SelectedItem())) return false;
         LayDownSelected(*this, itemPosition);
@@ -93,6 +95,7 @@ void GameControllerScript::LoseItem(int slot) {
 
 void GameControllerScript::ResetItem() {
     if (!infiniteItems) {
+        if (CollabItems::Instance) CollabItems::Instance->CheckForUseItem(itemSelected, SelectedItem());
         GetItem(itemSelected, Item::Nothing);
     } else if (IsMultiplayer() && SelectedItem() != Item::Nothing) {
         ItemCooldownTimer.at(IdOf(SelectedItem())) = ItemCooldownDuration;

@@ -11,13 +11,13 @@
 #include "game/characters/Test.h"
 #include "game/characters/ZurizScript.h"
 #include "game/core/AudioQueueScript.h"
+#include "game/items/DangerousTeleporter.h"
 #include "game/session/CameraScript.h"
 #include "game/session/CheatScript.h"
 #include "game/session/EntranceScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/SchoolLights.h"
 #include "game/session/TovinTV.h"
-#include "game/items/DangerousTeleporter.h"
 
 namespace zt {
 namespace {
@@ -62,7 +62,9 @@ void DescribeSchool(Fields& fields) {
     fields.Optional("gEnding", &Self::gEnding).Optional("bEnding", &Self::bEnding);
     fields.Required("itemQuarter", &Self::itemQuarter).Optional("sodaSpray", &Self::sodaSpray);
     fields.Optional("alarmClock", &Self::alarmClock).Optional("bananaPeel", &Self::bananaPeel);
-    fields.Optional("Cloud", &Self::Cloud).Optional("Grapple", &Self::Grapple);
+    fields.Optional("Cloud", &Self::Cloud)
+        .Required("Grapple", &Self::Grapple)
+        .Required("teleporter", &Self::teleporter);
 }
 
 void DescribeOverlays(Fields& fields) {

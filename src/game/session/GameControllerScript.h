@@ -248,6 +248,7 @@ public:
     // GameControllerItems.cpp
 
     Item SelectedItem() const { return item.at(itemSelected); }
+    std::optional<int> FirstSlotWith(Item wanted) const;
     bool HasItem(Item wanted) const;
     const std::vector<std::string>& GetItemNames() const { return itemNames; }
     /// Into the first empty slot; with none, it swaps with the selected item, which is left at `itemPosition`.

@@ -11,6 +11,7 @@
 #include "game/core/CaptionsManager.h"
 #include "game/core/GameSystem.h"
 #include "game/core/Settings.h"
+#include "game/items/CollectedItems.h"
 #include "game/items/PickupScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -148,6 +149,7 @@ void GameControllerScript::StartSchool() {
     if (IsVariant("NULL")) RenameTeleporter(*this);
     cheatingConsole->SetOptions(itemNames);
     UpdateNotebookCount();
+    if (!Settings::HasKey("Save")) CollectedItems::HandOver(*this);
     if (mode == kHideAndSeekMode) return StartHideAndSeek(*this);
 
     notebooksActive = FindAll<NotebookScript>();

@@ -1,8 +1,10 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "game/characters/DuzeriruScript.h"
 #include "game/characters/NPC.h"
 #include "game/characters/TovinScript.h"
+#include "game/items/SodaSparyScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/CameraScript.h"
@@ -12,8 +14,6 @@
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
-#include "engine/physics/Physics.h"
-#include "game/items/SodaSparyScript.h"
 
 namespace zt {
 namespace {
@@ -94,7 +94,7 @@ void PlayerScript::OnTriggerStay(Collider& other) {
     if (gc->debugMode) return;
     if (name == "Zude Class") onClassroom = true;
     if (const auto character = other.Get<NPC>()) TouchCharacter(*this, *character);
-if (other.object.tag == "SODA") TouchSoda(*this, *other.Get<SodaSparyScript>());
+    if (other.object.tag == "SODA") TouchSoda(*this, *other.Get<SodaSparyScript>());
 }
 
 void PlayerScript::OnTriggerExit(Collider& other) {

@@ -3,12 +3,12 @@
 #include "game/characters/DuzeriruScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/InputManager.h"
+#include "game/items/BANANAPEELAAAA.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/CameraScript.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
-#include "game/items/BANANAPEELAAAA.h"
 
 namespace zt {
 namespace {

@@ -8,6 +8,8 @@
 #include "game/Platforms/PlatTools.h"
 #include "game/characters/NPC.h"
 #include "game/core/InputManager.h"
+#include "game/items/BANANAPEELAAAA.h"
+#include "game/items/GrapplingHook.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/CameraScript.h"
@@ -17,8 +19,6 @@
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
-#include "game/items/BANANAPEELAAAA.h"
-#include "game/items/GrapplingHook.h"
 
 namespace zt {
 namespace {
@@ -97,7 +97,7 @@ void PlayerScript::PlayerMove() {
         usingStamina = PlatTools::GetPlatformPlayer().GetButton("Run");
     }
     ChooseSpeed();
-if (SlidingOnBananaPeel && !(BananaPeel && BananaPeel->IsSliding())) EndSlide();
+    if (SlidingOnBananaPeel && !(BananaPeel && BananaPeel->IsSliding())) EndSlide();
     moveDirection = WithY(ChooseVelocity(input), 0);
     if (!bootsActive && !gc->noclipEnabled) moveDirection += windVelocity;
 
@@ -125,7 +125,7 @@ Vec3 PlayerScript::ChooseVelocity(Vec3 input) const {
     const Vec3 stride = Normalized(input) * std::min(Length(input), 1.0f);
     const Vec3 walking = stride * playerSpeed;
     if (gc->scene == "CampScene") return trapped ? kZero : walking;
-if (Grapple()) return GetAllGrappleHooks() + input * playerSpeed * kWhileReeledIn;
+    if (Grapple()) return GetAllGrappleHooks() + input * playerSpeed * kWhileReeledIn;
     if (currentCollider->IsTrigger()) return walking;
 
     if (!bootsActive) {
@@ -134,9 +134,9 @@ if (Grapple()) return GetAllGrappleHooks() + input * playerSpeed * kWhileReeledI
         if (hugging && firstPrize) return HugVelocity(*firstPrize, Position());
         if (hugging1 && fifthPrize) return HugVelocity(*fifthPrize, Position());
     }
-if (SlidingOnBananaPeel) {
- return walking * kWhileSliding + (MovingMagintude() > kSlowestCarried ? BananaPeel->GetVelocity() : kZero);
-}
+    if (SlidingOnBananaPeel) {
+        return walking * kWhileSliding + (MovingMagintude() > kSlowestCarried ? BananaPeel->GetVelocity() : kZero);
+    }
     if (jumpRope) return cameraScript->jumpHeight > 0 ? walking * kInTheAir : kZero;
     return hiding ? kZero : walking;
 }

@@ -64,7 +64,8 @@ void PlayerScript::Describe(Fields& fields) {
     fields.Optional("maxStamina", &Self::maxStamina).Optional("staminaRate", &Self::staminaRate);
     fields.Required("staminaBar", &Self::staminaBar).Required("healthBar", &Self::healthBar);
     fields.Required("jumpRopeScreen", &Self::jumpRopeScreen).Required("gumScreen", &Self::gumScreen);
-    fields.Required("FacultyNametagObject", &Self::FacultyNametagObject).Required("FacultyNametagIcon", &Self::FacultyNametagIcon);
+    fields.Required("FacultyNametagObject", &Self::FacultyNametagObject)
+        .Required("FacultyNametagIcon", &Self::FacultyNametagIcon);
     fields.Required("FacultyNametagDuration", &Self::FacultyNametagDuration);
 
     fields.State("stamina", &Self::stamina).State("useStamina", &Self::useStamina).State("health", &Self::health);

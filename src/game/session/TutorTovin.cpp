@@ -5,10 +5,10 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/core/Settings.h"
+#include "game/items/GrapplingHook.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/RunRules.h"
 #include "game/session/TovinTV.h"
-#include "game/items/GrapplingHook.h"
 
 namespace zt {
 namespace {
