@@ -29,13 +29,18 @@ protected:
             Face(The(kMachines.at(item)));
             gc->UseItem();
         } else {
-            Face(*FindObject(InfoOf(item).objectName), 2.8f);
-            Interact();
+            const Object& pickup = *FindObject(InfoOf(item).objectName);
+            // Furniture may take up some of the sides.
+            for (int side = 0; side < 4 && pickup.IsActive(); ++side) {
+                const float yaw = 90.0f * static_cast<float>(side);
+                StandAt(pickup, FromYaw(yaw) * Vec3(0, 0, -4), yaw);
+                Interact();
+            }
         }
         ASSERT_EQ(gc->SelectedItem(), item);
     }
 
-    /// Five tiles of straight hall lie ahead.
+    /// Some tiles of straight hall lie ahead.
     void StandInHall(float along = 0) { StandAt(The("Tovin Start"), {0, 0, along}); }
 
     void Use(Item item) {
@@ -45,6 +50,7 @@ protected:
 
     /// He stands that far ahead of the player, and takes no step of his own.
     TovinScript& SummonTovin(float distance) {
+        gc->debugMode = true;
         gc->tovin->SetActive(true);
         Step();
         TovinScript& tovin = *gc->tovinScrpt;
@@ -132,7 +138,7 @@ TEST_F(ItemEffects, TheClockWindsDownByQuartersAndCallsTheHeadTeacher) {
     StandInHall();
     Use(Item::AlarmClock);
     const Ref<AlarmClockScript> clock = Find<AlarmClockScript>();
-    for (const auto [before, after] : {std::pair{50.f, 45.f}, {45, 30}, {30.1f, 30}, {29, 15}, {15, 60}, {60, 45}}) {
+    for (const auto& [before, after] : {std::pair{50.f, 45.f}, {45, 30}, {30.1f, 30}, {29, 15}, {15, 60}, {60, 45}}) {
         clock->timeLeft = before;
         clock->WindIt();
         EXPECT_EQ(clock->timeLeft, after) << before;

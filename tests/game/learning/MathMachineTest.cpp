@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/core/Settings.h"
 #include "game/learning/MathBalloon.h"
 #include "game/learning/MathMachine.h"
