@@ -82,7 +82,7 @@ TEST_F(ItemEffects, EveryItemCanBeHadInTheSchoolAndDoesItsWork) {
     };
     const Case cases[] = {
         {Item::EnergyBar, inHall, [&] { return player->stamina > 190; }},
-        {Item::DoorSale, [&] { gc->notebooks = 2, atSwinging(); }, [&] { return !swinging.buy; }},
+        {Item::DoorSale, [&] { gc->notebooks = 2, atSwinging(); }, [&] { return swinging.coinDoor; }},
         {Item::DoorLock, [&] { swinging.BuyDoor(), atSwinging(); }, [&] { return swinging.bDoorLocked; }},
         {Item::Keys, [&] { door.LockDoor(99), atDoor(); }, [&] { return !door.bDoorLocked; }},
         {Item::Soda, inHall, exists("Soda Spray")},
