@@ -25,7 +25,7 @@ protected:
                                                                 {Item::ChalkEraser, "ChalkMachine"},
                                                                 {Item::BananaPeel, "BananaMachine"}};
         if (kMachines.contains(item)) {
-            Obtain(Item::Quarter);
+            gc->GetItem(0, Item::Quarter);
             Face(The(kMachines.at(item)));
             gc->UseItem();
         } else {
@@ -72,6 +72,10 @@ TEST_F(ItemEffects, EveryItemCanBeHadInTheSchoolAndDoesItsWork) {
     };
     auto& door = *The("Math Door 1").Get<DoorScript>();
     auto& swinging = The<SwingingDoor>();
+    const auto walls = FindAll<MeshRenderer>();
+    const MeshRenderer& wall = **std::ranges::find_if(walls, [](const Ref<MeshRenderer>& one) {
+        return Contains(one->GetMaterial().Name(), "WhiteBrickWall") && one->object.tag != "BoundaryWall";
+    });
     const auto inHall = [&] { StandInHall(); };
     const auto atDoor = [&] { Face(door.object); };
     const auto atSwinging = [&] { Face(swinging.object, 8); };
@@ -104,21 +108,14 @@ TEST_F(ItemEffects, EveryItemCanBeHadInTheSchoolAndDoesItsWork) {
         {Item::Nametag, inHall, exists("Faculty Nametag")},
         {Item::Hammer, [&] { inHall(), SummonTovin(8); }, [&] { return gc->tovinScrpt->IsFlatten(); }},
         {Item::AlarmClock, inHall, exists("Alarm Clock")},
-        {Item::PortalPoster,
-         [&] {
-             StandAt(The("Math Room"), {-15, 0, -15}, 180);
-         },
-         [&] {
-             return std::ranges::any_of(FindAll<MeshRenderer>(), [](const Ref<MeshRenderer>& wall) {
-                 return wall->GetMaterial().Name() == "Portal";
-             });
-         }},
+        {Item::PortalPoster, [&] { Face(wall.object, 3); }, [&] { return wall.GetMaterial().Name() == "Portal"; }},
         {Item::ChalkEraser, inHall, exists("Cloud Prefab")},
         {Item::BananaPeel, inHall, exists("A Banana Peel")},
-        {Item::GrapplingHook, [&] { Face(The("Library Room"), 0); },
-         [] { return FindAll<GrapplingHook>().size() == 1; }},
-        {Item::LegendaryApple, [&] { Destroy(The("Grappling Hook")), player->GrappleLocation.clear(); },
-         [&] { return player->stamina > 900; }, false},
+        {Item::GrapplingHook, inHall,
+         [&] {
+             return StepUntil([&] { return player->Grapple(); }, 2) && StepUntil([&] { return !player->Grapple(); }, 5);
+         }},
+        {Item::LegendaryApple, inHall, [&] { return player->stamina > 900; }, false},
         {Item::Teleporter, inHall, [&] { return gc->noclipEnabled; }},
     };
     static_assert(std::size(cases) == kItemCount - 1);
