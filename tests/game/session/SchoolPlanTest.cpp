@@ -78,6 +78,7 @@ TEST_P(SchoolPlanTest, EverythingCanBeReached) {
         if (place->Name().ends_with(" Start") || Contains(place->Name(), " Call ")) expectReach(*place, kUnderfoot);
     }
     for (const auto& notebook : All<NotebookScript>("/Notebooks")) {
+        notebook->SetUp();  // a machine holds its own back under the floor
         expectReach(notebook->object, kArmsLength);
     }
     for (const auto& pickup : All<PickupScript>("/Pickups")) expectReach(pickup->object, kArmsLength);
@@ -96,7 +97,7 @@ TEST_P(SchoolPlanTest, EverythingCanBeReached) {
 TEST_P(SchoolPlanTest, JustTwoNotebooksLieBeforeTheHallDoors) {
     std::set<std::string> reached;
     for (const auto& notebook : All<NotebookScript>("/Notebooks")) {
-        const Vec3 place = notebook->Position();
+        const Vec3 place = WithY(notebook->Position(), notebook->y);
         if (place.y < kStorey && CanReach(place, kArmsLength)) reached.insert(notebook->object.Name());
     }
     EXPECT_THAT(reached, testing::ElementsAre("MathNotebook", "SpellingNotebook"));
