@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/characters/AILocationSelectorScript.h"
+#include "game/events/PartyScript.h"
+#include "game/events/RandomEvent.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/CameraScript.h"
 #include "game/session/Contacts.h"
@@ -16,6 +18,7 @@
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/SchoolLights.h"
 
 namespace zt {
 namespace {
@@ -78,6 +81,7 @@ void NPC::Update() {
         WanderAround();
     }
     UpdateFlattening();
+    if (RandomEvent::instance) UpdateParty(RandomEvent::instance->party);
 }
 
 NavAgent& NPC::MyAgent() const {
@@ -136,6 +140,7 @@ int NPC::GetFloor() const {
 
 bool NPC::IsInSameFloor() const {
     if (!InSchool()) return true;
+    if (RandomEvent::instance && RandomEvent::instance->codeRed && !GameManager->flashlight->on) return false;
     return GetFloor() == FloorOf(Player().Position().y);
 }
 
@@ -228,7 +233,9 @@ void NPC::WanderAround(WanderType type) {
     }
 }
 
-void NPC::AttendParty() {}
+void NPC::AttendParty() {
+    if (RandomEvent::instance) ClearTargetsAndSetTarget(RandomEvent::instance->PartyManager->Position());
+}
 
 void NPC::FleeFromTarget(Vec3 threat) {
     if (!es.empty() && !wantsElevate) {

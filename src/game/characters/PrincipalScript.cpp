@@ -12,6 +12,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/AudioQueueScript.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/events/RandomEvent.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/CameraScript.h"
 #include "game/session/Contacts.h"
@@ -80,6 +81,9 @@ void PrincipalScript::Update() {
     NPC::Update();
     Animate();
     UpdateChaseTimer();
+    if (const auto events = RandomEvent::instance; events && events->principalBreak) {
+        return ClearTargetsAndSetTarget(partyLocation->Position());
+    }
     if (AttendingParty) return;
 
     Time::CountDown(coolDown);
@@ -212,6 +216,12 @@ void PrincipalScript::Hear(Vec3 noise, float priority, bool PlaySound) {
     MyAgent().acceleration = 50000;
     SetFrameDependentSpeed(true);
     audioDevice->PlaySound(audImComing);
+
+    const Ref<RandomEvent> events = RandomEvent::instance;
+    if (IsMultiplayer() || !events || !(events->party || events->principalBreak)) return;
+    coolDown = 1;
+    events->party = events->principalBreak = false;
+    events->StopEventNOW();
 }
 
 void PrincipalScript::Stabbed() {

@@ -6,6 +6,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/core/AudioQueueScript.h"
+#include "game/events/LockDownDoor.h"
+#include "game/events/RandomEvent.h"
 #include "game/session/Contacts.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
@@ -52,6 +54,7 @@ void PrizeRobot::Update() {
     if (std::exchange(WanderAnotherTarget, false)) Wander();
     Time::CountDown(coolDown);
     if (Time::RunsOut(autoBrakeCool)) MyAgent().autoBraking = true;
+    if (RandomEvent::instance) SetShutDown(RandomEvent::instance->lockDownDoorMain->systemShutdown);
     if (!HasShutdown) Drive();
     motorAudio->pitch = (Length(MyAgent().Velocity()) + 1) * IdlePitch();
 }
@@ -72,7 +75,9 @@ void PrizeRobot::Drive() {
 void PrizeRobot::FixedUpdate() {
     if (AttendingParty) {
         playerSeen = false;
-        currentSpeed = OnPartyHavingFun ? runSpeed : normSpeed;
+        constexpr float kLateSeconds = 20;
+        const bool isLate = RandomEvent::instance && RandomEvent::instance->eventEndTimer <= kLateSeconds;
+        currentSpeed = OnPartyHavingFun || isLate ? runSpeed : normSpeed;
         return;
     }
 

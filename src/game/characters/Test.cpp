@@ -2,11 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/events/FogScript.h"
 #include "game/session/Contacts.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -26,11 +27,7 @@ constexpr float kWakingSeconds = 5;
 constexpr float kBlindSeconds = 120;
 
 void SetBlindness(bool blind) {
-    constexpr float kDensity = 0.2f;
-    Atmosphere& air = Atmosphere::Current();
-    air.fog = blind;
-    air.fogColor = kBlack;
-    air.fogDensity = kDensity;
+    if (const auto fog = Find<FogScript>()) blind ? fog->TheTest_BlindPlayer() : fog->TheTest_StopBlinding();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "game/events/FogScript.h"
 #include "game/session/Contacts.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -28,6 +29,7 @@ void Ending::TakeOver(Vec3 start) {
     gc->audioDevice->mute = true;
     gc->audioDevice->Stop();
     gc->StopNoise();
+    if (const auto fog = gc->Get<FogScript>()) fog->stopFog = true;
     Atmosphere::Current().fog = false;
 }
 

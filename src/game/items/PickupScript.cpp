@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -78,6 +79,11 @@ void PickupScript::TellOtherPlayers() const {
     const bool isOwnQuarter = Name().starts_with(quarter) && Name() != quarter;
     if (isOwnQuarter || MultiplayerManager::instance->CurrentSettings.AllowPerPlayerPickups) return;
     ClientSend::SendActionToOtherPlayer(format("item:{}:{}", ClientSend::VectorText(Position()), Name()));
+}
+
+void TurnPickupInto(Object& pickup, Item item) {
+    pickup.SetName(std::string(InfoOf(item).objectName));
+    pickup.GetInChildren<Sprite>(Inactive::Include)->SetImage(PictureOf(item));
 }
 
 }  // namespace zt

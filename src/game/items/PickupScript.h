@@ -27,4 +27,7 @@ private:
     AimTarget aim{*this};
 };
 
+/// Gives a pickup the name and the picture of that item.
+void TurnPickupInto(Object& pickup, Item item);
+
 }  // namespace zt

@@ -8,6 +8,7 @@
 #include "game/core/Settings.h"
 #include "game/core/VersionInput.h"
 #include "game/core/console.h"
+#include "game/events/RandomEvent.h"
 #include "game/items/PickupScript.h"
 #include "game/saves/SaveSystem.h"
 #include "game/saves/SaveSystemStopper.h"
@@ -150,6 +151,10 @@ PlayerData PlayerData::Of(const GameControllerScript& gc, std::string title) {
         .Param_Scene = gc.scene,
         .document = DescribeObjects(),
     };
+    if (const auto events = RandomEvent::instance; events && events->eventEndTimer > 0) {
+        save.EventID = events->eventChoose;
+        save.EventTimer = events->eventEndTimer;
+    }
     save.ExtraParameters = ExtraParametersOf(save.Param_ModeSelected);
     const Refs<EntranceScript> exits = ExitsOf(gc);
     for (size_t i = 0; i < exits.size(); ++i) save.ExitsReached[i] = gc.finaleMode && exits[i]->exitTaken;
@@ -180,6 +185,7 @@ void GameControllerScript::LoadPlayer(const std::string& fileName) {
     failedNotebooks = save->FailedNotebooks;
     maxNotebooks = save->MaxNotebooks;
     if (save->FinaleModeActivated) RestoreFinale(*this, *save);
+    if (save->EventTimer > 0) RandomEvent::instance->InstantChooseEvent(save->EventID, save->EventTimer);
     HideTakenPickups(save->document);
     RestoreNotebooks(*save);
     if (tovin->IsActive()) {

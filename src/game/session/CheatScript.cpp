@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
+#include "game/events/RandomEvent.h"
 #include "game/session/Floors.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
@@ -71,6 +72,7 @@ void CheatScript::Awake() {
 }
 
 void CheatScript::Start() {
+    schoolEventSystem = RandomEvent::instance;
     for (int index = 0; index < std::ssize(characters); ++index) {
         if (characters[index]) AddRow(index);
     }
@@ -85,6 +87,8 @@ void CheatScript::Update() {
     if (!gc->cheatConsole->IsActiveSelf()) return;
     if (IsMultiplayer()) return gc->HideCheatConsole();
     objectClones->text = format("Clones: {}", clonedObjects());
+    startButton->interactable = chooseButton->interactable = schoolEventSystem && schoolEventSystem->eventTimer > 0;
+    endButton->interactable = schoolEventSystem && schoolEventSystem->eventEndTimer > 0;
     rulerBreakageButton->interactable = gc->tovin && gc->tovin->IsActive();
 }
 
@@ -174,15 +178,15 @@ void CheatScript::AllowFutureClonesIntreaction(bool value) {
 // Bell events.
 
 void CheatScript::StartEvent() {
-    if (!MayCheat()) return;
+    if (MayCheat() && schoolEventSystem) schoolEventSystem->eventTimer = 0;
 }
 
 void CheatScript::EndEvent() {
-    if (!MayCheat()) return;
+    if (MayCheat() && schoolEventSystem) schoolEventSystem->StopEventNOW();
 }
 
-void CheatScript::ChooseEvent(int /*index*/) {
-    if (!MayCheat()) return;
+void CheatScript::ChooseEvent(int index) {
+    if (MayCheat() && schoolEventSystem) schoolEventSystem->ChooseEvent(index);
 }
 
 // The player.

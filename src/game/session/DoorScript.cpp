@@ -8,7 +8,10 @@
 #include "game/characters/PrincipalScript.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/events/FloodScript.h"
+#include "game/events/RandomEvent.h"
 #include "game/session/Contacts.h"
+#include "game/session/Floors.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/Roles.h"
 
@@ -39,6 +42,11 @@ void DoorScript::Describe(Fields& fields) {
 }
 
 void DoorScript::Update() {
+    if (const auto events = RandomEvent::instance;
+        events && events->floodScript->IsActiveAndEnabled() && FloorOf(Position().y) == 1) {
+        OpenedbyFlood = true;
+        OpenDoor();
+    }
     if (lockTime > 0) {
         lockTime -= Time::Delta();
     } else if (bDoorLocked) {

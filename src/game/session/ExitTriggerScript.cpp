@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/InputManager.h"
+#include "game/events/RandomEvent.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -60,6 +61,10 @@ void ExitTriggerScript::OnTriggerEnter(Collider& other) {
 }
 
 void ExitTriggerScript::CheckEnding() {
+    if (const Ref<RandomEvent> events = RandomEvent::instance) {
+        events->StopEventNOW();
+        events->PauseRandomEvents();
+    }
     gc->object.Add<DisableSaveSystem>();
     const Ref<Object> ending = ChooseEnding();
     if (ending == gc->cheatedEnding || ending == gc->gEnding) gc->schoolMusic->Stop();

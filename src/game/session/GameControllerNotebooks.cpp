@@ -6,6 +6,7 @@
 #include "game/core/CaptionExtensions.h"
 #include "game/core/CaptionsManager.h"
 #include "game/core/Settings.h"
+#include "game/events/RandomEvent.h"
 #include "game/input/Hang.h"
 #include "game/session/CheatScript.h"
 #include "game/session/EntranceScript.h"
@@ -158,7 +159,7 @@ void GameControllerScript::ActivateFinaleMode() {
 }
 
 void GameControllerScript::FadeMusicDown() {
-    schoolMusic->Stop();
+    RandomEvent::instance ? RandomEvent::instance->FadeMusicDown(schoolMusic) : schoolMusic->Stop();
 }
 
 void GameControllerScript::Fliparoo() {

@@ -112,6 +112,7 @@ void DescribeSounds(Fields& fields) {
 }
 
 void DescribeActions(Fields& fields) {
+    fields.Action("FadeMusicDown", &GameControllerScript::FadeMusicDown);
     fields.Action("LoadSaves", &Self::LoadSaves);
     fields.Action("PauseGame", &Self::PauseGame).Action("UnpauseGame", &Self::UnpauseGame);
     fields.Action("restartga", &Self::restartga).Action("Ban", &Self::Ban).Action("Fliparoo", &Self::Fliparoo);

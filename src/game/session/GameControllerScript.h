@@ -152,6 +152,7 @@ public:
     Refs<Object> itemsActive;  ///< the pickups that the scene started with
     Ref<Object> badEnding, goodEnding, challengeEnding, cheatedEnding, gEnding, bEnding;
     MaterialRef WhiteWall;
+    Color redColor{0.6f, 0, 0, 1};  ///< of the fog, while the school is red
 
     // Templates.
 

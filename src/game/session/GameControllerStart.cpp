@@ -11,6 +11,7 @@
 #include "game/core/CaptionsManager.h"
 #include "game/core/GameSystem.h"
 #include "game/core/Settings.h"
+#include "game/events/RandomEvent.h"
 #include "game/items/CollectedItems.h"
 #include "game/items/PickupScript.h"
 #include "game/multiplayer/Client.h"
@@ -79,6 +80,7 @@ void StartHideAndSeek(GameControllerScript& gc) {
 
     gc.notebooks = 2;  // opens the halls
     gc.notebook->SetActive(false);
+    if (RandomEvent::instance) RandomEvent::instance->PauseRandomEvents();
     if (gc.vudi) gc.vudi->SetActive(false);
 }
 

@@ -11,6 +11,8 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/GameOptimizer.h"
 #include "game/core/Settings.h"
+#include "game/events/LockDownDoor.h"
+#include "game/events/RandomEvent.h"
 #include "game/session/ElevatorScript.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/HudScreenTextScript.h"
@@ -94,7 +96,6 @@ Routine RollTrigger::Perform() {
     AudioSource& song = object.Add<AudioSource>();
     song.group = AudioGroup::Music;
     song.PlayClip(rollSound);
-    if (gc->schoolMusic->IsPlaying()) gc->FadeMusicDown();
     const Refs<NotebookScript> notebooks = FindAll<NotebookScript>();
     for (const Ref<NotebookScript>& notebook : notebooks) notebook->object.SetActive(false);
     const int currentNotebooks = std::exchange(gc->notebooks, 0);
@@ -102,6 +103,11 @@ Routine RollTrigger::Perform() {
     gc->notebookCount->text = "TovinRolled!";
     gc->tovinTutor->SetActive(false);
     ElevatorScript::U(true);
+    RandomEvent& events = *RandomEvent::instance;
+    events.StopEventNOW();
+    events.PauseRandomEvents();
+    events.lockDownDoorMain->lockDownDoorInstantAll(false);
+    if (gc->schoolMusic->IsPlaying()) gc->FadeMusicDown();
     ShowNotice(kHallsOpen, text);
 
     co_await RealSeconds(kWallsSlide);
@@ -111,15 +117,15 @@ Routine RollTrigger::Perform() {
     co_await RealSeconds(kHallsOpen - kColoursChange);
     ShowNotice(133, text2);
     gc->notebooks = 2;
+    events.lockDownDoorMain->lockDownDoorInstantAll(true);
     co_await RealSeconds(rollSound->Length() - kHallsOpen);
 
     gc->notebooks = currentNotebooks;
     gc->UpdateNotebookCount();
     gc->SetAllCharacters(true);
-    if (!gc->spoopMode) {
-        gc->tovinTutor->SetActive(true);
-        gc->schoolMusic->Play();
-    }
+    if (!gc->spoopMode) gc->tovinTutor->SetActive(true);
+    events.RestoreSchoolMusic();
+    events.ResumeRandomEvents();
     ElevatorScript::U(false);
     for (const Ref<NotebookScript>& notebook : notebooks) notebook->object.SetActive(true);
     rollBaller->RevertEverything();

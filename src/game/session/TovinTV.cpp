@@ -45,6 +45,10 @@ void TovinTV::Start() {
 
 void TovinTV::Update() {
     if (!IsPlaying || Audio->IsPlaying()) return;
+    Dismiss();
+}
+
+void TovinTV::Dismiss() {
     IsPlaying = false;
     if (!std::exchange(IsBroadcasting, false)) return;
     movement.Stop();

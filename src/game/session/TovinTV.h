@@ -24,6 +24,8 @@ public:
     void DescendWithAlert(bool Instant);
     /// After `DelayStatic` seconds of static.
     void PlayAudioBeforeAscend(ClipRef clip, float Volume, float DelayStatic);
+    /// Sends the set up again.
+    void Dismiss();
 
     static void Describe(Fields& fields);
     void Start() override;

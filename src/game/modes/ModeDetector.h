@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zt {
+
+class GameControllerScript;
+class NotebookScript;
+
+/// Reshapes the school for the variant that the mode select chose. Multiplayer prepares its school itself.
+class ModeDetector : public Component {
+public:
+    Ref<GameControllerScript> gc;
+    Ref<Object> customMenu;
+
+    static void Describe(Fields& fields);
+    void Start() override;
+
+private:
+    void SetUpCustom() const;
+    void SetUpRandom() const;
+    void SetUpStealthy() const;
+    void SetUpGrapple() const;
+    void SetUpSpeedy() const;
+    /// What the stealthy and the speedy run share: the chase is on from the start, and the school is quiet and open.
+    void SkipWelcome() const;
+    void KeepOff(int character) const;
+};
+
+/// Marks a scene that is played outside the school.
+class NonSchoolMode : public Component {
+public:
+    void Start() override;
+};
+
+/// For the rest of the run; the touch layout loses its button too.
+void ForbidSaving(GameControllerScript& gc);
+/// The shown ones, with those of the machines last.
+Refs<NotebookScript> NotebooksInOrder();
+
+/// Shows the objects of the first `count`, and hides the rest.
+template <class T>
+void KeepFirstOf(const Refs<T>& things, int count) {
+    for (const Ref<T>& thing : things) thing->object.SetActive(count-- > 0);
+}
+
+}  // namespace zt
