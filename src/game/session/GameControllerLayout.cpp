@@ -9,6 +9,7 @@
 #include "game/session/GameControllerScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/SystemTimeScript.h"
 
 // The HUD is authored in its first layout. The second is made by moving and redressing the same widgets.
 
@@ -66,6 +67,15 @@ void TransformSlider(Slider& bar) {
     barCase.SetSiblingIndex(bar.object.SiblingIndex());
 }
 
+/// On a touch screen the stamina meter has the middle, and the clock takes its corner.
+void PlaceClock(Text& clock, bool touch) {
+    constexpr float kHeight = 24.34357f;
+    clock.fontSize = touch ? 24 : 20;
+    clock.align = touch ? Align::Left : Align::Center;
+    RectOf(clock.object).SetAnchors({touch ? 0 : 0.5f, 0});
+    RectOf(clock.object).anchoredPosition = {touch ? 100.2f : 0, kHeight};
+}
+
 void TransformItemSlotsV2(GameControllerScript& gc) {
     constexpr std::array<float, kSlotCount> kSlotX{-223, -180, -136, -92, -48, -5};
     const Object& bar = *gc.itemSelect->object.Parent();
@@ -120,6 +130,7 @@ void GameControllerScript::MoveSlider() {
     RectOf(timeBoots->object).anchoredPosition.y = layout.bootsY;
     RectOf(characterTimeText->object).anchoredPosition.y = layout.characterY;
     RectOf(SquishTimer->object).anchoredPosition.y = layout.squishY;
+    PlaceClock(*systemTime->timeText, InputManager::usingTouch());
     if (MrsZudeNPC) RectOf(MrsZudeNPC->timerText->object).anchoredPosition.y = layout.classY;
 }
 

@@ -17,6 +17,7 @@
 #include "game/session/EntranceScript.h"
 #include "game/session/PlayerScript.h"
 #include "game/session/SchoolLights.h"
+#include "game/session/SystemTimeScript.h"
 #include "game/session/TovinTV.h"
 
 namespace zt {
@@ -79,6 +80,7 @@ void DescribeOverlays(Fields& fields) {
 void DescribeHud(Fields& fields) {
     fields.Required("hud", &Self::hud).Required("reticle", &Self::reticle);
     fields.Required("highScoreText", &Self::highScoreText).Required("bootsAnimation", &Self::bootsAnimation);
+    fields.Required("systemTime", &Self::systemTime);
     fields.Required("notebook", &Self::notebook).Required("notebookCount", &Self::notebookCount);
     fields.Required("exitsR", &Self::exitsR).Required("exitCount", &Self::exitCount);
     fields.Required("NotebookIcon", &Self::NotebookIcon).Required("ExitIcon", &Self::ExitIcon);
