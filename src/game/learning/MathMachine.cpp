@@ -1,16 +1,19 @@
 #include "game/learning/MathMachine.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/WorldText.h"
 #include "game/characters/TovinScript.h"
+#include "game/events/RandomEvent.h"
 #include "game/learning/MathBalloon.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/ObjectIds.h"
 #include "game/session/GameControllerScript.h"
 #include "game/session/NotebookScript.h"
+#include "game/session/Roles.h"
 
 namespace zt {
 namespace {
@@ -54,6 +57,10 @@ Sum DrawDemonstration(bool minus) {
     return {minus ? Random::Int(6, 10) : Random::Int(0, 6), minus, Random::Int(0, 5)};
 }
 
+bool IsSchoolOffline() {
+    return RandomEvent::instance && RandomEvent::instance->codeRed;
+}
+
 }  // namespace
 
 void MathMachine::Describe(Fields& fields) {
@@ -82,6 +89,8 @@ void MathMachine::Update() {
         SetProblem();
     }
 
+    for (const Ref<WorldText>& field : texts) field->SetEnabled(IsMultiplayer() || !IsSchoolOffline());
+
     const bool isWithoutNotebook = !notebook->IsActiveAndEnabled();
     if (std::exchange(hasReacted, isWithoutNotebook) == isWithoutNotebook) return;
     isWithoutNotebook ? StartScreenSaver() : StopScreenSaver();
@@ -109,6 +118,10 @@ void MathMachine::ReleaseBalloons() {
 
 bool MathMachine::AnswerProblem(int answer) {
     if (IsScreenSaverOn() || solved || hasReacted) return false;
+    if (IsSchoolOffline()) {
+        Log::Error("SCHOOL IS OFFLINE!");
+        return false;
+    }
     if (answer == solution) {
         InstantCorrect();
         ClientSend::SendActionToOtherPlayer(format("mathmachine:{}", GetIdFromPosition<MathMachine>(Position())));

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "engine/ui/WorldText.h"
 #include "game/core/Settings.h"
+#include "game/events/RandomEvent.h"
 #include "game/learning/MathBalloon.h"
 #include "game/learning/MathMachine.h"
 #include "game/session/NotebookScript.h"
@@ -70,6 +72,19 @@ TEST_F(Machine, KeepsItsBalloons) {
     Face(machine->object, 45);
     EXPECT_FALSE(balloon->beingUsed());
     EXPECT_LT(Distance(balloon->Position(), machine->room->Position()), 6);
+}
+
+TEST_F(Machine, IsDarkAndDeafWhileTheSchoolIsOffline) {
+    RandomEvent::instance->codeRed = true;
+    Step();
+    EXPECT_FALSE(machine->texts.front()->IsEnabled());
+    EXPECT_FALSE(machine->AnswerProblem(machine->solution));
+    EXPECT_EQ(TakeFailures().size(), 1);
+
+    RandomEvent::instance->codeRed = false;
+    Step();
+    EXPECT_TRUE(machine->texts.front()->IsEnabled());
+    EXPECT_TRUE(machine->AnswerProblem(machine->solution));
 }
 
 TEST_F(Machine, SavesItsScreenWhileNobodyIsNear) {
