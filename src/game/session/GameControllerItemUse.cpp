@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -70,6 +71,15 @@ bool TakesPortal(const Collider& wall) {
     const auto kinds = {"WhiteBrickWall", "SaloonWall", "WallWithMolding"};
     return wall.object.tag != "BoundaryWall" &&
            std::ranges::any_of(kinds, [&](const char* kind) { return Contains(material, kind); });
+}
+
+/// Or they would hang in mid-air, across the hole.
+void TakeDownPosters(const Collider& wall) {
+    constexpr float kPosterDepth = 0.15f;
+    const Bounds surface = wall.GetBounds().Grown(kPosterDepth);
+    for (const Ref<Sprite>& poster : FindAll<Sprite>()) {
+        if (poster->facing == Facing::Fixed && surface.Contains(poster->Position())) poster->SetEnabled(false);
+    }
 }
 
 Routine StayInvisible(Ref<GameControllerScript> gc, float seconds) {
@@ -356,6 +366,7 @@ private:
         const Ref<Collider> target = Target();
         if (!target || !TakesPortal(*target)) return Refuse();
         Play(ClipRef("Slap"));
+        TakeDownPosters(*target);
         // A wall's two faces are two objects at one place.
         for (const Ref<MeshCollider>& face : FindAll<MeshCollider>()) {
             if (!NearlyEqual(face->Position(), target->Position())) continue;
