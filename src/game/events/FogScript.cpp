@@ -9,6 +9,7 @@
 #include "game/events/FloodScript.h"
 #include "game/events/RandomEvent.h"
 #include "game/session/GameControllerScript.h"
+#include "game/session/NotebookScript.h"
 
 namespace zt {
 namespace {
@@ -40,7 +41,7 @@ void FogScript::Describe(Fields& fields) {
     using Self = FogScript;
     fields.Required("gc", &Self::gc).Required("events", &Self::events).Required("fogParticle", &Self::fogParticle);
     fields.Required("fogDevice", &Self::fogDevice).Required("aud_fogStopped", &Self::aud_fogStopped);
-    fields.Optional("normalColor", &Self::normalColor);
+    fields.Optional("normalColor", &Self::normalColor).Required("OrderOfNotebooks", &Self::OrderOfNotebooks);
     fields.State("blinding", &Self::blinding).State("FloodFog", &Self::FloodFog);
 }
 

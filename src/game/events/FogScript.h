@@ -8,6 +8,7 @@ namespace zt {
 
 class AudioSource;
 class GameControllerScript;
+class NotebookScript;
 class Particles;
 class RandomEvent;
 
@@ -20,6 +21,8 @@ public:
     Ref<AudioSource> fogDevice;
     ClipRef aud_fogStopped;
     Color normalColor = kWhite;
+    /// As every machine of a multiplayer game counts them. The first is of math.
+    Refs<NotebookScript> OrderOfNotebooks;
 
     bool started = false;  ///< the machine runs
     float timer = 0;       ///< seconds until it stops

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
+#include "game/events/FogScript.h"
 #include "game/learning/LearningScreen.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -112,6 +113,10 @@ void NotebookScript::Collect() {
     isUp = false;
     respawnTime = IsMultiplayer() ? RoomRespawnSeconds() : kEndlessRespawnSeconds;
     gc->CollectNotebook();
+    if (RoomQuizUsage() == kOnlyMath && notebookType != "NoQuiz" && notebookType != "Note") {
+        learningGame = gc->Get<FogScript>()->OrderOfNotebooks.at(0)->learningGame;
+        notebookType = "Math";
+    }
     if (IsMultiplayer()) TellOtherPlayers();
 
     if (notebookType == "NoQuiz") return gc->DeactivateLearningGame(nullptr);
