@@ -211,8 +211,8 @@ void LoadingAccessories::CompareVersions(const Version& latest) {
         Show(*updateDialog, true);
     };
     const auto order = std::tie(latest.major, latest.minor, latest.build) <=> std::tie(own.major, own.minor, own.build);
-    if (order == 0) return;
-    if (order < 0) {
+    if (std::is_eq(order)) return;
+    if (std::is_lt(order)) {
         ShowDialog(
             "Beta Testing V" + own.ToString(),
             "You are currently playing the FINAL beta version of Quorvel Zentrope V3! Please report any bugs and "
