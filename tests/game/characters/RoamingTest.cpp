@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/NPC.h"
+#include "game/characters/PrizeRobot.h"
 #include "game/characters/VudiScript.h"
 #include "game/characters/Wind.h"
 #include "game/session/Floors.h"
@@ -58,6 +59,8 @@ TEST_P(Roaming, NobodyIsStuckOrLeavesTheFloors) {
         for (auto& [name, stay] : stays) {
             const Vec3 place = The(name).Position();
             if (Distance(place, stay.place) > 5) stay = {place};
+            // The robots rightly stand for as long as the school's power is out.
+            if (const Ref<PrizeRobot> robot = The(name).Get<PrizeRobot>(); robot && robot->HasShutdown) continue;
             const NPC& character = *The(name).Get<NPC>();
             const bool queues = character.wantsElevate || character.usingElevate;
             ASSERT_LT(++stay.seconds, queues ? kLongestQueue : kLongestStay)
