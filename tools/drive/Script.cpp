@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/World.h"
@@ -208,7 +209,9 @@ void Script::Answer() {
 
 void Script::Shot(const std::string& file) {
     Display::OpenOffscreen();
+    Picture::SetPatient(true);
     DrawEverything();
+    Picture::SetPatient(false);
     Display::SavePicture(file);
 }
 

@@ -56,6 +56,14 @@ void MeshRenderer::Submit(RenderQueue& queue, const Camera& /*camera*/) {
     queue.Add(*mesh, object.LocalToWorld(), surface, Position());
 }
 
+void MeshRenderer::Prefetch() {
+    if (material && material->picture) material->picture->Prefetch();
+    if (!mesh) return;
+    for (const Mesh::Part& part : mesh->parts) {
+        if (part.picture) part.picture->Prefetch();
+    }
+}
+
 bool MeshRenderer::IsSolidQuad() const {
     if (mesh.Pointer() != &Mesh::Quad() || color.a < 1) return false;
     if (!material) return true;

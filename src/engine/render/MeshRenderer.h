@@ -29,6 +29,7 @@ public:
     DrawBounds WorldBounds() const override;
     void Submit(RenderQueue& queue, const Camera& camera) override;
     bool IsSolidQuad() const override;
+    void Prefetch() override;
 
 private:
     MeshRef mesh{"quad"};

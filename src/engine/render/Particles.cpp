@@ -73,6 +73,10 @@ DrawBounds Particles::WorldBounds() const {
     return bounds;
 }
 
+void Particles::Prefetch() {
+    if (image) image->Prefetch();
+}
+
 void Particles::Submit(RenderQueue& queue, const Camera& camera) {
     for (const Particle& particle : particles) {
         const float life = particle.age / lifetime;

@@ -37,6 +37,7 @@ public:
     void Update() override;
     DrawBounds WorldBounds() const override;
     void Submit(RenderQueue& queue, const Camera& camera) override;
+    void Prefetch() override;
 
 private:
     struct Particle {

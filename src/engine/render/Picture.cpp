@@ -10,12 +10,15 @@
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Display.h"
 
 namespace zt {
 namespace {
 
 constexpr size_t kChannels = 4;
+
+bool patient = false;
 
 std::string FileOf(std::string_view name) {
     return format("pictures/{}.png", name);
@@ -38,7 +41,7 @@ std::shared_ptr<Picture> Measure(std::string name, const std::string& file, int 
 /// RGBA, bottom row first.
 std::vector<uint8_t> Unpack(const std::string& file) {
     int width = 0, height = 0;
-    stbi_set_flip_vertically_on_load(1);
+    stbi_set_flip_vertically_on_load_thread(1);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, kChannels),
         stbi_image_free);
@@ -70,21 +73,37 @@ void SetFiltering(bool mipmapped) {
     }
 }
 
-/// Averages each square of four in place. The software driver's own way costs a shader and a frame's delay.
-void Halve(std::vector<uint8_t>& pixels, int& width, int& height) {
-    const size_t row = kChannels * width;
-    const size_t right = width > 1 ? kChannels : 0, above = height > 1 ? row : 0;
-    width = std::max(width / 2, 1);
-    height = std::max(height / 2, 1);
-    uint8_t* out = pixels.data();
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* in = pixels.data() + 2 * row * y;
-        for (int x = 0; x < width; ++x, in += kChannels) {
-            for (size_t channel = 0; channel < kChannels; ++channel, ++in) {
-                *out++ = (in[0] + in[right] + in[above] + in[above + right] + 2) / 4;
+/// Appends each smaller level, each square of four averaged, down to one pixel. The software driver's own way costs a
+/// shader and a frame's delay.
+void AddLevels(std::vector<uint8_t>& pixels, int width, int height) {
+    pixels.reserve(pixels.size() * 4 / 3 + 4 * kChannels);
+    for (size_t level = 0; width * height > 1;) {
+        const size_t row = kChannels * width;
+        const size_t right = width > 1 ? kChannels : 0, above = height > 1 ? row : 0;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        const size_t next = pixels.size();
+        pixels.resize(next + kChannels * width * height);
+        uint8_t* out = pixels.data() + next;
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* in = pixels.data() + level + 2 * row * y;
+            for (int x = 0; x < width; ++x, in += kChannels) {
+                for (size_t channel = 0; channel < kChannels; ++channel, ++in) {
+                    *out++ = (in[0] + in[right] + in[above] + in[above + right] + 2) / 4;
+                }
             }
         }
+        level = next;
     }
+}
+
+/// All that the texture needs of a file.
+Picture::Pixels Develop(const std::string& file, int width, int height) {
+    Picture::Pixels developed{Unpack(file)};
+    developed.levels.resize(kChannels * width * height);
+    developed.coverage = Premultiply(developed.levels);
+    AddLevels(developed.levels, width, height);
+    return developed;
 }
 
 }  // namespace
@@ -100,8 +119,9 @@ std::shared_ptr<Picture> Picture::Load(std::string_view name) {
 
 std::shared_ptr<Picture> Picture::Decode(std::string name, std::string bytes, int longestSide) {
     auto picture = Measure(std::move(name), bytes, longestSide);
-    picture->pixels = Unpack(bytes);
-    picture->coverage = Premultiply(picture->pixels);
+    Pixels developed = Develop(bytes, picture->width, picture->height);
+    picture->pixels = std::move(developed.levels);
+    picture->coverage = developed.coverage;
     picture->prepared = true;
     picture->bytes = std::move(bytes);
     return picture;
@@ -151,11 +171,34 @@ std::string Picture::ToPng() const {
     return EncodePng(Unpack(Encoded()), width, height);
 }
 
+void Picture::Prefetch() {
+    if (prepared || decoding.valid()) return;
+    decoding =
+        Workers::Run([file = Encoded(), width = width, height = height] { return Develop(file, width, height); });
+}
+
+bool Picture::IsReady() {
+    if (prepared || patient) return true;
+    Prefetch();
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Picture::SetPatient(bool value) {
+    patient = value;
+}
+
 void Picture::Prepare() {
     if (std::exchange(prepared, true)) return;
-    Log::Guarded([&] { pixels = Unpack(Encoded()); });
-    pixels.resize(kChannels * width * height);
-    coverage = Premultiply(pixels);
+    Pixels developed;
+    try {
+        developed = decoding.valid() ? decoding.get() : Develop(Encoded(), width, height);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        developed.levels.assign(kChannels * width * height, 0);
+        AddLevels(developed.levels, width, height);
+    }
+    pixels = std::move(developed.levels);
+    coverage = developed.coverage;
 }
 
 Picture::Coverage Picture::GetCoverage() {
@@ -169,10 +212,12 @@ unsigned Picture::Texture() {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         SetFiltering(!blank);
-        for (int level = 0, columns = width, rows = height;; ++level) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (int level = 0, columns = width, rows = height, at = 0;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
             if (blank || columns * rows == 1) break;
-            Halve(pixels, columns, rows);
+            at += static_cast<int>(kChannels) * columns * rows;
+            columns = std::max(columns / 2, 1);
+            rows = std::max(rows / 2, 1);
         }
         if (!blank) pixels = std::vector<uint8_t>();
     } else if (staleFrom < staleTo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <span>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace zt {
 
-/// An image. Its size is known without a GL context; its pixels are decoded and uploaded when it is first drawn.
-/// Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+/// An image. Its size is known without a GL context; its pixels are decoded and uploaded when it is first drawn, or
+/// decoded on a worker once something asks whether it `IsReady`. Texture coordinates run from (0, 0) at the bottom left
+/// to (1, 1).
 class Picture {
 public:
     enum class Coverage { Opaque, Cutout, Translucent };
@@ -40,9 +42,22 @@ public:
 
     // The renderer's side.
 
+    /// Starts decoding it on a worker, unless that is done or under way.
+    void Prefetch();
+    /// Whether it can be drawn without decoding it first. If not, it is being decoded on a worker from now on.
+    bool IsReady();
+    /// Whether `IsReady` waits for the decoding instead, as a still picture must. Off at first.
+    static void SetPatient(bool patient);
+
     Coverage GetCoverage();
     /// Needs the GL context.
     unsigned Texture();
+
+    /// Premultiplied RGBA, bottom row first, followed by each smaller level down to one pixel unless blank.
+    struct Pixels {
+        std::vector<uint8_t> levels;
+        Coverage coverage = Coverage::Translucent;
+    };
 
 private:
     std::string Encoded() const;
@@ -54,8 +69,9 @@ private:
     std::string bytes;  ///< a decoded picture's file; a built one's is read again when needed
     bool blank = false;
     bool prepared = false;
+    std::future<Pixels> decoding;
     Coverage coverage = Coverage::Translucent;
-    std::vector<uint8_t> pixels;  ///< premultiplied RGBA, bottom row first; kept after the upload only when blank
+    std::vector<uint8_t> pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
     int staleFrom = 0;            ///< the rows written since the last upload
     int staleTo = 0;
     unsigned texture = 0;

@@ -10,6 +10,9 @@ constexpr float kCellSize = 20;
 constexpr float kBlockSize = 4 * kCellSize;
 /// Of its distance: about three pixels at 720 lines.
 constexpr float kSpeck = 0.0025f;
+/// Some seconds' walk: what lies closer starts decoding its pictures, so that none is decoded in the frame that first
+/// shows it.
+constexpr float kForesight = 8 * kCellSize;
 
 template <class T>
 using ByDistance = std::vector<std::pair<float, T>>;
@@ -115,6 +118,19 @@ void RenderGrid::FileWaiting() {
         if (std::exchange(block.changed, false)) block.Refit();
     }
     std::erase_if(blocks, [](const auto& keyed) { return keyed.second.cells.empty(); });
+}
+
+void RenderGrid::Foresee(Vec3 eye) {
+    const GridKey here = KeyOf(eye, kCellSize);
+    if (std::exchange(foreseenFrom, here) == here) return;
+    FileWaiting();
+    for (const auto& [blockKey, block] : blocks) {
+        if (block.bounds.DistanceTo(eye) > kForesight) continue;
+        for (const auto& [cellKey, cell] : block.cells) {
+            if (cell.bounds.DistanceTo(eye) > kForesight) continue;
+            for (const GridCell::Entry& entry : cell.entries) entry.renderer->Prefetch();
+        }
+    }
 }
 
 std::vector<Renderer*> RenderGrid::Cull(const Camera& camera) {

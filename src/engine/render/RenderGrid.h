@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/Renderer.h"
 
@@ -41,6 +42,8 @@ public:
 
     /// What the camera may see, roughly from near to far.
     std::vector<Renderer*> Cull(const Camera& camera);
+    /// Lets what stands near the eye prefetch its pictures, each time the eye enters another cell.
+    void Foresee(Vec3 eye);
 
 private:
     void FileWaiting();
@@ -48,6 +51,7 @@ private:
     std::map<GridKey, GridBlock> blocks;
     Refs<Renderer> waiting;
     size_t purgeAt = 0;
+    std::optional<GridKey> foreseenFrom;
 };
 
 }  // namespace zt

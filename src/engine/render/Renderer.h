@@ -29,6 +29,8 @@ public:
     virtual void Submit(RenderQueue& queue, const Camera& camera) = 0;
     /// Whether it is one opaque quad, and so can hide what lies behind it.
     virtual bool IsSolidQuad() const { return false; }
+    /// Starts decoding the pictures that it would draw now, for it may soon come into view.
+    virtual void Prefetch() {}
     static void ReportVisibility();
 
 protected:

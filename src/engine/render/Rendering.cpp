@@ -76,6 +76,7 @@ void DrawFrame(const DrawList& overlay) {
     const Ref<Camera> main = Camera::Main();
     if (!main) return DrawOverlayAlone(overlay);
     Display::Bind();
+    RenderGrid::Instance().Foresee(main->Position());
     DrawCamera(*main);
     DrawOverlay(overlay);
 }

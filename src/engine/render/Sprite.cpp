@@ -41,13 +41,13 @@ void Sprite::SetPivot(Vec2 value) {
     Reshaped();
 }
 
-Vec2 Sprite::Size() const {
-    return image->Size() * (height / image->Size().y);
+Vec2 Sprite::SizeOf(const Picture& picture) const {
+    return picture.Size() * (height / picture.Size().y);
 }
 
 DrawBounds Sprite::WorldBounds() const {
     if (!image) return {};
-    const Vec2 low = -pivot * Size(), high = low + Size();
+    const Vec2 size = SizeOf(*image), low = -pivot * size, high = low + size;
     if (facing == Facing::Fixed) return DrawBounds{{low, 0}, {high, 0}}.Transformed(object.LocalToWorld());
     const Vec2 scale = object.WorldScale();
     const Vec2 reach = glm::max(-low, high) * glm::abs(scale);
@@ -58,11 +58,16 @@ DrawBounds Sprite::WorldBounds() const {
     return bounds;
 }
 
+/// A frame that waits for a picture to be decoded is a hitch that a player feels, while a picture that comes a frame
+/// late goes unseen.
 void Sprite::Submit(RenderQueue& queue, const Camera& camera) {
-    const Mat4 pose = glm::scale(glm::translate(FacingPose(object, facing, camera), Vec3((0.5f - pivot) * Size(), 0)),
-                                 Vec3(Size(), 1));
+    if (image && image->IsReady()) shown = image;
+    if (!shown) return;
+    const Vec2 size = SizeOf(*shown);
+    const Mat4 pose =
+        glm::scale(glm::translate(FacingPose(object, facing, camera), Vec3((0.5f - pivot) * size, 0)), Vec3(size, 1));
     const Vec4 uv{flipX ? -1 : 1, flipY ? -1 : 1, flipX, flipY};
-    queue.Add(Mesh::Quad(), pose, {image.Pointer(), color, uv, shader, true}, Position());
+    queue.Add(Mesh::Quad(), pose, {shown.Pointer(), color, uv, shader, true}, Position());
 }
 
 }  // namespace zt

@@ -40,9 +40,10 @@ public:
     void Submit(RenderQueue& queue, const Camera& camera) override;
 
 private:
-    Vec2 Size() const;
+    Vec2 SizeOf(const Picture& picture) const;
 
     PictureRef image;
+    PictureRef shown;  ///< the image, or while that is still being decoded the one before
     float height = 1;
     Vec2 pivot{0.5f};
 };

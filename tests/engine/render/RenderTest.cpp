@@ -1,10 +1,14 @@
+#include <latch>
+
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "support/Stage.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 struct GazeProbe : Component {
     std::vector<std::string> heard;
@@ -198,6 +203,39 @@ TEST_F(RenderTest, OcclusionNeverHidesWhatIsInView) {
         EXPECT_LE(differences, 4 * kChannels) << "view " << view;  // tiles may tie along a shared edge
     }
     EXPECT_LT(drawnWithOcclusion, drawnWithout);
+}
+
+TEST_F(RenderTest, ASpriteKeepsItsPictureUntilTheNextIsDecoded) {
+    ShowToEye(R"(<Object name="Sign" position="0 0 10"><Sprite height="20" shader="Unlit"/></Object>)");
+    Sprite& sprite = The<Sprite>();
+    std::vector<uint8_t> red(4 * 4 * kChannels, 255);
+    for (size_t at = 0; at < red.size(); at += kChannels) red[at + 1] = red[at + 2] = 0;
+    sprite.SetImage(Picture::Decode("red", EncodePng(red, 4, 4)));
+    Draw();
+    ASSERT_THAT(Middle(), Shows(kRed));
+
+    // Every worker waits, so that the built picture cannot be ready yet.
+    std::latch busy(1);
+    for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
+    sprite.SetImage(PictureRef("posters/fire_drill"));
+    Draw();
+    EXPECT_THAT(Middle(), Shows(kRed));
+    busy.count_down();
+    for (int tries = 0; tries < 400 && Middle().g < 0.1f; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Draw();
+    }
+    const Color poster = Middle();
+    EXPECT_THAT(poster, Not(Shows(kRed)));
+
+    Picture::SetPatient(true);
+    sprite.SetImage(PictureRef("walls/cafeteria"));
+    Draw();
+    Picture::SetPatient(false);
+    const Color wall = Middle();
+    EXPECT_THAT(wall, Not(Shows(poster)));
+    Draw();
+    EXPECT_THAT(Middle(), Shows(wall)) << "A patient drawing shows the picture at once.";
 }
 
 TEST_F(RenderTest, AMaterialIsSharedUntilTheApplicationEnds) {

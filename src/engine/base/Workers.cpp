@@ -1,0 +1,56 @@
+#include "engine/base/Workers.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zt::Workers {
+namespace {
+
+/// Two keep a frame's worth of pictures coming without crowding the main thread off a small machine.
+constexpr unsigned kThreads = 2;
+
+class Pool {
+public:
+    Pool() {
+        for (unsigned i = 0; i < kThreads; ++i) threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    void Post(std::function<void()> job) {
+        {
+            const std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+        }
+        ready.notify_one();
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        while (true) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex);
+                if (!ready.wait(lock, stop, [this] { return !jobs.empty(); })) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any ready;
+    std::deque<std::function<void()>> jobs;
+    std::vector<std::jthread> threads;  // last, so that they stop and join before what they use goes
+};
+
+}  // namespace
+
+void Post(std::function<void()> job) {
+    static Pool pool;
+    pool.Post(std::move(job));
+}
+
+}  // namespace zt::Workers

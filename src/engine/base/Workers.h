@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <memory>
+
+/// A few threads for work that would stall a frame, such as decoding a picture. A job sees only what it is given: it
+/// must not touch objects, assets or GL.
+namespace zt::Workers {
+
+/// Queues a job behind those already waiting.
+void Post(std::function<void()> job);
+
+/// The job's result, or the exception that it threw, arrives in the future.
+template <class Job>
+auto Run(Job job) -> std::future<decltype(job())> {
+    auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+    auto result = task->get_future();
+    Post([task] { (*task)(); });
+    return result;
+}
+
+}  // namespace zt::Workers
