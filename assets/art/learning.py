@@ -56,6 +56,16 @@ def key(colour, sunk=0):
 
 album.add("device", device("purple", "yellow"), size=(960, 720))
 album.add("device_2", device("teal", "pink"), size=(960, 720))
+# The portrait's window while Tovin is away from his desk.
+album.add(
+    "feed_away",
+    solid(rounded(0, 0, 210, 210, 12), "sky", box(0, 0, 210, 8, "shade"), weight=0),
+    solid(rounded(62, 58, 86, 92, 16), "purple", box(74, 70, 62, 8, "shine", 4), weight=4),
+    box(58, 140, 94, 18, "plum line", 6),
+    solid("M0 160h210v38q0 12-12 12H12q-12 0-12-12z", "wood", box(0, 160, 210, 8, "shine")),
+    put(105, 36, box(-64, -19, 128, 38, "paper thin", 4), words(0, 8, 21, "BACK SOON", "red"), turn=-5),
+    size=(210, 210),
+)
 album.add("key", key("white"))
 album.add("key_hover", key("yellow"))
 album.add("key_pressed", key("gold", 6))

@@ -249,25 +249,54 @@ def schoolhouse(brick, roof):
     ]
 
 
+PICKET = shape("M4 600v-56l11-15 11 15v56z", "white thin")
+
+
+def schoolyard(ground=True):
+    """The title's school in a 1280 by 720 frame; the sun keeps clear of the account button's corner."""
+    return [
+        sun(1040, 190, 1.05),
+        cloud(130, 90, 1.1),
+        cloud(780, 70, 0.7),
+        [
+            shape("M-10 520q200-110 440-30t860-40v280H-10z", "lime line"),
+            shape("M-10 590q640-50 1300 0v140H-10z", "green line"),
+        ]
+        if ground
+        else [],
+        shape("M790 610h170q-20 60 90 120H640q140-50 150-120z", "cream line"),
+        grid(16, 1, 32, 0, PICKET) if ground else [],
+        put(875, 596, schoolhouse("rust", "teal"), scale=0.86),
+        tree(90, 650, 1.35),
+        tree(1236, 680, 1.15),
+        icon(1110, 686, notebooks["math"], 0.45, 70),
+        [
+            [around(x, y, 5, dot(0, -7, 5, "white")), dot(x, y, 4, "yellow")]
+            for x, y in ((240, 670), (330, 640), (420, 690), (1180, 700))
+        ],
+    ]
+
+
+def haze(width):
+    return [faded(0.16, box(0, top, width, 400, "white")) for top in (240, 330, 410)]
+
+
+album.add("backdrop_school", box(0, 0, 1280, 720, "sky"), haze(1280), schoolyard(), size=SCREEN)
+# The same 320 wider at each side, for windows wider than 16:9; its edges hold only sky, hills and a tree.
 album.add(
-    "backdrop_school",
-    box(0, 0, 1280, 720, "sky"),
-    [faded(0.16, box(0, top, 1280, 400, "white")) for top in (240, 330, 410)],
-    sun(1160, 110, 1.2),
-    cloud(130, 90, 1.1),
-    cloud(930, 60, 0.7),
-    cloud(300, 380, 0.8),
-    shape("M-10 520q200-110 440-30t860-40v280H-10z", "lime line"),
-    shape("M-10 590q640-50 1300 0v140H-10z", "green line"),
-    shape("M790 610h170q-20 60 90 120H640q140-50 150-120z", "cream line"),
-    grid(16, 1, 32, 0, shape("M4 600v-56l11-15 11 15v56z", "white thin")),
-    put(875, 596, schoolhouse("rust", "teal"), scale=0.86),
-    tree(90, 650, 1.35),
-    tree(1236, 680, 1.15),
-    icon(560, 668, notebooks["math"], 0.55, 70),
+    "backdrop_school_wide",
+    box(0, 0, 1920, 720, "sky"),
+    haze(1920),
+    cloud(150, 150, 0.9),
+    cloud(1790, 110, 0.8),
+    shape("M-10 470C100 470 200 580 310 520Q510 410 750 490T1610 450C1765 420 1850 440 1930 470V730H-10z", "lime line"),
+    shape("M-10 600C100 600 200 600 310 590Q950 540 1610 590C1740 600 1850 600 1930 600V730H-10z", "green line"),
+    grid(26, 1, 32, 0, PICKET),
+    tree(1770, 660, 1.25),
+    put(320, 0, schoolyard(ground=False)),
     [
         [around(x, y, 5, dot(0, -7, 5, "white")), dot(x, y, 4, "yellow")]
-        for x, y in ((240, 670), (330, 640), (420, 690), (1100, 660))
+        for x, y in ((70, 690), (1650, 680), (1880, 700))
     ],
-    size=SCREEN,
+    size=(1920, 720),
 )

@@ -45,6 +45,12 @@ void CollectedItems::Start() {
     for (const int id : CompactCollectedItems(kItemCount - 1)) collectedItems.push_back(ItemFromId(id).value());
     noItems->SetActive(collectedItems.empty());
     if (collectedItems.empty()) Get<Animator>()->SetTrigger("dontanimate");
+    // The pager shows only when the prizes fill more than a page, and the count only when there are any.
+    const bool severalPages = std::ssize(collectedItems) > std::ssize(itemButtons);
+    for (Object* pager : {&pageBackButton->object, &pageNextButton->object, &pageNumber->object}) {
+        pager->SetActive(severalPages);
+    }
+    itemsUsed->object.SetActive(!collectedItems.empty());
 }
 
 void CollectedItems::Update() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Platforms/PlatTools.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/CollectedItems.h"
@@ -30,6 +31,7 @@ Item DrawPrize() {
 void MysteryScript::Describe(Fields& fields) {
     using Self = MysteryScript;
     fields.Required("animator", &Self::animator).Required("prize", &Self::prize);
+    fields.Optional("prizeName", &Self::prizeName);
     fields.Required("openSound", &Self::openSound).Optional("currentScene", &Self::currentScene);
     fields.State("randomizer", &Self::randomizer).Action("UnloadMysteryRoom", &Self::UnloadMysteryRoom);
 }
@@ -37,6 +39,7 @@ void MysteryScript::Describe(Fields& fields) {
 void MysteryScript::Start() {
     randomizer = DrawPrize();
     prize->image = PictureOf(randomizer);
+    if (prizeName) prizeName->text = InfoOf(randomizer).name;
 }
 
 void MysteryScript::Update() {

@@ -7,12 +7,15 @@ namespace zt {
 
 class Animator;
 class Image;
+class Text;
 
 /// The prize box, in a scene that is added on top of another. Any click opens it.
 class MysteryScript : public Component {
 public:
     Ref<Animator> animator;
     Ref<Image> prize;
+    /// Names the prize once the box is open.
+    Ref<Text> prizeName;
     ClipRef openSound;
     std::string currentScene = "MysteryRoom";
 

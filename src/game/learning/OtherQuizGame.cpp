@@ -131,7 +131,9 @@ void OtherQuizGame::Congratulate() {
 }
 
 void OtherQuizGame::OnResult() {
-    ShowHint("TIP", Replace(Random::PickRounded(kTips), "{DISTANCE}", FormatFloat(DistanceFromTovin(*gc))));
+    // In whole units: five decimals are unreadable at a glance.
+    const std::string distance = format("{:.0f}", DistanceFromTovin(*gc));
+    ShowHint("TIP", Replace(Random::PickRounded(kTips), "{DISTANCE}", distance));
 }
 
 void OtherQuizGame::ShowHint(std::string_view title, std::string_view text, bool backwards) const {

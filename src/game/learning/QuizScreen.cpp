@@ -65,6 +65,7 @@ void QuizScreen::Describe(Fields& fields) {
     fields.Required("playerAnswer", &Self::playerAnswer).Required("questionText", &Self::questionText);
     fields.Required("questionText2", &Self::questionText2).Required("questionText3", &Self::questionText3);
     fields.Required("tovinFeed", &Self::tovinFeed).Required("tovinAudio", &Self::tovinAudio);
+    fields.Optional("tovinAway", &Self::tovinAway);
     fields.Required("tov_problems", &Self::tov_problems).Required("tov_praises", &Self::tov_praises);
     fields.Required("tov_howto", &Self::tov_howto).Required("me_lookout", &Self::me_lookout);
     fields.Required("DontDebugThis_DoTheCode", &Self::DontDebugThis_DoTheCode);
@@ -87,7 +88,12 @@ void QuizScreen::Start() {
     notebooks = gc->notebooks;
     Introduce();
     NewProblem();
-    if (gc->spoopMode) tovinFeed->Get<Image>()->SetEnabled(false);
+    if (gc->spoopMode) HideFeed();
+}
+
+void QuizScreen::HideFeed() {
+    tovinFeed->Get<Image>()->SetEnabled(false);
+    if (tovinAway) tovinAway->SetActive(true);
 }
 
 void QuizScreen::Update() {
@@ -183,7 +189,7 @@ void QuizScreen::ApplyHiddenCode(std::string_view answer) {
         gc->Fliparoo();
     } else if (answer == kJumpscareCode) {
         CheatText(GlitchLine());
-        tovinFeed->Get<Image>()->SetEnabled(false);
+        HideFeed();
         jumpscareCodeTyped = true;
         problem = kProblemCount;
     }

@@ -28,6 +28,7 @@ public:
     /// The other two lie over the first, which makes an impossible problem unreadable.
     Ref<Text> questionText, questionText2, questionText3;
     Ref<Animator> tovinFeed;  ///< his portrait
+    Ref<Object> tovinAway;    ///< optional: what the feed shows while he is out
     Ref<AudioSource> tovinAudio;
     std::array<ClipRef, kProblemCount> tov_problems;
     std::vector<ClipRef> tov_praises;
@@ -92,6 +93,8 @@ private:
     void Hush();
     void ClearCaptions() const;
     void ExitGame();
+    /// While he is out hunting, or after the scare code.
+    void HideFeed();
 
     std::deque<ClipRef> audioQueue;
     std::string pinnedText;
