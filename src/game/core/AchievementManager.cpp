@@ -33,8 +33,6 @@ struct Grade {
 constexpr auto kGrades = std::to_array<Grade>(
     {{kGrey, 50}, {{0.9098f, 0.9098f, 0.9098f}, 100}, {{0, 1, 1}, 200}, {{1, 0, 1}, 350}, {kYellow, 500}});
 constexpr int kLegendaryPrizeItem = 12;
-/// How long the card stays, as long as its animation; a card earned meanwhile waits for it.
-constexpr float kCardSeconds = 5.9f;
 
 /// Null for no rarity.
 const Grade* GradeOf(Rarity rarity) {
@@ -119,8 +117,11 @@ void AchievementManager::Earn(Achievements id, bool receiveCoins) {
     if (!Instance || HasEarned(id)) return;
     Settings::SetBool(KeyOf(id), true);
     const Achievement& achievement = EntryOf(id);
-    if (receiveCoins && GameJoltManager::Instance) GameJoltManager::Achieve(achievement.TrophyId);
-    Instance->Celebrate({achievement, receiveCoins ? PayFor(achievement.RareType) : 0, receiveCoins});
+    if (receiveCoins) {
+        PlayFanfare(Instance->winClip);
+        if (GameJoltManager::Instance) GameJoltManager::Achieve(achievement.TrophyId);
+    }
+    Instance->Celebrate(achievement, receiveCoins ? PayFor(achievement.RareType) : 0);
 }
 
 bool AchievementManager::HasEarned(Achievements id) {
@@ -146,29 +147,13 @@ void AchievementManager::AddCoins(int coins) {
     }
 }
 
-void AchievementManager::Celebrate(Card card) {
-    cards.push_back(std::move(card));
-    if (!showing.IsRunning()) showing = StartRoutine(ShowCards());
-}
-
-Routine AchievementManager::ShowCards() {
-    while (!cards.empty()) {
-        const Card card = std::move(cards.front());
-        cards.pop_front();
-        Show(card);
-        co_await RealSeconds(kCardSeconds);
-    }
-}
-
-void AchievementManager::Show(const Card& card) {
-    const Achievement& achievement = card.achievement;
-    if (card.fanfare) PlayFanfare(winClip);
+void AchievementManager::Celebrate(const Achievement& achievement, int coins) {
     achievementImage->image = achievement.image;
     achievementText->text = achievement.name;
     achievementDesc->text = achievement.description;
     achievementTypeText->text = ToUpper(Codec<Rarity>::Print(achievement.RareType));
     achievementTypeText->color = GetAchievementColorType(achievement.RareType);
-    coinsText->text = format("+{} Coins", card.coins);
+    coinsText->text = format("+{} Coins", coins);
     anim->SetTrigger("trigger");
 }
 

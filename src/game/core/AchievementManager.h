@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,7 +29,7 @@ constexpr auto EnumNames(Achievements) {
 }
 // clang-format on
 
-/// Keeps which achievements are earned, shows each in turn and pays its reward. The table is
+/// Keeps which achievements are earned, shows each as it comes and pays its reward. The table is
 /// "text/achievements.xml".
 class AchievementManager : public Component {
 public:
@@ -70,19 +69,7 @@ public:
     static void AddCoins(int coins);
 
 private:
-    struct Card {
-        Achievement achievement;
-        int coins = 0;
-        bool fanfare = false;
-    };
-
-    /// Those waiting for the one on the screen.
-    std::deque<Card> cards;
-    RoutineHandle showing;
-
-    void Celebrate(Card card);
-    Routine ShowCards();
-    void Show(const Card& card);
+    void Celebrate(const Achievement& achievement, int coins);
     static void TakeTrophies(const nlohmann::json& answer);
 };
 
