@@ -49,11 +49,6 @@ std::string RandomToken() {
     return Hex(bits);
 }
 
-std::uint32_t RandomBelow(std::uint32_t limit) {
-    StartLibrary();
-    return randombytes_uniform(limit);
-}
-
 std::string Digest(std::string_view secret) {
     StartLibrary();
     Bits256 bits;

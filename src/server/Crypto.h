@@ -8,7 +8,6 @@ namespace zt::server {
 
 /// 256 random bits as hexadecimal text.
 std::string RandomToken();
-std::uint32_t RandomBelow(std::uint32_t limit);
 
 /// A fast one-way digest as hexadecimal text, for secrets that are too random to guess.
 std::string Digest(std::string_view secret);

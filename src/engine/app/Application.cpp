@@ -107,10 +107,6 @@ bool OpenUrl(const std::string& address) {
     return isWeb && isPlain && Open(address);
 }
 
-void OpenFolder(const Path& folder) {
-    Open("file://" + std::filesystem::absolute(folder).string());
-}
-
 Event<const std::string&>& Opened() {
     static Event<const std::string&> opened;
     return opened;

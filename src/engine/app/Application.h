@@ -53,8 +53,6 @@ void SetTargetFrameRate(int framesPerSecond);
 
 /// Shows a page in the browser. Anything but an http or https address is refused.
 bool OpenUrl(const std::string& address);
-/// Shows a folder in the file manager.
-void OpenFolder(const Path& folder);
 /// Raised with each address that is opened, headless too.
 Event<const std::string&>& Opened();
 

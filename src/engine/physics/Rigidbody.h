@@ -21,7 +21,6 @@ public:
 
     /// Acts during the next physics step.
     void AddForce(Vec3 force) { pendingForce += force; }
-    void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -29,20 +29,6 @@ void MeshRenderer::SetMesh(MeshRef value) {
     Reshaped();
 }
 
-std::vector<Vec3> MeshRenderer::Vertices() const {
-    std::vector<Vec3> positions;
-    for (const Mesh::Vertex& vertex : mesh->vertices) positions.push_back(vertex.position);
-    return positions;
-}
-
-void MeshRenderer::SetVertices(const std::vector<Vec3>& positions) {
-    const auto own = std::make_shared<Mesh>(*mesh);
-    own->buffer.reset();
-    own->bounds = {};
-    for (size_t i = 0; i < own->vertices.size(); ++i) own->bounds.Add(own->vertices[i].position = positions.at(i));
-    SetMesh(own);
-}
-
 DrawBounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->bounds.Transformed(object.LocalToWorld()) : DrawBounds();
 }

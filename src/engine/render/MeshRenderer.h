@@ -22,9 +22,6 @@ public:
 
     const MeshRef& GetMesh() const { return mesh; }
     void SetMesh(MeshRef value);
-    std::vector<Vec3> Vertices() const;
-    /// As many as `Vertices` gives. Changes only this renderer.
-    void SetVertices(const std::vector<Vec3>& positions);
 
     DrawBounds WorldBounds() const override;
     void Submit(RenderQueue& queue, const Camera& camera) override;

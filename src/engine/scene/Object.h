@@ -61,7 +61,6 @@ public:
 
     Vec3 LocalPosition() const { return localPosition; }
     const Quat& LocalRotation() const { return localRotation; }
-    Vec3 LocalEulerAngles() const { return ToEuler(localRotation); }
     Vec3 LocalScale() const { return localScale; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(const Quat& rotation);
