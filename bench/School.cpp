@@ -18,8 +18,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt::bench {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/session/CameraScript.h"
 #include "game/session/Floors.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/PlayerScript.h"
 #include "support/Game.h"
 
 namespace zt {

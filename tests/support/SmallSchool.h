@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Strings.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
 #include "support/Hands.h"
 
 namespace zt {

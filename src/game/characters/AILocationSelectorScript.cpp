@@ -2,7 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Registry.h"
-#include "game/session/SchoolZones.h"
+#include "game/session/school/SchoolZones.h"
 
 namespace zt {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/characters/Zude.h"
-#include "game/session/DoorScript.h"
 #include "game/session/Floors.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/doors/DoorScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -7,11 +7,11 @@
 #include "game/characters/PrincipalScript.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/session/Contacts.h"
-#include "game/session/DoorScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/DoorScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

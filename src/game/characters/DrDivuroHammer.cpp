@@ -10,10 +10,10 @@
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
-#include "game/session/Contacts.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "game/characters/DrDivuro.h"
-#include "game/session/AimTarget.h"
+#include "game/session/player/AimTarget.h"
 
 namespace zt {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/characters/DrDivuro.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

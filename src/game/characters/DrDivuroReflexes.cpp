@@ -4,8 +4,8 @@
 #include "game/characters/DrDivuro.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/CaptionsManager.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

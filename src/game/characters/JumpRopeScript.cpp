@@ -13,10 +13,10 @@
 #include "game/core/CaptionsManager.h"
 #include "game/core/InputManager.h"
 #include "game/input/InteractScript.h"
-#include "game/session/CameraScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

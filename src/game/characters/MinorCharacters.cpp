@@ -6,10 +6,10 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/characters/TovinScript.h"
-#include "game/session/Contacts.h"
 #include "game/session/Floors.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -10,15 +10,15 @@
 #include "game/events/PartyScript.h"
 #include "game/events/RandomEvent.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/CameraScript.h"
-#include "game/session/Contacts.h"
-#include "game/session/ElevatorScript.h"
 #include "game/session/Floors.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
-#include "game/session/SchoolLights.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/elevators/ElevatorScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
+#include "game/session/school/SchoolLights.h"
 
 namespace zt {
 namespace {

@@ -14,14 +14,14 @@
 #include "game/core/CaptionExtensions.h"
 #include "game/events/RandomEvent.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/CameraScript.h"
-#include "game/session/Contacts.h"
-#include "game/session/DoorScript.h"
 #include "game/session/Floors.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/DoorScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/core/AudioQueueScript.h"
 #include "game/events/LockDownDoor.h"
 #include "game/events/RandomEvent.h"
-#include "game/session/Contacts.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
-#include "game/session/WindowScript.h"
+#include "game/session/doors/WindowScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

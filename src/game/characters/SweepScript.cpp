@@ -8,8 +8,8 @@
 #include "game/characters/SodaEffectScript.h"
 #include "game/core/AudioQueueScript.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/session/Contacts.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

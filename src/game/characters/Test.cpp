@@ -8,11 +8,11 @@
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/events/FogScript.h"
-#include "game/session/Contacts.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

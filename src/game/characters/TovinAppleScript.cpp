@@ -6,8 +6,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/core/GameOptimizer.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
-#include "game/session/CameraScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

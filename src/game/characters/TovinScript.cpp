@@ -18,11 +18,11 @@
 #include "game/core/CaptionExtensions.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/CameraScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

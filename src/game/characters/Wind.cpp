@@ -3,8 +3,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "game/session/Contacts.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/core/AudioQueueScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/core/AudioQueueScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

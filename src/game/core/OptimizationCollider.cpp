@@ -5,9 +5,9 @@
 #include "engine/scene/World.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/MultiplayerManager.h"
-#include "game/session/Contacts.h"
-#include "game/session/DoorScript.h"
-#include "game/session/GameControllerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/DoorScript.h"
+#include "game/session/player/Contacts.h"
 
 namespace zt {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/core/GameOptimizer.h"
 #include "game/core/Settings.h"
-#include "game/session/Contacts.h"
+#include "game/session/player/Contacts.h"
 
 namespace zt {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/scene/Registry.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/session/Contacts.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "game/events/FogScript.h"
-#include "game/session/Contacts.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
-#include "game/session/SchoolLights.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
+#include "game/session/school/SchoolLights.h"
 
 namespace zt {
 

@@ -8,7 +8,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/CaptionsManager.h"
-#include "game/session/GameControllerScript.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/session/CameraScript.h"
-#include "game/session/Contacts.h"
-#include "game/session/DoorScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/DoorScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/Contacts.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "game/events/RandomEvent.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/characters/TovinScript.h"
 #include "game/events/FogScript.h"
 #include "game/events/RandomEvent.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/core/CaptionExtensions.h"
 #include "game/events/FloodScript.h"
 #include "game/events/RandomEvent.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/NotebookScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/school/NotebookScript.h"
 
 namespace zt {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/core/InputManager.h"
 #include "game/events/FogScript.h"
 #include "game/events/RandomEvent.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/HudScreenTextScript.h"
-#include "game/session/TovinTV.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/hud/HudScreenTextScript.h"
+#include "game/session/hud/TovinTV.h"
 
 namespace zt {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Registry.h"
 #include "game/items/PickupScript.h"
-#include "game/session/Contacts.h"
+#include "game/session/player/Contacts.h"
 
 namespace zt {
 namespace {

@@ -17,12 +17,12 @@
 #include "game/events/StatusBoardScreen.h"
 #include "game/items/PickupScript.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/ElevatorScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/HudScreenTextScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
-#include "game/session/TovinTV.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/elevators/ElevatorScript.h"
+#include "game/session/hud/HudScreenTextScript.h"
+#include "game/session/hud/TovinTV.h"
 
 namespace zt {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/events/RandomEvent.h"
 #include "game/events/StatusBoardScreen.h"
-#include "game/session/ElevatorScript.h"
+#include "game/session/elevators/ElevatorScript.h"
 
 namespace zt {
 namespace {

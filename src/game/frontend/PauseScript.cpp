@@ -7,8 +7,8 @@
 #include "engine/ui/Ui.h"
 #include "game/core/InputManager.h"
 #include "game/frontend/SceneFlow.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 

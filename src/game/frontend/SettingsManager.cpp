@@ -19,8 +19,8 @@
 #include "game/input/CursorControllerScript.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/online/AccountManager.h"
-#include "game/session/NotebookScript.h"
 #include "game/session/Roles.h"
+#include "game/session/school/NotebookScript.h"
 
 namespace zt {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/core/console.h"
 #include "game/input/CursorControllerScript.h"
 #include "game/input/InteractScript.h"
-#include "game/session/AimTarget.h"
+#include "game/session/player/AimTarget.h"
 
 namespace zt {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/World.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 

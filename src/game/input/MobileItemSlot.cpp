@@ -2,8 +2,8 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 

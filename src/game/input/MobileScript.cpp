@@ -5,7 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "game/Platforms/Touchpad.h"
 #include "game/core/Settings.h"
-#include "game/session/GameControllerScript.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "game/session/CameraScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 

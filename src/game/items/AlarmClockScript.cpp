@@ -8,9 +8,9 @@
 #include "game/characters/TovinScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/multiplayer/ClientSend.h"
-#include "game/session/CameraScript.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/CameraScript.h"
 
 namespace zt {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/Settings.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
-#include "game/session/AimTarget.h"
 #include "game/session/Item.h"
+#include "game/session/player/AimTarget.h"
 
 namespace zt {
 

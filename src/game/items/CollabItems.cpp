@@ -3,8 +3,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 

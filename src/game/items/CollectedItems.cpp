@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CollectedItems.h"
-#include "game/session/GameControllerScript.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 namespace {

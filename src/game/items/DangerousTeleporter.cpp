@@ -6,10 +6,10 @@
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/GameOptimizer.h"
-#include "game/session/ElevatorScript.h"
 #include "game/session/Floors.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/elevators/ElevatorScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

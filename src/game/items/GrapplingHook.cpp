@@ -6,9 +6,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/CaptionExtensions.h"
-#include "game/session/CameraScript.h"
 #include "game/session/Floors.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

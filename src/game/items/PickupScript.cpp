@@ -9,11 +9,11 @@
 #include "engine/scene/World.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/HudScreenTextScript.h"
-#include "game/session/OpenLockerScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/OpenLockerScript.h"
+#include "game/session/hud/HudScreenTextScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/session/AimTarget.h"
 #include "game/session/Item.h"
+#include "game/session/player/AimTarget.h"
 
 namespace zt {
 

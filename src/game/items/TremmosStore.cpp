@@ -16,8 +16,8 @@
 #include "game/core/CaptionsManager.h"
 #include "game/core/CoinSaveSystem.h"
 #include "game/items/CollabItem.h"
-#include "game/session/Contacts.h"
 #include "game/session/Floors.h"
+#include "game/session/player/Contacts.h"
 
 namespace zt {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/learning/LearningScreen.h"
 
 #include "engine/ui/Image.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/NotebookScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/school/NotebookScript.h"
 
 namespace zt {
 

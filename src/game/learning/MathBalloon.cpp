@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/learning/MathMachine.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {

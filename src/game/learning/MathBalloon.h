@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "game/session/AimTarget.h"
+#include "game/session/player/AimTarget.h"
 
 namespace zt {
 

@@ -5,8 +5,8 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 namespace {

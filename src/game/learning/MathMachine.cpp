@@ -11,9 +11,9 @@
 #include "game/learning/MathBalloon.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/ObjectIds.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/NotebookScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/school/NotebookScript.h"
 
 namespace zt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
-#include "game/session/NotebookScript.h"
+#include "game/session/school/NotebookScript.h"
 
 namespace zt {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/VersionInput.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/NotebookScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
+#include "game/session/school/NotebookScript.h"
 
 namespace zt {
 namespace {

@@ -8,12 +8,12 @@
 #include "game/events/RandomEvent.h"
 #include "game/items/PickupScript.h"
 #include "game/modes/ModeDetector.h"
-#include "game/session/CheatScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/NotebookScript.h"
-#include "game/session/RollTrigger.h"
 #include "game/session/RunRules.h"
-#include "game/session/SchoolZones.h"
+#include "game/session/controller/CheatScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/school/NotebookScript.h"
+#include "game/session/school/RollTrigger.h"
+#include "game/session/school/SchoolZones.h"
 
 namespace zt {
 namespace {

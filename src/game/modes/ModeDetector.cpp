@@ -12,15 +12,15 @@
 #include "game/events/RandomEvent.h"
 #include "game/items/PickupScript.h"
 #include "game/saves/SaveSystemStopper.h"
-#include "game/session/CheatScript.h"
-#include "game/session/ElevatorScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/NotebookScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
-#include "game/session/SchoolZones.h"
-#include "game/session/SwingingDoor.h"
+#include "game/session/controller/CheatScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/SwingingDoor.h"
+#include "game/session/elevators/ElevatorScript.h"
+#include "game/session/player/PlayerScript.h"
+#include "game/session/school/NotebookScript.h"
+#include "game/session/school/SchoolZones.h"
 
 namespace zt {
 namespace {

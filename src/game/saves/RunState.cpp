@@ -12,11 +12,11 @@
 #include "game/items/PickupScript.h"
 #include "game/saves/SaveSystem.h"
 #include "game/saves/SaveSystemStopper.h"
-#include "game/session/EntranceScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/NotebookScript.h"
-#include "game/session/PlayerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/exits/EntranceScript.h"
+#include "game/session/player/PlayerScript.h"
+#include "game/session/school/NotebookScript.h"
 
 namespace zt {
 namespace {

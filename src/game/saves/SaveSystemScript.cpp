@@ -19,8 +19,8 @@
 #include "game/core/VersionInput.h"
 #include "game/core/console.h"
 #include "game/saves/SaveSystem.h"
-#include "game/session/GameControllerScript.h"
 #include "game/session/RunRules.h"
+#include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
 namespace {

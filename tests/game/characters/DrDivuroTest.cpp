@@ -1,9 +1,9 @@
 #include "game/characters/Clinic.h"
 #include "game/characters/DrDivuro.h"
 #include "game/multiplayer/MultiplayerManager.h"
-#include "game/session/DoorScript.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/DoorScript.h"
+#include "game/session/player/PlayerScript.h"
 #include "support/Game.h"
 
 namespace zt {

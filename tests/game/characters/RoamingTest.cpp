@@ -6,8 +6,8 @@
 #include "game/characters/VudiScript.h"
 #include "game/characters/Wind.h"
 #include "game/session/Floors.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
 #include "support/Game.h"
 
 namespace zt {

@@ -7,8 +7,8 @@
 #include "game/items/Clouds.h"
 #include "game/items/GrapplingHook.h"
 #include "game/items/SpinFacultyNametag.h"
-#include "game/session/DoorScript.h"
-#include "game/session/SwingingDoor.h"
+#include "game/session/doors/DoorScript.h"
+#include "game/session/doors/SwingingDoor.h"
 #include "support/QuietSchool.h"
 
 namespace zt {

@@ -4,7 +4,7 @@
 #include "game/events/RandomEvent.h"
 #include "game/learning/MathBalloon.h"
 #include "game/learning/MathMachine.h"
-#include "game/session/NotebookScript.h"
+#include "game/session/school/NotebookScript.h"
 #include "support/QuietSchool.h"
 
 namespace zt {

@@ -1,8 +1,8 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/Settings.h"
 #include "game/saves/SaveSystem.h"
-#include "game/session/GameControllerScript.h"
-#include "game/session/PlayerScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/PlayerScript.h"
 #include "support/Game.h"
 
 namespace zt {

@@ -6,9 +6,9 @@
 #include "engine/scene/Codec.h"
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/items/PickupScript.h"
-#include "game/session/EntranceScript.h"
-#include "game/session/NotebookScript.h"
-#include "game/session/SwingingDoor.h"
+#include "game/session/doors/SwingingDoor.h"
+#include "game/session/exits/EntranceScript.h"
+#include "game/session/school/NotebookScript.h"
 #include "support/Game.h"
 
 namespace zt {

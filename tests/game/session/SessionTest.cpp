@@ -2,10 +2,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
-#include "game/session/CheatScript.h"
-#include "game/session/EntranceScript.h"
-#include "game/session/ExitTriggerScript.h"
-#include "game/session/NotebookScript.h"
+#include "game/session/controller/CheatScript.h"
+#include "game/session/exits/EntranceScript.h"
+#include "game/session/exits/ExitTriggerScript.h"
+#include "game/session/school/NotebookScript.h"
 #include "support/SmallSchool.h"
 
 namespace zt {

@@ -1,7 +1,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/multiplayer/MultiplayerManager.h"
-#include "game/session/CheatScript.h"
+#include "game/session/controller/CheatScript.h"
 #include "support/SmallSchool.h"
 
 namespace zt {

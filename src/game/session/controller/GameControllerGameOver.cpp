@@ -1,0 +1,141 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "game/Platforms/CurrentDevice.h"
+#include "game/characters/TovinScript.h"
+#include "game/core/AchievementManager.h"
+#include "game/core/CaptionsManager.h"
+#include "game/core/ConsoleTraceInGame.h"
+#include "game/core/EventMessage.h"
+#include "game/core/GameSystem.h"
+#include "game/core/InputManager.h"
+#include "game/core/Settings.h"
+#include "game/multiplayer/Client.h"
+#include "game/online/AccountManager.h"
+#include "game/session/Roles.h"
+#include "game/session/RunRules.h"
+#include "game/session/controller/CheatScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/player/CameraScript.h"
+#include "game/session/player/PlayerScript.h"
+
+namespace zt {
+namespace {
+
+/// Below this draw, the default buzz is started anew on every frame.
+constexpr float kRepeatingBuzzChances = 2;
+
+/// In multiplayer a capture ends the game only when nobody is left free.
+bool IsRunOver() {
+    return !IsMultiplayer() || Client::NoCapturedPlayersLeft;
+}
+
+Routine Rumble() {
+    constexpr int kPulses = 3;
+    constexpr float kPulseSeconds = 0.25f;
+    for (int pulse = 0; pulse < kPulses; ++pulse) {
+        CurrentDevice::VibrateDeviceAndController(kPulseSeconds, 1, 1);
+        co_await RealSeconds(2 * kPulseSeconds);
+    }
+}
+
+void ReportUnsentScore(const GameControllerScript& gc, int best) {
+    const Time::DateTime now = Time::LocalNow();
+    Log::Error(format(
+        "There was no account instance available to sync scores. If you care about your stats, please screenshot and "
+        "send this to Oskaro:\nHIGH={}\nTIME={}\nLAST={}\nQUIZ={}\nFOR={}\nWHEN={}-{:02}-{:02} "
+        "{:02}:{:02}:{:02}\nUSER={}",
+        gc.notebooks, Time::SinceSceneLoad(), best, gc.HadQuiz, gc.scene, now.year, now.month, now.day, now.hour,
+        now.minute, now.second, Settings::GetString("Account", "")));
+    const auto openLogs = [](EventMessage& popup) {
+        popup.Disappear();
+        ConsoleTraceInGame::shown = true;
+    };
+    InputManager::DisplayEvent("Uh oh! Your scores couldn't be submitted. If your scores value enough, open your logs.",
+                               kRed, 10, openLogs, "Open Logs");
+}
+
+void RecordEndlessScore(GameControllerScript& gc) {
+    Settings::SetInt("CurrentBooks", gc.notebooks);
+    if (CheatScript::cheated) return;
+
+    const std::string bestKey = "HighBooks_" + gc.scene;
+    const int best = Settings::GetInt(bestKey, 0);
+    if (Settings::HasKey("Account")) {
+        if (!AccountManager::hasInstance()) ReportUnsentScore(gc, best);
+    }
+    if (gc.notebooks <= best) return;
+    if (best != 0) AchievementManager::Earn(Achievements::EndlessHighScore);
+    Settings::SetInt(bestKey, gc.notebooks);
+    gc.highScoreText->SetActive(true);
+}
+
+void LeaveRun(GameControllerScript& gc) {
+    SetTimeStopped(false);
+    if (gc.FakeBan) {
+        GameSystem::AbortApplication(
+            "You are banned from playing Quorvel Zentrope.\nReason: Cheating like a loser\n"
+            "You may appeal in writing, in the third bin behind the cafeteria.",
+            "BANNED_FROM_ZENTROPE_BTW_ITSAJOKE");
+    } else {
+        Scenes::Load(gc.player->dead ? "GameOver1" : "GameOver");
+    }
+}
+
+void BecomeSpectator(GameControllerScript& gc) {
+    gc.player->gameOver = false;
+    gc.gameOverDelay = GameControllerScript::kGameOverDelay;
+    gc.done1 = false;
+    if (gc.exitsReached == 0) gc.audioDevice->Stop();
+    gc.cameraScript->gameOverFade->SetActive(false);
+    gc.SpectatingDisplay->SetActive(true);
+    gc.MultiplayerEvents->SetActive(true);
+}
+
+}  // namespace
+
+ClipRef GameControllerScript::GetRandomBuzz(bool IsQuiz) const {
+    if (aud_buzzes.empty()) return aud_buzz;
+    return IsQuiz ? aud_buzzes.at(Random::Rounded(0, 1)) : Random::PickRounded(aud_buzzes);
+}
+
+void GameControllerScript::SetBuzzClip(ClipRef clip) {
+    LoserBuzz = std::move(clip);
+}
+
+void GameControllerScript::SetGameOverDelay(float seconds) {
+    gameOverDelay = seconds;
+}
+
+void GameControllerScript::Ban() {
+    FakeBan = true;
+    if (tovinScrpt) tovinScrpt->SpoopyJumpscare();
+}
+
+void GameControllerScript::UpdateGameOver() {
+    SetTimeStopped(true);
+    if (Settings::GetBool("Vibrate", false) && !std::exchange(vibrated, true)) StartRoutine(Rumble());
+    if (InSchool()) cameraScript->ChangeCamera(0, 1);
+    hud->SetActive(false);
+    if (MobileControls) MobileControls->SetActive(false);
+    if (MultiplayerEvents) MultiplayerEvents->SetActive(false);
+    if (player->jumpRope) player->DeactivateJumpRope(false);
+
+    if (!done1) {
+        if (CM) CM->DestroyAllCaptions(IsRunOver());
+        Can_UseItems = false;
+        Can_SwitchItemSlots = false;
+    }
+    if (!done1 || (LoserBuzz == aud_buzz && chances < kRepeatingBuzzChances)) audioDevice->PlayOneShot(LoserBuzz);
+    done1 = true;
+
+    gameOverDelay -= Time::UnscaledDelta();
+    if (gameOverDelay > 0) return;
+    if (mode == kEndlessMode) RecordEndlessScore(*this);
+    IsRunOver() ? LeaveRun(*this) : BecomeSpectator(*this);
+}
+
+}  // namespace zt
