@@ -56,12 +56,13 @@ album.add("slot", faded(0.85, box(3, 3, 58, 58, "paper", 9)), stroke(rounded(3, 
 album.add("slot_selection", tube(rounded(6, 6, 52, 52, 8), "orange", 4))
 album.add("slot_2", box(3, 3, 58, 58, "wood thin", 5), box(8, 8, 48, 48, "forest thin", 2))
 album.add("slot_selection_2", tube("M6 22V6h16M42 6h16v16M58 42v16H42M22 58H6V42", "yellow", 4))
+# A rack is three cells at a pitch of 88, each with its own frame, and nothing beyond them: the HUD lays its two racks
+# 264 apart, so the six cells meet in one even row with the same seam between every pair.
+SLOT_PITCH = 88
 album.add(
     "slots_2",
-    shape(
-        rounded(12, 16, 272, 96, 10) + "".join(rounded(20 + 88 * slot, 30, 80, 74, 6) for slot in range(3)), "wood thin"
-    ),
-    grid(25, 1, 10, 0, stroke("M28 17v7", "ink", 1.5)),
+    grid(3, 1, SLOT_PITCH, 0, shape(rounded(16, 16, SLOT_PITCH, 96, 5) + rounded(20, 30, 80, 74, 6), "wood thin")),
+    grid(24, 1, SLOT_PITCH / 8, 0, stroke("M21.5 18v6", "ink", 1.5)),
     size=(300, 134),
 )
 album.add("slots_1", grid(3, 1, 75, 0, solid(rounded(3, 3, 72, 70, 10), "cream", weight=4)), size=(228, 76))

@@ -170,7 +170,7 @@ def doodles(colour):
             + circle(1146, 632, 9),
             colour,
         ),
-        put(190, 650, words(0, 0, 30, "2 + 2 = run", colour), turn=-6),
+        put(122, 662, words(0, 0, 30, "2 + 2 = run", colour), turn=-6),
         put(190, 80, words(0, 0, 26, "7 × 8 = ?", colour), turn=-8),
     ]
 
