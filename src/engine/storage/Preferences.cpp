@@ -93,6 +93,8 @@ void Save() {
 }
 
 void Begin() {
+    // A write that was killed half-way left its temporary file, and no one else will take it away.
+    ClearStaleTemporaries(Application::DataFolder());
     changed = false;
     failureReported = false;
     nextWrite = 0;

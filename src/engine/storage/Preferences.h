@@ -22,7 +22,8 @@ void Save();
 
 // The engine's side.
 
-/// Reads the data folder's file. One that is damaged is set aside, not overwritten.
+/// Reads the data folder's file. One that is damaged is set aside, not overwritten. Clears the temporary files of
+/// writes that were cut off.
 void Begin();
 void SaveWhenDue();
 
