@@ -19,6 +19,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 /// Writes what has changed now. A failure is logged once, and the values stay for another try.
 void Save();
+/// Why the values could not be written, until a write succeeds; empty while they are on the disk.
+const std::string& WriteFailure();
 
 // The engine's side.
 

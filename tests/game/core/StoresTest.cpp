@@ -44,6 +44,7 @@ TEST_F(Stores, AFailedWriteIsReportedOnceAndLosesNothing) {
     Settings::SetInt("Level", 3);
     StepSeconds(4);
     EXPECT_EQ(TakeFailures().size(), 1);
+    EXPECT_TRUE(Shows("Your settings cannot be saved"));
     std::filesystem::remove_all(file);
     Relaunch();
     EXPECT_EQ(Settings::GetInt("Level", 0), 3);
