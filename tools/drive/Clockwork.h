@@ -21,6 +21,8 @@ public:
     std::set<std::string> started;
     /// Called in each frame, where it could be drawn.
     std::function<void()> draw;
+    /// Starts the game again, on the same data folder, as a player would once it has ended itself.
+    std::function<void()> relaunch;
 
     explicit Clockwork(bool realTime = false);
 

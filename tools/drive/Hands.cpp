@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Inspection.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr Key kForwardKey = Key::W;
 constexpr Key kInteractKey = Key::E;
+constexpr Key kLogKey = Key::F8;
+constexpr std::string_view kLogWindow = "Screen Logging Trace/Console";
 
 const Object& Eye() {
     const Ref<Camera> camera = Camera::Main();
@@ -161,12 +164,20 @@ void Hands::Fumble(float seconds, uint32_t seed) {
     const auto fraction = [&] { return static_cast<float>(below(1000)) / 1000; };
     const auto anyKey = [&] {
         const Key key = Key::None + static_cast<int>(1 + below(kKeyNames.size() - 1));
-        return key == Key::F8 ? Key::Escape : key;  // the log window rightly answers nonsense with an error
+        return key == kLogKey ? Key::Escape : key;
     };
     constexpr std::array kUsual{Key::W, Key::W,         Key::W,      Key::A,     Key::D,
                                 Key::E, Key::LeftShift, Key::Mouse1, Key::Return};
     const double end = Time::UnscaledNow() + seconds;
-    while (Time::UnscaledNow() < end && !Application::IsQuitting() && clock.failures.empty()) {
+    while (Time::UnscaledNow() < end && clock.failures.empty()) {
+        // Quitting through the menus is fair play; the rest of the time goes to a new launch.
+        if (Application::IsQuitting()) {
+            if (!clock.relaunch) break;
+            clock.relaunch();
+            continue;
+        }
+        // The log window's command line rightly answers nonsense with an error.
+        if (const Ref<Object> log = LookUp(kLogWindow); log && log->IsActive()) Press(kLogKey);
         const std::vector<std::string> texts = Ui::VisibleTexts();
         const Refs<Object> labels = texts.empty() ? Refs<Object>() : Ui::ShowingText(texts[below(texts.size())]);
         switch (below(8)) {

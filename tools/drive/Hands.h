@@ -21,7 +21,7 @@ public:
     /// Steers along the navigation mesh and opens doors, until no further than `slack` from the goal. Being carried
     /// off, or a change of scene, ends the walk too.
     void Walk(const std::function<Vec3()>& goal, float slack);
-    /// Random keys, clicks and looks.
+    /// Random keys, clicks and looks. When the game ends itself, it is started again for the time that is left.
     void Fumble(float seconds, uint32_t seed);
 
 private:

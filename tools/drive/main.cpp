@@ -35,7 +35,7 @@ Act as a player
   aim PATH                 turn to face it
   walk PATH [DISTANCE]     along the navigation mesh, opening doors, until that near (6)
   walk X Y Z
-  fumble SECONDS [SEED]    random keys, clicks and looks
+  fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
 Arrange
   load SCENE
   pref KEY VALUE           1 is a whole number or a flag, 1.0 a float, anything else a text
@@ -90,9 +90,16 @@ int Drive(CommandLine& line) {
     std::ifstream file(name);
     if (!name.empty() && !file) throw Error(format("{} cannot be read.", name));
 
-    Application::Begin(options);
-    Scenes::Load(Scenes::kFirstScene);
-    clock.Step();
+    const auto launch = [&] {
+        Application::Begin(options);
+        Scenes::Load(Scenes::kFirstScene);
+        clock.Step();
+    };
+    clock.relaunch = [&] {
+        Application::End();
+        launch();
+    };
+    launch();
     int status = EXIT_SUCCESS;
     try {
         Script(clock).Run(name.empty() ? std::cin : file, name.empty() ? "input" : name);

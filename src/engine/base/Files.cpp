@@ -1,10 +1,12 @@
 #include "engine/base/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,44 @@ bool WriteAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
+}
+
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+Path TemporaryFor(const Path& path, pid_t writer) {
+    return format("{}.{}{}", path.string(), writer, kTemporaryEnd);
+}
+
+/// The process that was writing the temporary file, if the name is one that `TemporaryFor` gives.
+std::optional<pid_t> WriterOf(const Path& file) {
+    const std::string whole = file.filename();
+    std::string_view name = whole;
+    if (!name.ends_with(kTemporaryEnd)) return std::nullopt;
+    name.remove_suffix(kTemporaryEnd.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view number = name.substr(dot + 1);
+    if (!std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) return std::nullopt;
+    const std::optional<int> writer = ParseInt(number);
+    return writer && *writer > 0 ? writer : std::nullopt;
+}
+
+bool IsRunning(pid_t process) {
+    return process == getpid() || kill(process, 0) == 0 || errno != ESRCH;
+}
+
+void ClearStaleIn(const Path& folder, int depth) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::file_status status = entry->symlink_status(error);
+        if (error) break;
+        if (std::filesystem::is_directory(status) && depth > 0) ClearStaleIn(entry->path(), depth - 1);
+        if (!std::filesystem::is_regular_file(status)) continue;
+        const std::optional<pid_t> writer = WriterOf(entry->path());
+        if (writer && !IsRunning(*writer)) std::filesystem::remove(entry->path(), error);
+        error.clear();
+    }
 }
 
 /// Makes a rename inside the folder survive a power cut.
@@ -53,7 +93,7 @@ FileTimes TimesOf(const Path& path) {
 void WriteFile(const Path& path, std::string_view bytes, FileAccess access) {
     std::error_code ignored;  // a folder that cannot be made shows when the file is opened
     std::filesystem::create_directories(path.parent_path(), ignored);
-    const Path temporary = format("{}.{}.tmp", path.string(), getpid());
+    const Path temporary = TemporaryFor(path, getpid());
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
                           access == FileAccess::OwnerOnly ? 0600 : 0666);
     const bool written =
@@ -65,6 +105,10 @@ void WriteFile(const Path& path, std::string_view bytes, FileAccess access) {
         throw Error(format("Could not write {}: {}", path.string(), std::strerror(reason)));
     }
     SyncFolder(path.parent_path());
+}
+
+void ClearStaleTemporaries(const Path& folder) {
+    ClearStaleIn(folder, 1);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -27,6 +27,11 @@ enum class FileAccess { Anyone, OwnerOnly };
 /// whole. Makes missing folders. Throws `Error`.
 void WriteFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::Anyone);
 
+/// Removes the temporary files that `WriteFile` left in `folder`, and in the folders directly inside it, when the
+/// program that was writing them was killed. A file is taken only if it bears that name's mark and no process of its
+/// number runs.
+void ClearStaleTemporaries(const Path& folder);
+
 /// A fresh folder that goes, with all it holds, when this does.
 class TemporaryFolder {
 public:

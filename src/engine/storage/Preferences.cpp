@@ -18,7 +18,7 @@ constexpr const char* kSecretKey = "AccountSession";
 
 Json values = Json::object();
 bool changed = false;
-bool failureReported = false;
+std::string failure;
 double nextWrite = 0;
 
 Path FilePath() {
@@ -86,15 +86,22 @@ void Save() {
     try {
         WriteFile(FilePath(), values.dump(1, ' ', false, Json::error_handler_t::replace), FileAccess::OwnerOnly);
         changed = false;
-        failureReported = false;
-    } catch (const std::exception& failure) {
-        if (!std::exchange(failureReported, true)) Log::Exception(failure);
+        failure.clear();
+    } catch (const std::exception& refused) {
+        if (failure.empty()) Log::Exception(refused);
+        failure = refused.what();
     }
 }
 
+const std::string& WriteFailure() {
+    return failure;
+}
+
 void Begin() {
+    // A write that was killed half-way left its temporary file, and no one else will take it away.
+    ClearStaleTemporaries(Application::DataFolder());
     changed = false;
-    failureReported = false;
+    failure.clear();
     nextWrite = 0;
     std::error_code ignored;
     const bool exists = std::filesystem::exists(FilePath(), ignored);

@@ -19,10 +19,13 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 /// Writes what has changed now. A failure is logged once, and the values stay for another try.
 void Save();
+/// Why the values could not be written, until a write succeeds; empty while they are on the disk.
+const std::string& WriteFailure();
 
 // The engine's side.
 
-/// Reads the data folder's file. One that is damaged is set aside, not overwritten.
+/// Reads the data folder's file. One that is damaged is set aside, not overwritten. Clears the temporary files of
+/// writes that were cut off.
 void Begin();
 void SaveWhenDue();
 

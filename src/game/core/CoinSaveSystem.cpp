@@ -16,7 +16,8 @@ constexpr int kFirstBalance = 500;
 /// Set before the old file is deleted, since that may fail.
 constexpr std::string_view kImportedKey = "CoinDataImported";
 
-void ImportOldFile(const Path& file) {
+/// False while the file must stay: until the preferences reach the disk, it is all there is of the coins.
+bool ImportOldFile(const Path& file) {
     if (!Settings::GetBool(kImportedKey, false)) {
         const Nrbf::Record record = Nrbf::Read(ReadFile(file).value_or(""));
         if (record.className != "CoinData") throw Error("The file holds no coins.");
@@ -24,14 +25,16 @@ void ImportOldFile(const Path& file) {
         Settings::SetBool(kImportedKey, true);
         Preferences::Save();
     }
+    if (!Preferences::WriteFailure().empty()) return false;
     std::filesystem::remove(file);
     console::warn(format("{} is obsolete, and was moved into the preference store.", file.string()));
+    return true;
 }
 
 void RetireOldFolder() {
     const Path folder = Application::DataFolder() / "Data";
     if (!std::filesystem::is_directory(folder)) return;
-    if (const Path file = folder / "CoinData.bin"; std::filesystem::exists(file)) ImportOldFile(file);
+    if (const Path file = folder / "CoinData.bin"; std::filesystem::exists(file) && !ImportOldFile(file)) return;
     console::log(format("Data folder | {} | is obsolete, deleting", folder.string()));
     std::filesystem::remove(folder);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "game/Platforms/Controller.h"
 #include "game/Platforms/PlatTools.h"
 #include "game/core/ConsoleTraceInGame.h"
@@ -30,6 +31,7 @@ constexpr auto kGroupVolumes =
     std::to_array<std::string_view>({"MusicVolume", "SoundVolume", "CharacterVolume", "AmbienceVolume"});
 /// The share of each frame's length in the smoothed one.
 constexpr float kFrameSmoothing = 0.1f;
+constexpr float kWriteFailureSeconds = 10;
 
 void ApplyStoredVolume(std::string_view name) {
     InputManager::ApplyVolume(name, Settings::GetFloat(format("Volume_{}", name), 1));
@@ -78,6 +80,13 @@ void InputManager::Awake() {
 }
 
 void InputManager::Update() {
+    if (const std::string& failure = Preferences::WriteFailure(); failure != shownWriteFailure) {
+        shownWriteFailure = failure;
+        if (!failure.empty()) {
+            DisplayEvent("Your settings cannot be saved, and last only until the game is closed.\n" + failure, kRed,
+                         kWriteFailureSeconds);
+        }
+    }
     deltaTime += (Time::UnscaledDelta() - deltaTime) * kFrameSmoothing;
     Stats = format("FPS: {}", CeilToInt(1 / deltaTime));
     const Ref<Client> client = MultiplayerManager::instance ? MultiplayerManager::instance->client : nullptr;

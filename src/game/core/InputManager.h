@@ -79,6 +79,7 @@ public:
 
 private:
     float deltaTime = 0;  ///< the frame time, smoothed
+    std::string shownWriteFailure;
 };
 
 }  // namespace zt

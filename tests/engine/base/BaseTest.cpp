@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Color.h"
 #include "engine/base/Error.h"
@@ -65,6 +67,34 @@ TEST(CheckedWrite, ReplacesAFileWholeOrLeavesNothingBehind) {
 
     EXPECT_THROW(WriteFile(folder.Location() / "new", "a folder is in the way"), Error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Location()), {}), 1);
+}
+
+TEST(CheckedWrite, ClearsOnlyTheStaleTemporariesOfItsOwnWrites) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const TemporaryFolder folder;
+    const struct {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {format("preferences.json.{}.tmp", gone), false},
+        {format("Saves/slot.sav.{}.tmp", gone), false},
+        {format("Saves/deeper/slot.sav.{}.tmp", gone), true},
+        {format("being-written.{}.tmp", getppid()), true},
+        {"preferences.json", true},
+        {"notes.tmp", true},
+        {format(".{}.tmp", gone), true},
+        {format("file.+{}.tmp", gone), true},
+        {format("file.{}.tmp.old", gone), true},
+    };
+    for (const auto& file : cases) WriteFile(folder.Location() / file.name, "");
+    std::filesystem::create_directories(folder.Location() / format("a-folder.{}.tmp", gone));
+    ClearStaleTemporaries(folder.Location());
+    for (const auto& file : cases)
+        EXPECT_EQ(std::filesystem::exists(folder.Location() / file.name), file.stays) << file.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Location() / format("a-folder.{}.tmp", gone)));
 }
 
 }  // namespace

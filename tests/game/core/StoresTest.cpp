@@ -42,11 +42,18 @@ TEST_F(Stores, AFailedWriteIsReportedOnceAndLosesNothing) {
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "obstacle");
     Settings::SetInt("Level", 3);
+    const Path coins = dataFolder.Location() / "Data/CoinData.bin";
+    WriteFile(coins, Nrbf::Write({"CoinData", {{"coins", 1234}}}));
+    EXPECT_EQ(CoinSaveSystem::Load(), 1234);
+    EXPECT_TRUE(std::filesystem::exists(coins)) << "the old file is all there is of the coins";
     StepSeconds(4);
     EXPECT_EQ(TakeFailures().size(), 1);
+    EXPECT_TRUE(Shows("Your settings cannot be saved"));
     std::filesystem::remove_all(file);
     Relaunch();
     EXPECT_EQ(Settings::GetInt("Level", 0), 3);
+    EXPECT_EQ(CoinSaveSystem::Load(), 1234);
+    EXPECT_FALSE(std::filesystem::exists(coins));
 }
 
 TEST_F(Stores, IniLinesAreTakenExactly) {
