@@ -37,6 +37,8 @@ SDL_Cursor* CreateCursor(std::string_view picture, glm::ivec2 hotspot) {
     const std::string file = Content::Read(format("pictures/{}.png", picture));
     int width = 0;
     int height = 0;
+    // Pictures for the GPU are decoded bottom row first on this thread too; a cursor is top row first.
+    stbi_set_flip_vertically_on_load_thread(0);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
                               &height, nullptr, kChannels),

@@ -53,7 +53,7 @@ void RequireWindow(Uint32 flags) {
 void SetIcon() {
     const std::string file = Content::Read("pictures/ui/app_icon.png");
     int width = 0, height = 0;
-    stbi_set_flip_vertically_on_load(0);
+    stbi_set_flip_vertically_on_load_thread(0);
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
                                             static_cast<int>(file.size()), &width, &height, nullptr, 4);
     SDL_Surface* icon =
