@@ -25,7 +25,7 @@ using SchoolSaves::PlayerData;
 using SchoolSaves::SaveXML;
 
 Refs<NPC> Characters() {
-    return FindObject("Characters")->GetAllInChildren<NPC>(Inactive::Include);
+    return FindObject("Characters", Inactive::Include)->GetAllInChildren<NPC>(Inactive::Include);
 }
 
 Refs<EntranceScript> ExitsOf(const GameControllerScript& gc) {
