@@ -71,9 +71,11 @@ album.add(
 )
 album.add("store", checks("yellow", "paper", 64), grid(4, 4, 64, 64, shape("M32 24l8 8-8 8-8-8z", "blue")), joints(64))
 album.add("machine_room", fill("slate"), grid(8, 8, 32, 32, stroke("M4 12l8-8M20 20l8 8", "grey", 4)), joints(128))
+# Diamonds, not squares: a dark and purple checker would read as a picture that failed to load.
 album.add(
     "mystery",
-    checks("night", "purple", 64),
+    fill("night"),
+    grid(4, 4, 64, 64, shape("M32 2l30 30-30 30-30-30z", "purple")),
     grid(2, 2, 128, 128, star(32, 32, 16, "yellow"), sparkle(96, 96, 14, "magenta")),
 )
 album.add("party", checks("lilac", "pink", 64), confetti(70))

@@ -270,11 +270,12 @@ def schoolyard(ground=True):
         tree(90, 650, 1.35),
         tree(1236, 680, 1.15),
         icon(1110, 686, notebooks["math"], 0.45, 70),
-        [
-            [around(x, y, 5, dot(0, -7, 5, "white")), dot(x, y, 4, "yellow")]
-            for x, y in ((240, 670), (330, 640), (420, 690), (1180, 700))
-        ],
+        daisies((240, 670), (330, 640), (420, 690), (1180, 700)),
     ]
+
+
+def daisies(*spots):
+    return [[around(x, y, 5, dot(0, -7, 5, "white")), dot(x, y, 4, "yellow")] for x, y in spots]
 
 
 def haze(width):
@@ -282,21 +283,45 @@ def haze(width):
 
 
 album.add("backdrop_school", box(0, 0, 1280, 720, "sky"), haze(1280), schoolyard(), size=SCREEN)
+WIDE = (1920, 720)
+
+
+def countryside(clouds, hill, grass):
+    """Sky, two clouds and the two hills, whose ends lie flat at 470 and 600, so that such pictures can meet."""
+    return [
+        box(0, 0, *WIDE, "sky"),
+        haze(WIDE[0]),
+        [cloud(*spot) for spot in clouds],
+        shape(f"M-10 470{hill}V730H-10z", "lime line"),
+        shape(f"M-10 600{grass}V730H-10z", "green line"),
+    ]
+
+
 # The same 320 wider at each side, for windows wider than 16:9; its edges hold only sky, hills and a tree.
 album.add(
     "backdrop_school_wide",
-    box(0, 0, 1920, 720, "sky"),
-    haze(1920),
-    cloud(150, 150, 0.9),
-    cloud(1790, 110, 0.8),
-    shape("M-10 470C100 470 200 580 310 520Q510 410 750 490T1610 450C1765 420 1850 440 1930 470V730H-10z", "lime line"),
-    shape("M-10 600C100 600 200 600 310 590Q950 540 1610 590C1740 600 1850 600 1930 600V730H-10z", "green line"),
+    countryside(
+        ((150, 150, 0.9), (1790, 110, 0.8)),
+        "C100 470 200 580 310 520Q510 410 750 490T1610 450C1765 420 1830 470 1930 470",
+        "C100 600 200 600 310 590Q950 540 1610 590C1740 600 1850 600 1930 600",
+    ),
     grid(26, 1, 32, 0, PICKET),
+    put(1536, 0, grid(12, 1, 32, 0, PICKET)),
     tree(1770, 660, 1.25),
     put(320, 0, schoolyard(ground=False)),
-    [
-        [around(x, y, 5, dot(0, -7, 5, "white")), dot(x, y, 4, "yellow")]
-        for x, y in ((70, 690), (1650, 680), (1880, 700))
-    ],
-    size=(1920, 720),
+    daisies((70, 690), (1650, 680), (1880, 700)),
+    size=WIDE,
+)
+# What lies on either side of the wide one, repeated as far as a window reaches: its ends meet each other and the
+# wide one's without a seam, and it holds no sun and no school.
+album.add(
+    "backdrop_school_field",
+    countryside(
+        ((420, 120, 0.8), (1380, 80, 1.0)), "C200 470 380 400 640 430S1100 520 1340 480 1720 470 1930 470", "H1930"
+    ),
+    grid(60, 1, 32, 0, PICKET),
+    tree(700, 670, 1.2),
+    tree(1500, 650, 0.95),
+    daisies((160, 680), (420, 700), (1020, 670), (1240, 705), (1760, 690)),
+    size=WIDE,
 )

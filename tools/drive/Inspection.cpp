@@ -4,6 +4,7 @@
 #include "engine/scene/Signal.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Ui.h"
 #include "game/core/Settings.h"
 
 namespace zt::drive {
@@ -110,6 +111,17 @@ std::string DescribeTree(const Object& object, int levels) {
     std::string text;
     AppendTree(text, object, levels, 0);
     return text;
+}
+
+std::optional<Box> ScreenBox(std::string_view pathOrText) {
+    Ref<Object> widget = LookUp(pathOrText);
+    if (!widget) {
+        const Refs<Object> showing = Ui::ShowingText(pathOrText);
+        if (showing.empty()) return std::nullopt;
+        widget = showing.front();
+    }
+    if (!Ui::ScreenCenter(*widget)) return std::nullopt;
+    return Area::Of(*widget).OnScreen();
 }
 
 }  // namespace zt::drive

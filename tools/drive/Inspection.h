@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Area.h"
 
 /// Reading and writing the game's state by name. Faults throw `Error`.
 namespace zt::drive {
@@ -23,5 +24,8 @@ std::string GetPreference(std::string_view key);
 bool Compare(std::string_view actual, std::string_view relation, std::string_view expected);
 
 std::string DescribeTree(const Object& object, int levels);
+
+/// The pixels that a widget covers: one at that path, or else the topmost that shows that text. None when it is hidden.
+std::optional<Box> ScreenBox(std::string_view pathOrText);
 
 }  // namespace zt::drive

@@ -158,6 +158,13 @@ Script::Verdict Script::Check(Arguments check) {
     if (kind == "pref" && rest.size() >= 2) {
         return {Compare(GetPreference(rest[0]), "==", Joined(rest.subspan(1))), GetPreference(rest[0])};
     }
+    if (kind == "apart" && rest.size() == 2) {
+        const auto first = ScreenBox(rest[0]), second = ScreenBox(rest[1]);
+        if (!first || !second) return {false, format("\"{}\" is not shown", first ? rest[1] : rest[0])};
+        const Box common = first->Within(*second);
+        const bool apart = common.min.x >= common.max.x || common.min.y >= common.max.y;
+        return {apart, format("they share {:.0f} by {:.0f} pixels", common.Size().x, common.Size().y)};
+    }
     if (kind == "get" && rest.size() >= 4) {
         if (!LookUp(rest[0])) return {false, "no such object"};
         const std::string value = GetField(Require(rest[0]), rest[1]);

@@ -55,6 +55,7 @@ where CHECK is one of these, or "not" and one of these
   error TEXT               it was logged, and is now forgiven with whatever was logged beside it
   pref KEY VALUE
   get PATH Class.field OP VALUE      OP is one of == != < <= > >= contains
+  apart A B                on the screen they share no pixel; each is a PATH, or else a TEXT that shows
   quit                     the game has ended itself
 )";
 

@@ -16,28 +16,12 @@ std::string MemberName(Source source) {
     return Codec<Source>::Print(source);
 }
 
-/// Empty when nothing on the pad is bound.
-std::string PadName(const AxisBindings& bound) {
-    if (bound.controllerAxisTrigger != ControllerTriggers::None) {
-        return MemberName(bound.controllerAxisTrigger) + " Trigger";
-    }
-    if (bound.controllerDPad != ControllerDPad::None) {
-        return std::string(kDPadNames.at(static_cast<size_t>(bound.controllerDPad)));
-    }
-    if (bound.controllerStick != ControllerSticks::None) {
-        return std::string(kStickNames.at(static_cast<size_t>(bound.controllerStick)));
-    }
-    if (bound.controllerButtons != ControllerButtons::None) return "Button " + MemberName(bound.controllerButtons);
-    if (bound.controllerBumpers != ControllerBumpers::None) return MemberName(bound.controllerBumpers) + " Bumper";
-    return "";
-}
-
 std::string MouseName(MouseButton button) {
     if (button >= MouseButton::Mouse4) return format("Mouse {}", static_cast<int>(button) - 1);
     return MemberName(button) + " Mouse Button";
 }
 
-std::string KeyName(Key key) {
+std::string NameOfKey(Key key) {
     if (key >= Key::Alpha0 && key <= Key::Alpha9) return {NameOf(key).back()};
     return std::string(key == Key::Return ? "Enter" : NameOf(key));
 }
@@ -46,11 +30,30 @@ std::string KeyName(Key key) {
 
 std::string AxisBindings::DisplayName(bool isAlt) const {
     if (GamePadController::IsAnyGamepadConnected()) {
-        if (std::string name = PadName(*this); !name.empty()) return name;
+        if (std::string name = PadName(); !name.empty()) return name;
     }
+    return KeyName(isAlt);
+}
+
+std::string AxisBindings::KeyName(bool isAlt) const {
     const Key key = isAlt ? negativeAxisKey : positiveAxisKey;
     const MouseButton button = isAlt ? alternativeMouseButton : mouseButton;
-    return key == Key::None && button != MouseButton::None ? MouseName(button) : KeyName(key);
+    return key == Key::None && button != MouseButton::None ? MouseName(button) : NameOfKey(key);
+}
+
+std::string AxisBindings::PadName() const {
+    if (controllerAxisTrigger != ControllerTriggers::None) {
+        return MemberName(controllerAxisTrigger) + " Trigger";
+    }
+    if (controllerDPad != ControllerDPad::None) {
+        return std::string(kDPadNames.at(static_cast<size_t>(controllerDPad)));
+    }
+    if (controllerStick != ControllerSticks::None) {
+        return std::string(kStickNames.at(static_cast<size_t>(controllerStick)));
+    }
+    if (controllerButtons != ControllerButtons::None) return "Button " + MemberName(controllerButtons);
+    if (controllerBumpers != ControllerBumpers::None) return MemberName(controllerBumpers) + " Bumper";
+    return "";
 }
 
 }  // namespace zt

@@ -26,6 +26,10 @@ struct AxisBindings {
 
     /// As a prompt shows a slot; the pad's binding while one is connected.
     std::string DisplayName(bool isAlt) const;
+    /// The slot's key or mouse button, pad or none.
+    std::string KeyName(bool isAlt) const;
+    /// Empty when nothing on the pad is bound.
+    std::string PadName() const;
 };
 
 }  // namespace zt

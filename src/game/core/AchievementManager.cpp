@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Xml.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,8 @@ struct Grade {
 constexpr auto kGrades = std::to_array<Grade>(
     {{kGrey, 50}, {{0.9098f, 0.9098f, 0.9098f}, 100}, {{0, 1, 1}, 200}, {{1, 0, 1}, 350}, {kYellow, 500}});
 constexpr int kLegendaryPrizeItem = 12;
+/// How long a card stays, as long as its animation; a card earned meanwhile waits for it.
+constexpr float kCardSeconds = 5.9f;
 
 /// Null for no rarity.
 const Grade* GradeOf(Rarity rarity) {
@@ -117,11 +120,8 @@ void AchievementManager::Earn(Achievements id, bool receiveCoins) {
     if (!Instance || HasEarned(id)) return;
     Settings::SetBool(KeyOf(id), true);
     const Achievement& achievement = EntryOf(id);
-    if (receiveCoins) {
-        PlayFanfare(Instance->winClip);
-        if (GameJoltManager::Instance) GameJoltManager::Achieve(achievement.TrophyId);
-    }
-    Instance->Celebrate(achievement, receiveCoins ? PayFor(achievement.RareType) : 0);
+    if (receiveCoins && GameJoltManager::Instance) GameJoltManager::Achieve(achievement.TrophyId);
+    Instance->Celebrate({achievement, receiveCoins ? PayFor(achievement.RareType) : 0, receiveCoins});
 }
 
 bool AchievementManager::HasEarned(Achievements id) {
@@ -147,13 +147,36 @@ void AchievementManager::AddCoins(int coins) {
     }
 }
 
-void AchievementManager::Celebrate(const Achievement& achievement, int coins) {
+void AchievementManager::HoldCards(float seconds) {
+    if (Instance) Instance->heldUntil = std::max(Instance->heldUntil, Time::UnscaledNow() + seconds);
+}
+
+void AchievementManager::Celebrate(Card card) {
+    cards.push_back(std::move(card));
+    if (!showing.IsRunning()) showing = StartRoutine(ShowCards());
+}
+
+/// Waits a frame before the first card, so that what comes on in the frame it was earned can hold it.
+Routine AchievementManager::ShowCards() {
+    co_await NextFrame();
+    while (!cards.empty()) {
+        co_await Until([this] { return Time::UnscaledNow() >= heldUntil; });
+        const Card card = std::move(cards.front());
+        cards.pop_front();
+        Show(card);
+        co_await RealSeconds(kCardSeconds);
+    }
+}
+
+void AchievementManager::Show(const Card& card) {
+    const Achievement& achievement = card.achievement;
+    if (card.fanfare) PlayFanfare(winClip);
     achievementImage->image = achievement.image;
     achievementText->text = achievement.name;
     achievementDesc->text = achievement.description;
     achievementTypeText->text = ToUpper(Codec<Rarity>::Print(achievement.RareType));
     achievementTypeText->color = GetAchievementColorType(achievement.RareType);
-    coinsText->text = format("+{} Coins", coins);
+    coinsText->text = format("+{} Coins", card.coins);
     anim->SetTrigger("trigger");
 }
 

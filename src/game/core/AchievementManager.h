@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,7 +30,7 @@ constexpr auto EnumNames(Achievements) {
 }
 // clang-format on
 
-/// Keeps which achievements are earned, shows each as it comes and pays its reward. The table is
+/// Keeps which achievements are earned, shows each in turn and pays its reward. The table is
 /// "text/achievements.xml".
 class AchievementManager : public Component {
 public:
@@ -67,9 +68,26 @@ public:
     static void RemoveEarned(Achievements id);
     static Color GetAchievementColorType(AchievementType rarity);
     static void AddCoins(int coins);
+    /// Cards earned meanwhile wait until this many real seconds from now, so that they cover nothing the player
+    /// is reading.
+    static void HoldCards(float seconds);
 
 private:
-    void Celebrate(const Achievement& achievement, int coins);
+    struct Card {
+        Achievement achievement;
+        int coins = 0;
+        bool fanfare = false;
+    };
+
+    /// Those waiting for the one on the screen, or for the hold.
+    std::deque<Card> cards;
+    RoutineHandle showing;
+    /// On the unscaled clock.
+    double heldUntil = 0;
+
+    void Celebrate(Card card);
+    Routine ShowCards();
+    void Show(const Card& card);
     static void TakeTrophies(const nlohmann::json& answer);
 };
 

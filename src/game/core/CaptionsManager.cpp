@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,13 @@ constexpr std::string_view kDoorSetting = "EnableDoorCaptions";
 constexpr float kCircleRadius = 155.55556f;
 /// A caption is fully opaque from this nearness on.
 constexpr float kOpaqueNearness = 0.9f;
+/// However far its sound, a caption that can be heard at all stays this readable on any wall.
+constexpr float kLeastOpacity = 0.85f;
+constexpr float kLeastScale = 0.8f;
+/// Between captions that would cover one another, in canvas units.
+constexpr float kLineGap = 4;
+/// Kept for the HUD's rows of counters, items and gauges when a caption must move off its place.
+constexpr Vec4 kHudBands{0, 64, 0, 64};
 constexpr float kLowestPitch = 0.1f;
 
 std::string KeyOf(const Object& speaker, std::string_view clipName) {
@@ -55,7 +63,7 @@ void NameDoors(bool apart) {
     }
 }
 
-/// Ahead is the top of the circle.
+/// Ahead is the top of the circle. A sound out of hearing has no caption to show.
 void Place(Object& view, const AudioSource& source) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
@@ -63,8 +71,51 @@ void Place(Object& view, const AudioSource& source) {
     const Vec3 away = camera->Position() - source.Position();
     const float angle = std::atan2(away.z, away.x) + glm::radians(camera->object.EulerAngles().y + 180);
     view.Get<Rect>()->anchoredPosition = Vec2(std::cos(angle), std::sin(angle)) * kCircleRadius;
-    view.Get<CanvasGroup>()->alpha = Clamp01(nearness / kOpaqueNearness);
-    view.SetLocalScale({nearness, nearness, 1});
+    const bool heard = nearness > 0;
+    view.Get<CanvasGroup>()->alpha = heard ? Lerp(kLeastOpacity, 1.0f, Clamp01(nearness / kOpaqueNearness)) : 0;
+    const float scale = heard ? Lerp(kLeastScale, 1.0f, nearness) : 0;
+    view.SetLocalScale({scale, scale, 1});
+}
+
+Box Around(Vec2 centre, Vec2 size) {
+    return {centre - size / 2.0f, centre + size / 2.0f};
+}
+
+bool Meet(const Box& one, const Box& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y + kLineGap &&
+           other.min.y < one.max.y + kLineGap;
+}
+
+/// The box moved up or down just far enough to meet none of `taken`. Each move passes one box for good, so this ends.
+Box Settle(Box box, const std::vector<Box>& taken, bool upwards) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Box& other : taken) {
+            if (!Meet(box, other)) continue;
+            const float shift = upwards ? other.max.y + kLineGap - box.min.y : other.min.y - kLineGap - box.max.y;
+            box.min.y += shift;
+            box.max.y += shift;
+            moved = true;
+        }
+    }
+    return box;
+}
+
+/// Gives each caption a line of its own: one that would cover another takes the nearest free line above or below
+/// it that is on the screen, and the earlier keeps its place. `taken` starts with what they must all keep clear of.
+void Unstack(const std::vector<Object*>& views, std::vector<Box> taken, const Box& screen) {
+    for (Object* view : views) {
+        Rect& rect = *view->Get<Rect>();
+        const Box box = Around(rect.anchoredPosition, rect.sizeDelta * Vec2(view->LocalScale()));
+        const Box above = Settle(box, taken, true);
+        const Box below = Settle(box, taken, false);
+        const bool aboveFits = above.max.y <= screen.max.y;
+        const bool belowFits = below.min.y >= screen.min.y;
+        const bool nearerAbove = above.min.y - box.min.y <= box.min.y - below.min.y;
+        const Box& settled = aboveFits && (nearerAbove || !belowFits) ? above : below;
+        rect.anchoredPosition.y = settled.At(Vec2(0.5f)).y;
+        taken.push_back(settled);
+    }
 }
 
 }  // namespace
@@ -120,11 +171,30 @@ void CaptionsManager::FixedUpdate() {
 }
 
 void CaptionsManager::LateUpdate() {
+    std::vector<const Caption*> circling;
     for (const Captions* captions : {&AudioSourceAndClips, &AudioOneShots}) {
         for (const auto& [key, caption] : *captions) {
-            if (caption.circles && caption.view && caption.source) Place(*caption.view, *caption.source);
+            if (!caption.circles || !caption.view || !caption.source) continue;
+            Place(*caption.view, *caption.source);
+            circling.push_back(&caption);
         }
     }
+    std::ranges::sort(circling, {}, &Caption::shown);
+    std::vector<Object*> views;
+    for (const Caption* caption : circling) views.push_back(caption->view.Pointer());
+    std::vector<Box> taken;
+    if (const std::optional<Box> list = ListBox()) taken.push_back(*list);
+    Unstack(views, std::move(taken), Area::Of(object).box.Inset(kHudBands));
+}
+
+/// In the units of the circle; none while the list is empty.
+std::optional<Box> CaptionsManager::ListBox() const {
+    const Area canvas = Area::Of(object);
+    const Area list = Area::Of(*Captions2DManager);
+    if (list.box.Size().y <= 0) return std::nullopt;
+    const Vec2 one = canvas.ToLocal(list.ToScreen(list.box.min));
+    const Vec2 other = canvas.ToLocal(list.ToScreen(list.box.max));
+    return Box{glm::min(one, other), glm::max(one, other)};
 }
 
 void CaptionsManager::CaptionOneShot(AudioSource& source, const Clip& clip) {
@@ -176,7 +246,7 @@ CaptionsManager::Caption CaptionsManager::Create(AudioSource& source, const std:
     view.SetActive(true);
     view.GetInChildren<Text>()->text = UnescapeCaption(text);
     if (circles) Place(view, source);
-    return {view, source, circles};
+    return {view, source, circles, {}, ++shownCount};
 }
 
 void CaptionsManager::ShowTimed(AudioSource& source, const std::string& tableKey, float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/audio/Clip.h"
 #include "engine/base/Event.h"
@@ -10,6 +11,7 @@
 namespace zt {
 
 class AudioSource;
+struct Box;
 
 /// Shows a caption for every playing sound that has one: circling the screen's centre in the direction of a spatial
 /// sound, in a list for any other. A caption is named by its key: the name of the source's object, ":", the clip's
@@ -52,10 +54,13 @@ private:
         bool circles = false;
         /// Of a timed caption.
         RoutineHandle removal;
+        /// Counts up: an earlier caption keeps its place.
+        int shown = 0;
     };
     using Captions = std::map<std::string, Caption>;
 
     void ApplyDoorSetting(bool enabled);
+    std::optional<Box> ListBox() const;
     Caption Create(AudioSource& source, const std::string& key, const std::string& text);
     void ShowTimed(AudioSource& source, const std::string& tableKey, float seconds);
     Routine ShowLater(Ref<AudioSource> source, std::string key, float duration, float delay);
@@ -69,6 +74,7 @@ private:
     /// The doors' entries, while they are out of the table.
     CaptionItem DoorCaptions;
     bool Initialized = false;
+    int shownCount = 0;
     Subscription watching;
 };
 

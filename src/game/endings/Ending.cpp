@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "game/core/AchievementManager.h"
 #include "game/events/FogScript.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/player/Contacts.h"
@@ -16,12 +17,16 @@ namespace zt {
 const Registration<EndingPassage> endingPassage{"EndingPassage"};
 const Registration<LoggedOnAs> loggedOnAs{"LoggedOnAs"};
 
+/// Long enough to read the sign that greets the player; the card for the last exit waits that long.
+constexpr float kGreetingSeconds = 4;
+
 void Ending::Awake() {
     gc = Find<GameControllerScript>();
     player = gc->player;
 }
 
 void Ending::TakeOver(Vec3 start) {
+    AchievementManager::HoldCards(kGreetingSeconds);
     Camera::Main()->fieldOfView = 60;
     player->SetPosition(start);
     player->SetHudOff();

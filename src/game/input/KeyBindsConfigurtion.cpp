@@ -19,6 +19,17 @@ namespace {
 const Registration<KeyBindsConfigurtion> registration{"KeyBindsConfigurtion"};
 
 constexpr float kErrorSeconds = 30;
+constexpr std::string_view kIdleHint =
+    "Click a binding, then press what should take its place. With a pad plugged in, Main also takes its trigger, "
+    "stick or d-pad.";
+
+/// The row's words, and which of its two slots: in a row that goes two ways, the key for one of them.
+std::string SlotName(const Object& button, bool alt) {
+    const std::string& row = button.Parent()->FindChild("Caption")->Get<Text>()->text;
+    const std::string& way = button.FindChild("Way")->Get<Text>()->text;
+    if (!way.empty()) return format("{}: the key for {}", row, way);
+    return format("{}: the {} binding", row, alt ? "alternative" : "main");
+}
 
 std::optional<KeyBinds::Bind> CaptureFromPad() {
     const GamePadController pad;
@@ -65,8 +76,8 @@ void ReportUnknownAxis(const std::string& name) {
 }  // namespace
 
 void KeyBindsConfigurtion::Describe(Fields& fields) {
-    fields.State("waitingForKey", &KeyBindsConfigurtion::waitingForKey)
-        .Action("ResetKeyBinds", &KeyBindsConfigurtion::ResetKeyBinds);
+    fields.Optional("hint", &KeyBindsConfigurtion::hint).State("waitingForKey", &KeyBindsConfigurtion::waitingForKey);
+    fields.Action("ResetKeyBinds", &KeyBindsConfigurtion::ResetKeyBinds);
 }
 
 void KeyBindsConfigurtion::OnEnable() {
@@ -79,16 +90,40 @@ void KeyBindsConfigurtion::OnDisable() {
     assignment.Stop();
 }
 
+void KeyBindsConfigurtion::Update() {
+    if (hint) hint->text = Hint();
+}
+
+std::string KeyBindsConfigurtion::Hint() const {
+    if (waitingForKey) return format("{}. Press the new key or button.", waitingSlot);
+    for (const KeyBind& row : keyBinds) {
+        for (const bool alt : {false, true}) {
+            const Button& slot = *(alt ? row.alternativeButton : row.mainButton);
+            if (slot.IsHovered())
+                return format("{}. Click it, then press the new key or button.", SlotName(slot.object, alt));
+        }
+    }
+    return std::string(kIdleHint);
+}
+
+/// The key columns name keys and mouse buttons whether or not a pad is plugged in, since the pad has its own.
 void KeyBindsConfigurtion::ShowBinds() const {
     const PlatPlayer& player = PlatTools::GetPlatformPlayer();
     for (const KeyBind& row : keyBinds) {
-        row.mainButton->object.GetInChildren<Text>()->text = player.GetKeyName(row.keyName, false);
-        row.alternativeButton->object.GetInChildren<Text>()->text = player.GetKeyName(row.keyName, true);
+        const Ref<PlatformAxises> axis = GetAxisScript::FindAxis(row.keyName);
+        for (const bool alt : {false, true}) {
+            (alt ? row.alternativeButton : row.mainButton)->object.GetInChildren<Text>()->text =
+                axis ? axis->KeyName(alt) : player.GetKeyName(row.keyName, alt);
+        }
+        const std::string pad = axis ? axis->PadName() : "";
+        if (row.padName) row.padName->text = pad.empty() ? "None" : pad;
     }
 }
 
 void KeyBindsConfigurtion::StartAssignment(const std::string& name, bool alt, Text& textInput) {
-    if (!assignment.IsRunning()) assignment = StartRoutine(Assign(name, alt, textInput));
+    if (assignment.IsRunning()) return;
+    waitingSlot = SlotName(*textInput.object.Parent(), alt);
+    assignment = StartRoutine(Assign(name, alt, textInput));
 }
 
 void KeyBindsConfigurtion::ResetKeyBinds() {

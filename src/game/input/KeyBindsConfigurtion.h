@@ -14,6 +14,8 @@ public:
         std::string keyName;
         Ref<Button> mainButton;
         Ref<Button> alternativeButton;
+        /// What on a pad the input listens to; it is bound through the main slot.
+        Ref<Text> padName;
     };
 
     /// While a screen is shown.
@@ -21,10 +23,13 @@ public:
 
     std::vector<KeyBind> keyBinds;
     bool waitingForKey = false;
+    /// Says what the slot under the pointer is, and what a click on it does.
+    Ref<Text> hint;
 
     static void Describe(Fields& fields);
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     /// Writes every slot's binding on its button.
     void ShowBinds() const;
@@ -34,8 +39,11 @@ public:
 
 private:
     Routine Assign(std::string name, bool alt, Ref<Text> textInput);
+    std::string Hint() const;
 
     RoutineHandle assignment;
+    /// The slot that waits, as the hint names it.
+    std::string waitingSlot;
 };
 
 }  // namespace zt

@@ -20,7 +20,9 @@ void KeybindManager::Update() {
     if (ready || !GetAxisScript::input || !GetAxisScript::input->isReady) return;
     ready = true;
     for (const Ref<Object>& row : rows) {
-        configuration->keyBinds.push_back({row->Name(), Connect(*row, false), Connect(*row, true)});
+        const Ref<Object> pad = row->FindChild("Pad");
+        configuration->keyBinds.push_back(
+            {row->Name(), Connect(*row, false), Connect(*row, true), pad ? pad->Get<Text>() : nullptr});
     }
     configuration->ShowBinds();
 }

@@ -8,7 +8,7 @@ class Button;
 class KeyBindsConfigurtion;
 
 /// Connects the rows of the key-binding screen, and keeps their texts in step with the pad's coming and going.
-/// A row bears its input's name, and has the buttons "Main" and "Alternative".
+/// A row bears its input's name, and has the buttons "Main" and "Alternative" and the text "Pad".
 class KeybindManager : public Component {
 public:
     Ref<KeyBindsConfigurtion> configuration;

@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "game/core/CaptionExtensions.h"
@@ -21,10 +22,12 @@ protected:
         WriteFile(file, "[Captions]\nBeep=*beep*\ndoor_open=*creak*\nAside=Psst");
     }
 
-    AudioSource& Enter() {
+    /// With `more` beside the speaker.
+    AudioSource& Enter(std::string_view more = "") {
         Show(R"(<Object name="Eye"><Camera/></Object><Prefab source="core/Captions" active="1"/>
                 <Object name="Speaker" position="0 0 10"><AudioSource spatial="1" minDistance="10" maxDistance="50"/></Object>
-                <Object name="Door" tag="Door" position="5 0 -20"><AudioSource spatial="1"/></Object>)");
+                <Object name="Door" tag="Door" position="5 0 -20"><AudioSource spatial="1"/></Object>)" +
+             std::string(more));
         return *The("Speaker").Get<AudioSource>();
     }
 
@@ -44,12 +47,37 @@ TEST_F(Captions, OneCirclesTowardItsSoundAndFadesWithDistance) {
     expectAt({-1, 0});
     source.object.SetPosition({-30, 0, 0});
     expectAt({0, -1});
-    EXPECT_NEAR(caption.Get<CanvasGroup>()->alpha, 0.5f / 0.9f, 0.001f);
-    EXPECT_EQ(caption.LocalScale().x, 0.5f);
+    // Half as near: fainter and smaller, but still readable.
+    EXPECT_NEAR(caption.Get<CanvasGroup>()->alpha, 0.85f + 0.15f * 0.5f / 0.9f, 0.001f);
+    EXPECT_NEAR(caption.LocalScale().x, 0.9f, 0.001f);
 
     source.SetRange(30, 30);
     Step();
     EXPECT_EQ(caption.LocalScale().x, 1);
+    source.object.SetPosition({-60, 0, 0});
+    Step();
+    EXPECT_EQ(caption.Get<CanvasGroup>()->alpha, 0);
+}
+
+TEST_F(Captions, ThoseThatWouldMeetTakeLinesOfTheirOwn) {
+    AudioSource& source = Enter(
+        R"(<Object name="Echo" position="0.5 0 10"><AudioSource spatial="1" minDistance="10" maxDistance="50"/></Object>
+            <Object name="Ahead" position="0 0 200"><AudioSource spatial="1" minDistance="10" maxDistance="500"/></Object>
+            <Object name="Radio"><AudioSource/></Object>)");
+    PlayOneShotWC(source, ClipRef("Beep"));
+    Step();
+    const Vec2 first = The("Speaker:Beep").Get<Rect>()->anchoredPosition;
+    for (const char* other : {"Echo", "Ahead", "Radio"}) PlayOneShotWC(*The(other).Get<AudioSource>(), ClipRef("Beep"));
+    Step(2);
+    // The first keeps its place; each later one has found a free line.
+    EXPECT_EQ(The("Speaker:Beep").Get<Rect>()->anchoredPosition, first);
+    const char* names[] = {"Speaker:Beep", "Echo:Beep", "Ahead:Beep", "Radio:Beep"};
+    for (size_t one = 0; one < std::size(names); ++one) {
+        for (size_t other = one + 1; other < std::size(names); ++other) {
+            const Box common = Area::Of(The(names[one])).OnScreen().Within(Area::Of(The(names[other])).OnScreen());
+            EXPECT_TRUE(common.min.x >= common.max.x || common.min.y >= common.max.y) << names[one] << names[other];
+        }
+    }
 }
 
 TEST_F(Captions, ARepeatKeepsOneCaptionUpEvenWhilePaused) {

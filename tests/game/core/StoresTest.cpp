@@ -96,13 +96,24 @@ TEST_F(Stores, AnAchievementPopsUpAndPaysOnce) {
     EXPECT_EQ(Settings::GetInt("ItemsCollected", 0), 1);
     EXPECT_EQ(Settings::GetInt("ItemCollected0", 0), 12);
 
+    // One earned while a card is up is kept at once, and shown when that card has gone.
     AchievementManager::Earn(Achievements::FourthWall, false);
-    StepSeconds(1);
-    EXPECT_TRUE(Shows("+0 Coins"));
     EXPECT_TRUE(Settings::GetBool("Achieve_Who'sThere", false));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("+500 Coins") && !Shows("+0 Coins"));
+    StepSeconds(4.5f);
+    EXPECT_TRUE(Shows("+0 Coins") && !Shows("+500 Coins"));
     EXPECT_EQ(CoinSaveSystem::Load(), 1000);
     StepSeconds(6);
     EXPECT_FALSE(Shows("Coins"));
+
+    // A hold asked for in the frame of the earning keeps the card back until it ends.
+    AchievementManager::Earn(Achievements::Apple);
+    AchievementManager::HoldCards(3);
+    StepSeconds(2.5f);
+    EXPECT_FALSE(Shows("Coins"));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("+50 Coins"));
 }
 
 TEST_F(Stores, TheDailyRewardIsReadyAgainAfterADay) {

@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
 #include "game/Platforms/PlatTools.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
@@ -92,8 +93,14 @@ TEST_F(OnScreen, AControlThatIsHeldMovedAndPinchedStaysSoInPlay) {
 
 TEST_F(OnScreen, TheBindingScreenTakesTheNextPress) {
     Open("KeyBindScreen");
+    // The hint names the slot under the pointer; in a row that goes two ways, by the way it goes.
+    PointAt(Slot("Strafe/Alternative"));
+    Step();
+    EXPECT_THAT(Ui::VisibleTexts(),
+                testing::Contains(testing::StartsWith("Step right / left: the key for left. Click")));
     ClickAt(Slot("Run/Main"));
     EXPECT_THAT(Ui::VisibleTexts(), testing::Contains("> LeftShift <"));
+    EXPECT_THAT(Ui::VisibleTexts(), testing::Contains("Run: the main binding. Press the new key or button."));
     Tap(Key::RightShift);
     EXPECT_EQ(player.GetKeyName("Run"), "RightShift");
 
@@ -113,6 +120,12 @@ TEST_F(OnScreen, TheBindingScreenTakesTheNextPress) {
         ClickAt(Slot("Run/Main"));
         Step();
         EXPECT_EQ(player.GetKeyName("Run"), "DPad Left");
+        // The pad has a column of its own, and the key columns go on naming keys.
+        const auto shown = [](std::string_view cell) {
+            return The("Content").FindChild(cell)->GetInChildren<Text>()->text;
+        };
+        EXPECT_EQ(shown("Run/Pad"), "DPad Left");
+        EXPECT_EQ(shown("Run/Main"), "RightShift");
     }
     Step();
     Click("Reset");

@@ -24,6 +24,8 @@ constexpr float kSlideSpeed = kHiddenHeight;
 constexpr float kStaticSeconds = 0.25f;
 constexpr float kCaptionDelay = 0.25f;
 constexpr int kNoSet = 2;
+/// How far below the top of the HUD its counters begin: what steps aside has left before the set reaches it.
+constexpr float kAsideClearance = 5;
 
 int ChosenStyle() {
     return Settings::GetInt("TVHud", 0);
@@ -34,7 +36,7 @@ int ChosenStyle() {
 void TovinTV::Describe(Fields& fields) {
     using Self = TovinTV;
     fields.Required("Anim", &Self::Anim).Required("Base", &Self::Base);
-    fields.Required("Audio", &Self::Audio).Required("Static", &Self::Static);
+    fields.Required("Audio", &Self::Audio).Required("Static", &Self::Static).Optional("Aside", &Self::Aside);
     fields.State("IsBroadcasting", &Self::IsBroadcasting).State("IsPlaying", &Self::IsPlaying);
     fields.Action("DescendTV", &Self::DescendTV).Action("PlayAudioBeforeAscend", &Self::PlayAudioBeforeAscend);
 }
@@ -55,10 +57,27 @@ void TovinTV::Dismiss() {
     movement = StartRoutine(AscendAndStatic());
 }
 
+/// Follows the set's lower edge, so that the two never meet.
+void TovinTV::LateUpdate() {
+    const float scale = object.LocalScale().x;
+    const Vec2 size = Base->Size();
+    const float reach = (size.y / 2 - Base->anchoredPosition.y) * scale;
+    const float width = (Base->anchoredPosition.x + size.x / 2) * scale;
+    MakeRoom(width * Clamp01(reach / kAsideClearance));
+}
+
+void TovinTV::MakeRoom(float shift) {
+    // Of the two sets only the one in view moves the counters.
+    if (!Aside || (shift <= 0 && !madeRoom)) return;
+    madeRoom = shift > 0;
+    Aside->anchoredPosition.x = shift;
+}
+
 /// Hiding the HUD ends the announcement.
 void TovinTV::OnDisable() {
     IsBroadcasting = IsPlaying = false;
     if (Base) Base->anchoredPosition.y = kHiddenHeight;
+    MakeRoom(0);
 }
 
 void TovinTV::DescendTV() {

@@ -17,6 +17,8 @@ public:
     Ref<Rect> Base;
     Ref<AudioSource> Audio;
     ClipRef Static;
+    /// What shares its corner of the HUD, and steps aside while the set is in view.
+    Ref<Rect> Aside;
     bool IsBroadcasting = false;  ///< it is down, or on its way
     bool IsPlaying = false;       ///< the announcement has begun
 
@@ -30,6 +32,7 @@ public:
     static void Describe(Fields& fields);
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -42,7 +45,10 @@ private:
     Routine AscendAndStatic();
     Routine Slide(float height);
 
+    void MakeRoom(float shift);
+
     RoutineHandle movement;
+    bool madeRoom = false;
 };
 
 /// Makes the set beside it the session's, if the setting "TVHud" asks for its style.
