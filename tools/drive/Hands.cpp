@@ -55,6 +55,7 @@ std::vector<std::string> ShutOnTheWay(Vec3 from, Vec3 to) {
     const NavPath way = Navigation::FindPath(from, to, Obstacles::Ignore);
     if (!way.complete || Navigation::FindPath(from, to).complete) return shut;
     Refs<NavObstacle> obstacles = FindAll<NavObstacle>();
+    std::erase_if(obstacles, [](const Ref<NavObstacle>& obstacle) { return !obstacle->IsActiveAndEnabled(); });
     for (size_t leg = 1; leg < way.corners.size(); ++leg) {
         const Vec3 start = way.corners[leg - 1];
         const int strides = std::max(CeilToInt(Distance(start, way.corners[leg]) / kStride), 1);
