@@ -6,6 +6,8 @@
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/Codec.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 
 namespace zt::drive {
@@ -42,6 +45,30 @@ bool ShutDoorAhead() {
     const auto hit =
         Physics::Raycast({Eye().Position(), Eye().Forward()}, {.distance = 6, .triggers = Triggers::Ignore});
     return hit && (Contains(hit->object->tag, "Door") || Contains(hit->object->FullPath(), "Door"));
+}
+
+/// In the order that one comes to them, the obstacles that close the way there when no open way leads there, as a hall
+/// door does that is locked for everyone. None when the walk is stuck for another reason.
+std::vector<std::string> ShutOnTheWay(Vec3 from, Vec3 to) {
+    constexpr float kStride = 0.5f;
+    std::vector<std::string> shut;
+    const NavPath way = Navigation::FindPath(from, to, Obstacles::Ignore);
+    if (!way.complete || Navigation::FindPath(from, to).complete) return shut;
+    Refs<NavObstacle> obstacles = FindAll<NavObstacle>();
+    std::erase_if(obstacles, [](const Ref<NavObstacle>& obstacle) { return !obstacle->IsActiveAndEnabled(); });
+    for (size_t leg = 1; leg < way.corners.size(); ++leg) {
+        const Vec3 start = way.corners[leg - 1];
+        const int strides = std::max(CeilToInt(Distance(start, way.corners[leg]) / kStride), 1);
+        for (int stride = 0; stride <= strides; ++stride) {
+            const Vec3 point = Lerp(start, way.corners[leg], static_cast<float>(stride) / static_cast<float>(strides));
+            std::erase_if(obstacles, [&](const Ref<NavObstacle>& obstacle) {
+                const bool isInTheWay = NavMesh::Covers(obstacle->WorldShape(), point);
+                if (isInTheWay) shut.push_back(obstacle->object.FullPath());
+                return isInTheWay;
+            });
+        }
+    }
+    return shut;
 }
 
 /// Holds a key down for as long as it lives.
@@ -139,7 +166,12 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
             lastProgress = feet;
             stalled = 0;
         }
-        if (++stalled > kStuckFrames || frame > kLongestWalk) throw Error("stuck at " + Codec<Vec3>::Print(feet));
+        if (++stalled > kStuckFrames || frame > kLongestWalk) {
+            const std::vector<std::string> shut = ShutOnTheWay(feet, goal());
+            const std::string why =
+                shut.empty() ? "" : ", since no open way leads on: it is shut at " + Join(shut, ", ");
+            throw Error("stuck at " + Codec<Vec3>::Print(feet) + why);
+        }
 
         const NavPath path = Navigation::FindPath(feet, goal());
         const auto corner =

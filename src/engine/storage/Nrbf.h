@@ -24,8 +24,15 @@ struct Value : std::variant<std::monostate, bool, int, float, std::string, std::
 struct Member {
     std::string name;
     Value value;
+    /// What a null member is declared as, shown by any value of that type: a missing text has a text here. Other
+    /// members are declared as their values are.
+    Value nullType;
 
-    bool operator==(const Member&) const = default;
+    /// A value of the type that the member is declared as.
+    const Value& Declared() const { return value.index() == 0 ? nullType : value; }
+    bool operator==(const Member& other) const {
+        return name == other.name && value == other.value && Declared().index() == other.Declared().index();
+    }
 };
 
 struct Record {

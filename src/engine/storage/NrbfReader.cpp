@@ -22,6 +22,20 @@ struct Slot {
     int reference = 0;
 };
 
+/// An empty value of the type that a member is declared as, which is all that a null member tells of it.
+Value EmptyOf(MemberType type, Primitive primitive) {
+    switch (type) {
+        case MemberType::String: return std::string();
+        case MemberType::ObjectArray: return List();
+        case MemberType::StringArray: return std::vector<std::string>();
+        case MemberType::PrimitiveArray:
+            if (primitive == Primitive::Boolean) return std::vector<bool>();
+            if (primitive == Primitive::Int32) return std::vector<int>();
+            return std::vector<float>();
+        default: return {};
+    }
+}
+
 /// A string or an array.
 struct Stored {
     RecordType type = RecordType::String;
@@ -121,6 +135,7 @@ private:
             Check(type <= MemberType::Object || (type >= MemberType::ObjectArray && type <= MemberType::PrimitiveArray),
                   "a member is a record itself");
             primitives.push_back(namesPrimitive ? Next<Primitive>() : Primitive::None);
+            record.members[primitives.size() - 1].nullType = EmptyOf(type, primitives.back());
         }
         Next<int>();  // the library
 

@@ -37,6 +37,13 @@ const Declaration& DeclarationOf(const Value& value) {
     return kDeclarations.at(value.index());
 }
 
+/// A null can stand only where a reference may.
+const Declaration& DeclarationOf(const Member& member) {
+    const Declaration& declared = DeclarationOf(member.Declared());
+    const bool isNull = std::holds_alternative<std::monostate>(member.value);
+    return isNull && declared.type == MemberType::Primitive ? kDeclarations.front() : declared;
+}
+
 class Writer {
 public:
     std::string WriteStream(const Record& record) {
@@ -68,9 +75,9 @@ private:
         PutText(record.className);
         Put(static_cast<int>(record.members.size()));
         for (const Member& member : record.members) PutText(member.name);
-        for (const Member& member : record.members) Put(DeclarationOf(member.value).type);
+        for (const Member& member : record.members) Put(DeclarationOf(member).type);
         for (const Member& member : record.members) {
-            const Primitive primitive = DeclarationOf(member.value).primitive;
+            const Primitive primitive = DeclarationOf(member).primitive;
             if (primitive != Primitive::None) Put(primitive);
         }
         Put(kLibraryId);

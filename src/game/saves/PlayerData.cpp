@@ -171,9 +171,9 @@ Nrbf::Record PlayerData::ToRecord() const {
     for (const Item item : Items) ids.push_back(IdOf(item));
     Texts keys;
     Nrbf::List values;
-    for (const auto& [key, value] : ExtraParameters) {
-        keys.push_back(key);
-        values.push_back(value);
+    for (const Nrbf::Member& parameter : ExtraParameters) {
+        keys.push_back(parameter.name);
+        values.push_back(parameter.value);
     }
     return {std::string(kClassName),
             {
@@ -202,7 +202,7 @@ Nrbf::Record PlayerData::ToRecord() const {
                 {"Param_Scene", Param_Scene},
                 {"Params_Keys", keys},
                 {"Params_Values", values},
-                {"SaveXML", {}},
+                {"SaveXML", {}, std::string()},  // only older versions wrote the document as plain text
                 {"SaveBIN", Base64Encode(GetCharacterXML(document))},
             }};
 }

@@ -117,9 +117,9 @@ void RestoreNotebooks(const PlayerData& save) {
             notebook->up = saved.IsUp;
             if (!saved.IsUp) notebook->SetDown(true);
         }
-        for (const auto& [name, value] : save.ExtraParameters) {
-            const auto* seconds = std::get_if<float>(&value);
-            if (seconds && name == notebook->Name() && save.Param_ModeSelected == kEndlessMode)
+        for (const Nrbf::Member& parameter : save.ExtraParameters) {
+            const auto* seconds = std::get_if<float>(&parameter.value);
+            if (seconds && parameter.name == notebook->Name() && save.Param_ModeSelected == kEndlessMode)
                 notebook->respawnTime = *seconds;
         }
     }

@@ -86,10 +86,11 @@ void StoreMode(const PlayerData& save) {
 }
 
 void RestoreHideAndSeek(const PlayerData& save) {
-    for (const auto& [key, value] : save.ExtraParameters) {
+    for (const Nrbf::Member& parameter : save.ExtraParameters) {
+        const std::string& key = parameter.name;
         if (std::ranges::count(SchoolSaves::kHideAndSeekKeys, key) == 0) continue;
-        if (const auto* number = std::get_if<int>(&value)) Settings::SetInt(key, *number);
-        if (const auto* text = std::get_if<std::string>(&value)) Settings::SetString(key, *text);
+        if (const auto* number = std::get_if<int>(&parameter.value)) Settings::SetInt(key, *number);
+        if (const auto* text = std::get_if<std::string>(&parameter.value)) Settings::SetString(key, *text);
     }
 }
 

@@ -21,6 +21,7 @@ TEST(Nrbf, EveryKindOfValueReadsBackAndNoCutFileDoes) {
     const Nrbf::Record record{"Saves.Data",
                               {{"Name", std::string(300, 'x')},
                                {"Missing", {}},
+                               {"MissingText", {}, ""s},
                                {"Health", 99.5f},
                                {"Count", -7},
                                {"Angry", true},

@@ -35,6 +35,22 @@ TEST(SaveRecord, ReadsWhatAnotherProgramWroteAndWritesItBack) {
     EXPECT_EQ(save.document.Items.at(0).Position, Vec3(1.4f, 4, 2));
 }
 
+TEST(SaveRecord, DeclaresItsMembersAsAnotherProgramDoes) {
+    // One code a member follows the last member's name. The document's plain text is null in both files.
+    const auto typesIn = [](const std::string& bytes, size_t count) {
+        constexpr std::string_view kLastName = "SaveBIN";
+        return bytes.substr(bytes.find(kLastName) + kLastName.size(), count);
+    };
+    const std::string theirs = ReadFile(Path(FIXTURES_DIR) / "current.sav").value();
+    const Nrbf::Record record = PlayerData::FromRecord(Nrbf::Read(theirs)).ToRecord();
+    ASSERT_EQ(std::ranges::find(record.members, "SaveXML", &Nrbf::Member::name)->value.index(), 0);
+    const size_t count = record.members.size();
+    const std::string ours = typesIn(Nrbf::Write(record), count);
+    const std::string expected = typesIn(theirs, count);
+    ASSERT_EQ(ours.size(), count);
+    for (size_t i = 0; i < count; ++i) EXPECT_EQ(+ours[i], +expected[i]) << record.members[i].name;
+}
+
 TEST(SaveRecord, ConvertsTheLegacyRecord) {
     const PlayerData save = PlayerData::ConvertOldToNew(Fixture("Old_schoolData.dat"));
     EXPECT_EQ(save.Name, "Old run");
@@ -63,8 +79,9 @@ TEST(SaveRecord, RefusesWhatTheGameCouldNotHaveWritten) {
         {"SaveBIN", std::string("bm8gbWFya3Vw")},
         {"Params_Values", Nrbf::List{}},
     };
-    for (const auto& [member, value] : faults) {
-        EXPECT_THROW(PlayerData::FromRecord(With(Fixture("current.sav"), member, value)), Error) << member;
+    for (const Nrbf::Member& fault : faults) {
+        EXPECT_THROW(PlayerData::FromRecord(With(Fixture("current.sav"), fault.name, fault.value)), Error)
+            << fault.name;
     }
 }
 

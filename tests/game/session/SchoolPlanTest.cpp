@@ -6,8 +6,11 @@
 #include "engine/scene/Codec.h"
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/items/PickupScript.h"
+#include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/DoorScript.h"
 #include "game/session/doors/SwingingDoor.h"
 #include "game/session/exits/EntranceScript.h"
+#include "game/session/player/PlayerScript.h"
 #include "game/session/school/NotebookScript.h"
 #include "support/Game.h"
 
@@ -19,6 +22,10 @@ constexpr float kStorey = 20;
 constexpr float kUnderfoot = 0.2f;
 /// Well within the player's reach.
 constexpr float kArmsLength = 5;
+/// A player's middle above the floor.
+constexpr float kWaist = 4;
+/// Rooms that stay walled in until a bell event or a purchase opens them.
+constexpr std::array kWalledIn{"Mystery 1 Room", "Mystery 2 Room", "Mystery 3 Room", "Playground Room"};
 
 class SchoolPlanTest : public Game, public testing::WithParamInterface<const char*> {
 protected:
@@ -38,6 +45,59 @@ protected:
         const Refs<T> all = ResolvePath(path, The("Environment")).GetAllInChildren<T>();
         EXPECT_FALSE(all.empty()) << path;
         return all;
+    }
+
+    /// The markers of the named rooms, by floor, each moved onto the floor.
+    static std::vector<std::vector<std::pair<std::string, Vec3>>> Rooms() {
+        std::vector<std::vector<std::pair<std::string, Vec3>>> rooms;
+        for (const Ref<Object>& floor : The("Environment").Children()) {
+            auto& onFloor = rooms.emplace_back();
+            for (const Ref<Object>& marker : floor->Children()) {
+                if (!marker->Name().ends_with(" Room")) continue;
+                const auto place = Navigation::NearestPoint(marker->Position(), kStorey / 2, Obstacles::Ignore);
+                EXPECT_TRUE(place) << marker->Name();
+                if (place) onFloor.emplace_back(marker->Name(), *place);
+            }
+        }
+        return rooms;
+    }
+
+    /// Whether a player gets from one point to the other along the mesh, opening the doors that open by hand. Only what
+    /// is solid holds him back, and not the obstacles that close the mesh to the cast.
+    static bool CanWalk(Vec3 from, Vec3 to) {
+        const auto isOpen = [](Vec3 start, Vec3 end) {
+            for (;;) {
+                const auto hit =
+                    Physics::Raycast({start, end - start}, {.distance = Distance(start, end),
+                                                            .mask = kRaycastLayers.Without(Layer::Character),
+                                                            .triggers = Triggers::Ignore});
+                if (!hit) return true;
+                if (!hit->object->GetInParent<DoorScript>()) return false;
+                start = hit->point + Normalized(end - start) * kUnderfoot;
+            }
+        };
+        const NavPath path = Navigation::FindPath(from, to, Obstacles::Ignore);
+        for (size_t leg = 1; path.complete && leg < path.corners.size(); ++leg) {
+            if (!isOpen(path.corners[leg - 1] + kUp * kWaist, path.corners[leg] + kUp * kWaist)) return false;
+        }
+        return path.complete;
+    }
+
+    /// "A - B" for each pair of rooms on one floor that a player walks between but the cast finds no way between, or,
+    /// with `all`, that the cast finds no way between at all.
+    static std::vector<std::string> Parted(bool all) {
+        std::vector<std::string> parted;
+        for (const auto& onFloor : Rooms()) {
+            for (size_t a = 0; a < onFloor.size(); ++a) {
+                for (size_t b = a + 1; b < onFloor.size(); ++b) {
+                    const auto& [nameA, placeA] = onFloor[a];
+                    const auto& [nameB, placeB] = onFloor[b];
+                    if (Navigation::FindPath(placeA, placeB).complete) continue;
+                    if (all || CanWalk(placeA, placeB)) parted.push_back(nameA + " - " + nameB);
+                }
+            }
+        }
+        return parted;
     }
 
     /// Opens the doors that open in the course of a run. Windows and hidden rooms stay shut.
@@ -101,6 +161,24 @@ TEST_P(SchoolPlanTest, JustTwoNotebooksLieBeforeTheHallDoors) {
         if (place.y < kStorey && CanReach(place, kArmsLength)) reached.insert(notebook->object.Name());
     }
     EXPECT_THAT(reached, testing::ElementsAre("MathNotebook", "SpellingNotebook"));
+}
+
+TEST_P(SchoolPlanTest, TheCastGoesWhereverAPlayerWalks) {
+    GameControllerScript& gc = The<GameControllerScript>();
+    gc.SetAllCharacters(false);
+    gc.player->SetPosition({0, kWaist, -1000});  // out of the way of the rays
+    Step(2);
+    EXPECT_THAT(Parted(false), testing::IsEmpty()) << "with the doors as they stand at the start";
+    EXPECT_THAT(Parted(true), testing::Not(testing::IsEmpty())) << "the hall doors hold everyone back";
+
+    gc.notebooks = 2;
+    Step(2);
+    EXPECT_THAT(Parted(false), testing::IsEmpty()) << "with the hall doors open";
+    std::vector<std::string> stillParted = Parted(true);
+    std::erase_if(stillParted, [](const std::string& pair) {
+        return std::ranges::any_of(kWalledIn, [&](std::string_view room) { return Contains(pair, room); });
+    });
+    EXPECT_THAT(stillParted, testing::IsEmpty()) << "with the hall doors open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, SchoolPlanTest, testing::Values("School", "School_2"),
