@@ -17,6 +17,20 @@ constexpr int kEndedBySignal = 128;
 
 std::atomic<int> received = 0;
 
+sigset_t Endings() {
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGTERM);
+    sigaddset(&endings, SIGINT);
+    return endings;
+}
+
+/// A program that this one starts, such as the browser, takes the signals as usual.
+void GiveBackToChild() {
+    const sigset_t endings = Endings();
+    pthread_sigmask(SIG_UNBLOCK, &endings, nullptr);
+}
+
 /// A second signal ends the program without waiting for the grace.
 void Watch(sigset_t endings) {
     int signal = 0;
@@ -30,11 +44,9 @@ void Watch(sigset_t endings) {
 }  // namespace
 
 void Begin() {
-    sigset_t endings;
-    sigemptyset(&endings);
-    sigaddset(&endings, SIGTERM);
-    sigaddset(&endings, SIGINT);
+    const sigset_t endings = Endings();
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+    pthread_atfork(nullptr, nullptr, GiveBackToChild);
     std::thread(Watch, endings).detach();
 }
 
