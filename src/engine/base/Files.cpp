@@ -73,16 +73,24 @@ std::optional<int64_t> BootTime() {
     return std::nullopt;
 }
 
-/// Seconds since 1970 when the process started, to the whole second below; none when it cannot be told.
-std::optional<int64_t> StartOf(pid_t process) {
-    // The start, in clock ticks since the machine started, is the 22nd field, and the 20th after the name.
+struct ProcessFacts {
+    /// A killed process lingers as a zombie, "Z", until its parent takes note.
+    char state = 0;
+    /// Seconds since 1970, to the whole second below.
+    int64_t start = 0;
+};
+
+/// None when they cannot be told.
+std::optional<ProcessFacts> FactsOf(pid_t process) {
+    // The state is the 3rd field, the 1st after the name; the start, in clock ticks since the machine started, the
+    // 22nd.
     constexpr size_t kStartAfterName = 19;
     const auto status = StatusOf(process);
     const auto boot = BootTime();
-    if (!status || status->size() <= kStartAfterName || !boot) return std::nullopt;
+    if (!status || status->size() <= kStartAfterName || status->front().empty() || !boot) return std::nullopt;
     const std::optional<int64_t> ticks = WholeNumber(status->at(kStartAfterName));
     if (!ticks) return std::nullopt;
-    return *boot + *ticks / sysconf(_SC_CLK_TCK);
+    return ProcessFacts{status->front().front(), *boot + *ticks / sysconf(_SC_CLK_TCK)};
 }
 
 /// A process of the owner's number may be another one that took the number later, or the same number in a fresh
@@ -91,8 +99,10 @@ bool IsInUse(const Path& file, pid_t owner) {
     // The clocks of files and of processes can differ by the rounding of each.
     constexpr int64_t kSlack = 2;
     if (!IsRunning(owner)) return false;
-    const std::optional<int64_t> started = StartOf(owner);
-    return !started || static_cast<int64_t>(TimesOf(file).written) + kSlack >= *started;
+    const std::optional<ProcessFacts> facts = FactsOf(owner);
+    if (!facts) return true;
+    return facts->state != 'Z' && facts->state != 'X' &&
+           static_cast<int64_t>(TimesOf(file).written) + kSlack >= facts->start;
 }
 
 void ClearIfStale(const Path& file) {

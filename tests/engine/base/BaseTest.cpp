@@ -74,6 +74,12 @@ TEST(CheckedWrite, ClearsOnlyTheStaleTemporariesOfItsOwnWrites) {
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
     waitpid(gone, nullptr, 0);
+    // Ended, and not yet taken note of.
+    const pid_t lingering = fork();
+    if (lingering == 0) _exit(0);
+    ASSERT_GT(lingering, 0);
+    siginfo_t ended{};
+    waitid(P_PID, lingering, &ended, WEXITED | WNOWAIT);
     const TemporaryFolder folder;
     // Before any process that runs now started: one of the same number is another that took the number since, or the
     // same number in a fresh process namespace.
@@ -90,6 +96,7 @@ TEST(CheckedWrite, ClearsOnlyTheStaleTemporariesOfItsOwnWrites) {
         {format("being-written.{}.tmp", getpid()), true},
         {format("number-taken-since.{}.tmp", getppid()), false, true},
         {format("Saves/slot.sav.{}.tmp", getpid()), false, true},
+        {format("preferences.json.{}.tmp", lingering), false},
         {"preferences.json", true},
         {"notes.tmp", true},
         {format(".{}.tmp", gone), true},
@@ -105,6 +112,7 @@ TEST(CheckedWrite, ClearsOnlyTheStaleTemporariesOfItsOwnWrites) {
     for (const auto& file : cases)
         EXPECT_EQ(std::filesystem::exists(folder.Location() / file.name), file.stays) << file.name;
     EXPECT_TRUE(std::filesystem::is_directory(folder.Location() / format("a-folder.{}.tmp", gone)));
+    waitpid(lingering, nullptr, 0);
 
     // Among the files of another program, only those of one file of ours.
     const Path save = folder.Location() / "Other/save.json";
