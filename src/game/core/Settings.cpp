@@ -14,22 +14,6 @@ constexpr std::string_view kTrue = "true", kFalse = "false";
 /// Whole floats within this reach convert to an int exactly.
 constexpr float kLargestWholeFloat = 1 << 24;
 
-std::string Shown(const Settings::Value& value) {
-    return std::visit(
-        [](const auto& held) -> std::string {
-            using Held = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<Held, std::string>)
-                return '"' + held + '"';
-            else if constexpr (std::is_same_v<Held, bool>)
-                return std::string(held ? kTrue : kFalse);
-            else if constexpr (std::is_same_v<Held, float>)
-                return FormatFloat(held);
-            else
-                return std::to_string(held);
-        },
-        value);
-}
-
 }  // namespace
 
 template <>
@@ -55,7 +39,8 @@ template <>
 std::optional<std::string> Settings::As(const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     if (const auto* flag = std::get_if<bool>(&value)) return std::string(*flag ? kTrue : kFalse);
-    return Shown(value);
+    if (const auto* number = std::get_if<float>(&value)) return FormatFloat(*number);
+    return std::to_string(std::get<int>(value));
 }
 
 template <>
@@ -70,7 +55,9 @@ std::optional<bool> Settings::As(const Value& value) {
 }
 
 void Settings::Unreadable(std::string_view key, const Value& value) {
-    Log::Warning(format("The setting {} cannot take the value {}", key, Shown(value)));
+    const auto* text = std::get_if<std::string>(&value);
+    Log::Warning(
+        format("The setting {} cannot take the value {}", key, text ? '"' + *text + '"' : *As<std::string>(value)));
 }
 
 float Settings::GetFloat(std::string_view key, float defaultValue) {
