@@ -8,7 +8,8 @@ import time
 import unittest
 from pathlib import Path
 
-GAME = str(Path(sys.argv.pop(1)) / "zentrope")
+BUILD = Path(sys.argv.pop(1))
+GAME = str(BUILD / "zentrope")
 PATIENCE = 60
 
 
@@ -27,6 +28,24 @@ class CommandLine(unittest.TestCase):
         result = run_game("--offline")
         self.assertEqual(result.returncode, 1)
         self.assertIn("needs a display", result.stderr)
+
+
+class Signals(unittest.TestCase):
+    def test_the_driver_stops_on_a_terminate_signal_whatever_it_does(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for name, script in {"in a long wait after a picture": f"shot {folder / 'view.png'}\nscene\nwait 100000\n",
+                             "between commands": "scene\n"}.items():
+            with self.subTest(name), subprocess.Popen([BUILD / "zentrope-drive"], stdin=subprocess.PIPE,
+                                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                                      text=True) as driver:
+                driver.stdin.write(script)
+                driver.stdin.flush()
+                self.assertEqual(driver.stdout.readline(), "Loading\n")
+                started = time.monotonic()
+                driver.terminate()
+                driver.wait(PATIENCE)
+                self.assertLess(time.monotonic() - started, 5)
+                self.assertNotEqual(driver.returncode, 0)
 
 
 class Window(unittest.TestCase):

@@ -1,12 +1,16 @@
 #include "Clockwork.h"
 
+#include <cstring>
 #include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Frame.h"
+#include "engine/app/Signals.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/Strings.h"
 #include "engine/net/WebRequest.h"
 
 namespace zt::drive {
@@ -19,6 +23,8 @@ Clockwork::Clockwork(bool realTime) : realTime(realTime) {
 }
 
 void Clockwork::Step() {
+    // The script stops, and the game ends as usual.
+    if (Signals::Received() != 0) throw Error(format("Stopped: {}", strsignal(Signals::Received())));
     if (Application::IsQuitting()) return;
     if (realTime) {
         std::this_thread::sleep_until(nextFrame);

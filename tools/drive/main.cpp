@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
 
 Starts the game with no window and a fresh data folder, on a fixed 1/60 s frame, and reads one command a line from FILE
 or standard input. It exits non-zero, naming the line, on a failed check or a logged error that the next line does not
-expect. The same seed and script give the same run. --log prints the game's log.
+expect, and when SIGTERM or SIGINT stops it. The same seed and script give the same run. --log prints the game's log.
 
 Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name" or "Name/Child".
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -75,7 +76,7 @@ void Quit() {
 }
 
 bool IsQuitting() {
-    return quitting;
+    return quitting || Signals::Received() != 0;
 }
 
 void ForceCrash() {

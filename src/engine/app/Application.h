@@ -37,7 +37,7 @@ inline bool IsHeadless() {
     return StartOptions().headless;
 }
 
-/// The program ends after this frame.
+/// The program ends after this frame. It does so too once a signal asked it to.
 void Quit();
 bool IsQuitting();
 /// Ends the program at once, as a crash would.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/app/Signals.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Version.h"
 
@@ -38,6 +39,7 @@ std::string CommandLine::TakeRest() {
 }
 
 int RunProgram(int count, char** arguments, std::string_view usage, int (*run)(CommandLine&)) {
+    Signals::Begin();
     try {
         CommandLine line(count, arguments);
         if (line.TakeFlag("--help")) {

@@ -30,7 +30,8 @@ private:
     std::vector<std::string> words;
 };
 
-/// The frame of a `main`: answers --help and --version, and turns a failure into one sentence and an exit status.
+/// The frame of a `main`: answers --help and --version, turns a failure into one sentence and an exit status, and lets
+/// SIGTERM and SIGINT end the program.
 int RunProgram(int count, char** arguments, std::string_view usage, int (*run)(CommandLine&));
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 
@@ -49,6 +50,92 @@ bool IsRunning(pid_t process) {
     return process == getpid() || kill(process, 0) == 0 || errno != ESRCH;
 }
 
+std::optional<int64_t> WholeNumber(std::string_view text) {
+    int64_t number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return failure == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// The words of a process's status line after its name, which may hold spaces and brackets.
+std::optional<std::vector<std::string>> StatusOf(pid_t process) {
+    std::ifstream file(format("/proc/{}/stat", process));
+    std::string line;
+    if (!std::getline(file, line) || line.rfind(')') == std::string::npos) return std::nullopt;
+    return Words(line.substr(line.rfind(')') + 1));
+}
+
+/// Seconds since 1970 when the machine started, to the whole second below.
+std::optional<int64_t> BootTime() {
+    std::ifstream file("/proc/stat");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("btime ")) return WholeNumber(std::string_view(line).substr(line.find(' ') + 1));
+    }
+    return std::nullopt;
+}
+
+struct ProcessFacts {
+    /// A killed process lingers as a zombie, "Z", until its parent takes note.
+    char state = 0;
+    /// Seconds since 1970, to the whole second below.
+    int64_t start = 0;
+};
+
+/// None when they cannot be told.
+std::optional<ProcessFacts> FactsOf(pid_t process) {
+    // The state is the 3rd field, the 1st after the name; the start, in clock ticks since the machine started, the
+    // 22nd.
+    constexpr size_t kStartAfterName = 19;
+    const auto status = StatusOf(process);
+    const auto boot = BootTime();
+    if (!status || status->size() <= kStartAfterName || status->front().empty() || !boot) return std::nullopt;
+    const std::optional<int64_t> ticks = WholeNumber(status->at(kStartAfterName));
+    if (!ticks) return std::nullopt;
+    return ProcessFacts{status->front().front(), *boot + *ticks / sysconf(_SC_CLK_TCK)};
+}
+
+/// A process of the owner's number may be another one that took the number later, or the same number in a fresh
+/// process namespace, as a sandbox gives each start: the owner started before its file was last written.
+bool IsInUse(const Path& file, pid_t owner) {
+    // The clocks of files and of processes can differ by the rounding of each.
+    constexpr int64_t kSlack = 2;
+    if (!IsRunning(owner)) return false;
+    const std::optional<ProcessFacts> facts = FactsOf(owner);
+    if (!facts) return true;
+    return facts->state != 'Z' && facts->state != 'X' &&
+           static_cast<int64_t>(TimesOf(file).written) + kSlack >= facts->start;
+}
+
+void ClearIfStale(const Path& file) {
+    const std::optional<pid_t> writer = WriterOf(file);
+    std::error_code ignored;
+    if (writer && !IsInUse(file, *writer)) std::filesystem::remove(file, ignored);
+}
+
+constexpr std::string_view kFolderStart = "zentrope-";
+
+/// The process that made a `TemporaryFolder` of this name.
+std::optional<pid_t> MakerOf(const Path& folder) {
+    const std::string whole = folder.filename();
+    std::string_view name = whole;
+    if (!name.starts_with(kFolderStart)) return std::nullopt;
+    name.remove_prefix(kFolderStart.size());
+    const std::optional<int64_t> maker = WholeNumber(name.substr(0, name.find('-')));
+    return maker && *maker > 0 && name.find('-') != std::string_view::npos ? std::optional(*maker) : std::nullopt;
+}
+
+/// Those of programs that were killed before they could take them away.
+void ClearStaleFolders(const Path& parent) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(parent, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> maker = MakerOf(entry->path());
+        std::error_code ignored;
+        if (maker && entry->is_directory(ignored) && !entry->is_symlink(ignored) && !IsInUse(entry->path(), *maker)) {
+            std::filesystem::remove_all(entry->path(), ignored);
+        }
+    }
+}
+
 void ClearStaleIn(const Path& folder, int depth) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -56,10 +143,7 @@ void ClearStaleIn(const Path& folder, int depth) {
         const std::filesystem::file_status status = entry->symlink_status(error);
         if (error) break;
         if (std::filesystem::is_directory(status) && depth > 0) ClearStaleIn(entry->path(), depth - 1);
-        if (!std::filesystem::is_regular_file(status)) continue;
-        const std::optional<pid_t> writer = WriterOf(entry->path());
-        if (writer && !IsRunning(*writer)) std::filesystem::remove(entry->path(), error);
-        error.clear();
+        if (std::filesystem::is_regular_file(status)) ClearIfStale(entry->path());
     }
 }
 
@@ -111,8 +195,19 @@ void ClearStaleTemporaries(const Path& folder) {
     ClearStaleIn(folder, 1);
 }
 
+void ClearStaleTemporariesOf(const Path& file) {
+    std::error_code error;
+    const std::string start = file.filename().string() + ".";
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(start) && entry->is_regular_file(error)) ClearIfStale(entry->path());
+    }
+}
+
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "zentrope-XXXXXX";
+    ClearStaleFolders(std::filesystem::temp_directory_path());
+    std::string pattern = std::filesystem::temp_directory_path() / format("{}{}-XXXXXX", kFolderStart, getpid());
     if (!mkdtemp(pattern.data())) throw Error(format("Could not make {}: {}", pattern, std::strerror(errno)));
     location = pattern;
 }

@@ -29,10 +29,12 @@ void WriteFile(const Path& path, std::string_view bytes, FileAccess access = Fil
 
 /// Removes the temporary files that `WriteFile` left in `folder`, and in the folders directly inside it, when the
 /// program that was writing them was killed. A file is taken only if it bears that name's mark and no process of its
-/// number runs.
+/// number runs, or one runs that started after the file was written.
 void ClearStaleTemporaries(const Path& folder);
+/// The same for the temporary files of writing one file, in a folder that holds others' files too.
+void ClearStaleTemporariesOf(const Path& file);
 
-/// A fresh folder that goes, with all it holds, when this does.
+/// A fresh folder that goes, with all it holds, when this does. Making one takes away those that killed programs left.
 class TemporaryFolder {
 public:
     TemporaryFolder();

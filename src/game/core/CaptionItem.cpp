@@ -45,12 +45,13 @@ CaptionItem CaptionItem::BuiltIn() {
 }
 
 const std::string* CaptionItem::Find(std::string_view key) const {
-    const auto found = std::ranges::find(entries, key, &Entry::key);
-    return found == entries.end() ? nullptr : &found->text;
+    const auto found = places.find(key);
+    return found == places.end() ? nullptr : &entries.at(found->second).text;
 }
 
 void CaptionItem::Add(std::string key, std::string text) {
-    if (!Find(key)) entries.push_back({std::move(key), std::move(text)});
+    if (!places.try_emplace(key, entries.size()).second) return;
+    entries.push_back({std::move(key), std::move(text)});
 }
 
 void CaptionItem::MoveTo(CaptionItem& other, bool (*matches)(std::string_view key)) {
@@ -58,6 +59,8 @@ void CaptionItem::MoveTo(CaptionItem& other, bool (*matches)(std::string_view ke
         if (matches(entry.key)) other.Add(entry.key, entry.text);
     }
     std::erase_if(entries, [&](const Entry& entry) { return matches(entry.key); });
+    places.clear();
+    for (size_t place = 0; place < entries.size(); ++place) places.emplace(entries[place].key, place);
 }
 
 std::string UnescapeCaption(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zt {
@@ -26,7 +27,14 @@ public:
     void MoveTo(CaptionItem& other, bool (*matches)(std::string_view key));
 
 private:
+    /// Lets a text key be looked up as a view.
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
     std::vector<Entry> entries;
+    /// Where each key is in `entries`: a table of many captions is read, and asked every step, without a search.
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> places;
 };
 
 /// The text with its backslash escapes resolved. An escape that means nothing stays as it was written.

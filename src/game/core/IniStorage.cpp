@@ -1,6 +1,7 @@
 #include "game/core/IniStorage.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -48,18 +49,31 @@ void IniStorage::Group::Set(Pair pair) {
 IniStorage IniStorage::Parse(std::string_view text) {
     IniStorage document;
     Group* current = &document.global;
+    // Where each name of each group is, so that a file of many pairs is read in one pass.
+    std::unordered_map<const Group*, std::unordered_map<std::string, size_t>> places;
     Comments pending;
-    for (const std::string& line : LinesOf(text)) {
+    for (std::string& line : LinesOf(text)) {
         const size_t equals = line.find('=');
         if (line.starts_with('#')) {
             pending.push_back(line.substr(1));
         } else if (line == "[]") {
             current = &document.global;
         } else if (line.starts_with('[') && line.ends_with(']')) {
+            // A group moves when the list grows; only the last one is still being read.
+            places.erase(document.groups.empty() ? nullptr : &document.groups.back());
             document.groups.push_back({line.substr(1, line.size() - 2), {}, std::exchange(pending, {})});
             current = &document.groups.back();
         } else if (equals != std::string::npos && equals > 0) {
-            current->Set({KeyOf(line), line.substr(equals + 1), std::exchange(pending, {})});
+            std::string value = line.substr(equals + 1);
+            line.resize(equals);
+            // A repeated name keeps the first pair's place and comments, and takes the value.
+            const auto [place, isNew] = places[current].try_emplace(std::move(line), current->pairs.size());
+            if (isNew) {
+                current->pairs.push_back({place->first, std::move(value), std::exchange(pending, {})});
+            } else {
+                current->pairs.at(place->second).value = std::move(value);
+                pending.clear();
+            }
         }
     }
     document.endComments = std::move(pending);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,14 +33,35 @@ public:
     /// Raises no event.
     static void DeleteKey(std::string_view key);
 
-    /// Listens to one key: `watching = Settings::Watch<float>("TimeSpeed", [this](float speed) { ... });`
+    /// A value as a listener of type T takes it, or none when it cannot be read so. A flag comes as a flag, as the
+    /// whole number 1 or 0 it is kept as, or as the text "true" or "false" of the switches kept as text; numbers take
+    /// each other's form when nothing is lost.
+    template <class T>
+    static std::optional<T> As(const Value& value);
+
+    /// Listens to one key: `watching = Settings::Watch<float>("TimeSpeed", [this](float speed) { ... });`. A value that
+    /// cannot be read as T is logged and passed over.
     template <class T, class Listener>
     [[nodiscard]] static Subscription Watch(std::string key, Listener listener) {
         return OnSettingChanged.Subscribe(
             [key = std::move(key), listener](std::string_view changed, const Value& value) {
-                if (changed == key) listener(std::get<T>(value));
+                if (changed != key) return;
+                if (const std::optional<T> taken = As<T>(value)) return listener(*taken);
+                Unreadable(changed, value);
             });
     }
+
+private:
+    static void Unreadable(std::string_view key, const Value& value);
 };
+
+template <>
+std::optional<float> Settings::As(const Value& value);
+template <>
+std::optional<int> Settings::As(const Value& value);
+template <>
+std::optional<std::string> Settings::As(const Value& value);
+template <>
+std::optional<bool> Settings::As(const Value& value);
 
 }  // namespace zt

@@ -60,4 +60,8 @@ std::optional<int64_t> PemberlinSave::Spend(int cost) const {
     return balance - cost;
 }
 
+void PemberlinSave::ClearLeftovers() const {
+    ClearStaleTemporariesOf(SaveFilePath);
+}
+
 }  // namespace zt

@@ -16,6 +16,8 @@ public:
     /// Returns what is left, or none if there is too little. Throws as `Balance` does, and when it cannot be written;
     /// the file is then as it was.
     std::optional<int64_t> Spend(int cost) const;
+    /// Removes what a purchase that was cut off left beside the file.
+    void ClearLeftovers() const;
 
 private:
     Path folder;

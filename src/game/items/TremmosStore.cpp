@@ -99,6 +99,7 @@ void TremmosStore::AttemptToLoadTovinBucks() {
         Bucks = 0;
         return;
     }
+    found.ClearLeftovers();
     Bucks = Clamped(found.Balance());
     save = found;
 }

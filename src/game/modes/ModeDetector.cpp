@@ -30,6 +30,7 @@ const Registration<NonSchoolMode> nonSchoolMode{"NonSchoolMode"};
 
 constexpr std::string_view kFirstMachineNotebook = "NoQuizNotebook";
 constexpr std::string_view kSecondMachineNotebook = "NoQuizNotebook2";
+constexpr std::string_view kSaveButton = "SaveButton";
 
 // Places in the cheat panel's list.
 constexpr int kPrincipal = 2;
@@ -100,11 +101,17 @@ void HideRandomNotebooks(Refs<NotebookScript> notebooks, int count) {
 
 void ForbidSaving(GameControllerScript& gc) {
     gc.object.Add<DisableSaveSystem>();
-    if (const Ref<Object> button = FindObject("SaveButton", Inactive::Include)) button->SetActive(false);
+    if (const Ref<Object> button = FindObject(kSaveButton, Inactive::Include)) button->SetActive(false);
 }
 
 void ModeDetector::Describe(Fields& fields) {
     fields.Required("gc", &ModeDetector::gc).Required("customMenu", &ModeDetector::customMenu);
+}
+
+std::vector<std::string_view> ModeDetector::NamesLookedUp() {
+    std::vector<std::string_view> names{kFirstMachineNotebook, kSecondMachineNotebook, kSaveButton};
+    for (const auto& [name, count] : kStealthExchanges) names.insert(names.end(), count, name);
+    return names;
 }
 
 void ModeDetector::Start() {

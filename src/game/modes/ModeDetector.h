@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace zt {
@@ -15,6 +18,10 @@ public:
 
     static void Describe(Fields& fields);
     void Start() override;
+
+    /// Every name that the variants look up in the school, once for each object of it that they change: the pickups
+    /// that the stealthy run exchanges, the notebooks of the wall machines and the touch layout's save button.
+    static std::vector<std::string_view> NamesLookedUp();
 
 private:
     void SetUpCustom() const;

@@ -74,27 +74,72 @@ TEST(CheckedWrite, ClearsOnlyTheStaleTemporariesOfItsOwnWrites) {
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
     waitpid(gone, nullptr, 0);
+    // Ended, and not yet taken note of.
+    const pid_t lingering = fork();
+    if (lingering == 0) _exit(0);
+    ASSERT_GT(lingering, 0);
+    siginfo_t ended{};
+    waitid(P_PID, lingering, &ended, WEXITED | WNOWAIT);
     const TemporaryFolder folder;
+    // Before any process that runs now started: one of the same number is another that took the number since, or the
+    // same number in a fresh process namespace.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::years(20);
     const struct {
         std::string name;
         bool stays;
+        bool writtenLongAgo = false;
     } cases[] = {
         {format("preferences.json.{}.tmp", gone), false},
         {format("Saves/slot.sav.{}.tmp", gone), false},
         {format("Saves/deeper/slot.sav.{}.tmp", gone), true},
         {format("being-written.{}.tmp", getppid()), true},
+        {format("being-written.{}.tmp", getpid()), true},
+        {format("number-taken-since.{}.tmp", getppid()), false, true},
+        {format("Saves/slot.sav.{}.tmp", getpid()), false, true},
+        {format("preferences.json.{}.tmp", lingering), false},
         {"preferences.json", true},
         {"notes.tmp", true},
         {format(".{}.tmp", gone), true},
         {format("file.+{}.tmp", gone), true},
         {format("file.{}.tmp.old", gone), true},
     };
-    for (const auto& file : cases) WriteFile(folder.Location() / file.name, "");
+    for (const auto& file : cases) {
+        WriteFile(folder.Location() / file.name, "");
+        if (file.writtenLongAgo) std::filesystem::last_write_time(folder.Location() / file.name, longAgo);
+    }
     std::filesystem::create_directories(folder.Location() / format("a-folder.{}.tmp", gone));
     ClearStaleTemporaries(folder.Location());
     for (const auto& file : cases)
         EXPECT_EQ(std::filesystem::exists(folder.Location() / file.name), file.stays) << file.name;
     EXPECT_TRUE(std::filesystem::is_directory(folder.Location() / format("a-folder.{}.tmp", gone)));
+    waitpid(lingering, nullptr, 0);
+
+    // Among the files of another program, only those of one file of ours.
+    const Path save = folder.Location() / "Other/save.json";
+    for (const Path& file :
+         {Path(save.string() + format(".{}.tmp", gone)), save.parent_path() / format("own.{}.tmp", gone)})
+        WriteFile(file, "");
+    ClearStaleTemporariesOf(save);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.parent_path()), {}), 1);
+    EXPECT_TRUE(std::filesystem::exists(save.parent_path() / format("own.{}.tmp", gone)));
+}
+
+TEST(CheckedWrite, AFreshFolderTakesAwayThoseThatKilledProgramsLeft) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const Path temporaries = std::filesystem::temp_directory_path();
+    const Path left = temporaries / format("zentrope-{}-left", gone);
+    const Path held = temporaries / format("zentrope-{}-held", getpid());
+    for (const Path& folder : {left, held}) WriteFile(folder / "preferences.json", "{}");
+    {
+        const TemporaryFolder fresh;
+        EXPECT_TRUE(std::filesystem::is_directory(fresh.Location()));
+        EXPECT_FALSE(std::filesystem::exists(left));
+        EXPECT_TRUE(std::filesystem::exists(held));
+    }
+    std::filesystem::remove_all(held);
 }
 
 }  // namespace

@@ -168,5 +168,22 @@ TEST_F(Captions, TheFilesSettingsDecideWhichTableIsUsed) {
     EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("Unable to find the 'Captions' group")));
 }
 
+TEST_F(Captions, AHugeFileIsReadInOnePass) {
+    constexpr int kLines = 100'000;
+    // Far more than one pass takes, even in a checked build, and far less than a search per line.
+    constexpr std::chrono::seconds kPatience{10};
+    std::string text = "[Settings]\nFile=1\nVersion=2.2\n[Captions]\n";
+    for (int line = 0; line < kLines; ++line) text += format("Line{}=Caption {}\n", line, line);
+    WriteFile(file, text + "Line7=Again\ndoor_open=*creak*");
+
+    const auto start = std::chrono::steady_clock::now();
+    Enter();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
+    const CaptionItem& table = The<CaptionsManager>().CaptionItems;
+    EXPECT_EQ(table.Entries().size(), kLines + 1);
+    EXPECT_EQ(table.Entries().at(7).text, "Again");
+    EXPECT_EQ(*table.Find(format("Line{}", kLines - 1)), format("Caption {}", kLines - 1));
+}
+
 }  // namespace
 }  // namespace zt

@@ -37,6 +37,39 @@ TEST_F(Stores, SettingsSurviveARestartAndTheSessionStaysOutOfTheFile) {
     EXPECT_FALSE(Settings::HasKey("AccountSession"));
 }
 
+TEST_F(Stores, AWatchedValueIsTakenInEveryFormItIsKeptIn) {
+    std::vector<std::string> heard;
+    const auto note = [&](const auto& value) { heard.push_back(format("{}", value)); };
+    const std::vector<Subscription> watching = {
+        Settings::Watch<bool>("Flag", note), Settings::Watch<int>("Whole", note),
+        Settings::Watch<float>("Number", note), Settings::Watch<std::string>("Text", note)};
+    struct Case {
+        std::function<void()> set;
+        std::vector<std::string> taken;
+    };
+    const Case cases[] = {
+        {[] { Settings::SetInt("Flag", 1); }, {"true"}},
+        {[] { Settings::SetInt("Flag", 2); }, {"false"}},
+        {[] { Settings::SetString("Flag", "true"); }, {"true"}},
+        {[] { Settings::SetFloat("Flag", 0); }, {"false"}},
+        {[] { Settings::SetString("Flag", "yes"); }, {}},
+        {[] { Settings::SetFloat("Whole", 2); }, {"2"}},
+        {[] { Settings::SetFloat("Whole", 2.5f); }, {}},
+        {[] { Settings::SetBool("Whole", true); }, {"1"}},
+        {[] { Settings::SetString("Whole", "7"); }, {"7"}},
+        {[] { Settings::SetInt("Number", 3); }, {"3"}},
+        {[] { Settings::SetBool("Number", false); }, {"0"}},
+        {[] { Settings::SetBool("Text", true); }, {"true"}},
+        {[] { Settings::SetInt("Text", 4); }, {"4"}},
+    };
+    for (const Case& each : cases) {
+        heard.clear();
+        each.set();
+        EXPECT_EQ(heard, each.taken);
+    }
+    EXPECT_THAT(TakeFailures(), testing::IsEmpty()) << "a value that cannot be taken is only a warning";
+}
+
 TEST_F(Stores, AFailedWriteIsReportedOnceAndLosesNothing) {
     const Path file = dataFolder.Location() / "preferences.json";
     std::filesystem::remove(file);
