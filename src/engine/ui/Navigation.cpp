@@ -352,10 +352,13 @@ std::optional<size_t> Nearest(const Box& from, Vec2 direction, std::span<const B
     for (size_t index = 0; index < boxes.size(); ++index) {
         const Box& box = boxes[index];
         const Vec2 offset = box.At(Vec2(0.5f)) - middle;
-        const float along = glm::dot(offset, direction);
-        if (along <= kAheadPixels) continue;
+        if (glm::dot(offset, direction) <= kAheadPixels) continue;
+        // From edge to edge, so that a box in a row that is set off by half a box is not nearer than its neighbour.
+        const int way = 1 - across;
+        const bool isForward = direction[way] > 0;
+        const float along = std::max(isForward ? box.min[way] - from.max[way] : from.min[way] - box.max[way], 0.0f);
         const float gap = std::max({box.min[across] - from.max[across], from.min[across] - box.max[across], 0.0f});
-        // Among boxes that overlap it to the side, the one most in line.
+        // Among boxes as near, the one most in line.
         const float score = along + kSideWeight * gap + std::abs(offset[across]) / 100;
         if (score < bestScore) {
             bestScore = score;
