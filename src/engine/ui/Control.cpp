@@ -45,7 +45,8 @@ void Control::LateUpdate() {
     };
     if (!IsInteractable()) return show(disabledImage, kDisabledTint);
     if (pressed) return show(pressedImage, kPressedTint);
-    const bool lit = IsHighlighted();
+    // While the keys or a pad steer, a mouse that was left on another control does not light it.
+    const bool lit = Navigation::IsShown() ? Navigation::IsShownOn(object) : hovered;
     show(lit ? hoverImage : nullptr, lit ? kHoverTint : kWhite);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Navigation.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Gamepads.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -62,12 +64,19 @@ struct Candidate {
     Box box;
     /// It holds others, as the shade behind an open list holds its rows: it can be a cancel, but is not steered to.
     bool isBackdrop = false;
+    /// A control that cannot be pressed now, such as the tab of the page that shows, keeps the selection that is on it.
+    bool isDisabled = false;
+
+    /// What the selection can be moved to.
+    bool IsTarget() const { return !isBackdrop && !isDisabled; }
 };
 
 struct State {
     Ref<Object> selected;
     /// The selected object whose arrival has been seen to: a text field takes the keys when the selection arrives.
     Ref<Object> arrived;
+    /// The control whose `onEnter` has been raised for the selection.
+    Ref<Object> entered;
     bool shown = false;
     /// Chosen by where controls lie on a screen that may not be laid out yet: chosen again until the player acts.
     bool isProvisional = false;
@@ -160,6 +169,22 @@ Box BoxOf(const Object& object) {
     return Area::Of(object).OnScreen();
 }
 
+/// What this frame's widgets tell of the screen.
+struct Sight {
+    const std::vector<Widget>& widgets;
+    /// Objects that show something, at or below them: a hidden button is a secret, and not to be steered to.
+    std::unordered_set<const Object*> showing;
+
+    explicit Sight(const std::vector<Widget>& widgets) : widgets(widgets) {
+        for (const Widget& widget : widgets) {
+            if (widget.alpha * widget.graphic->color.a <= 0) continue;
+            for (Ref<Object> object = &widget.graphic->object; object && showing.insert(object.Pointer()).second;
+                 object = ParentInCanvas(*object)) {
+            }
+        }
+    }
+};
+
 bool IsReachable(const std::vector<Widget>& widgets, const Object& object) {
     // What a scroll view holds may be scrolled out of sight, but can be brought back.
     const Ref<ScrollView> view = ScrollViewAround(object);
@@ -167,10 +192,14 @@ bool IsReachable(const std::vector<Widget>& widgets, const Object& object) {
     return PressReaches(HandlerOf(ObjectAt(widgets, BoxOf(target).At(Vec2(0.5f)))), target);
 }
 
-bool IsSteerable(const Object& object) {
-    if (const Ref<Control> control = object.Get<Control>())
-        return control->IsActiveAndEnabled() && control->IsInteractable();
-    return false;
+bool IsControl(const Object& object) {
+    const Ref<Control> control = object.Get<Control>();
+    return control && control->IsActiveAndEnabled();
+}
+
+bool IsDisabled(const Object& object) {
+    const Ref<Control> control = object.Get<Control>();
+    return control && !control->IsInteractable();
 }
 
 bool IsScrollbar(const Object& object) {
@@ -179,60 +208,63 @@ bool IsScrollbar(const Object& object) {
     return view && view->scrollbar && &view->scrollbar->object == &object;
 }
 
-void Collect(Object& object, const std::vector<Widget>& widgets, std::vector<Candidate>& found) {
+void Collect(Object& object, const Sight& sight, std::vector<Candidate>& found) {
     const size_t before = found.size();
     for (const auto& child : object.OwnedChildren()) {
-        if (child->IsActive() && !child->Get<Canvas>() && !IsScrollbar(*child)) Collect(*child, widgets, found);
+        if (child->IsActive() && !child->Get<Canvas>() && !IsScrollbar(*child)) Collect(*child, sight, found);
     }
     const Ref<ScrollView> view = object.Get<ScrollView>();
     const bool isBareView =
         view && view->IsActiveAndEnabled() && found.size() == before && (view->CanScroll(1) || view->CanScroll(-1));
-    if ((isBareView || IsSteerable(object)) && IsReachable(widgets, object)) {
+    const bool isShown = sight.showing.contains(&object);
+    if ((isBareView || IsControl(object)) && isShown && IsReachable(sight.widgets, object)) {
         found.insert(found.begin() + static_cast<std::ptrdiff_t>(before),
-                     {&object, BoxOf(object), found.size() > before});
+                     {&object, BoxOf(object), found.size() > before, IsDisabled(object)});
     }
 }
 
-/// The candidates of the topmost canvas that has any, in tree order.
+/// The candidates of the topmost canvas that has any that can be pressed, in tree order.
 std::vector<Candidate> TopScreen(const std::vector<Widget>& widgets) {
     const std::vector<const Canvas*> canvases = Canvas::Shown();
+    const Sight sight(widgets);
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         std::vector<Candidate> found;
-        Collect((*canvas)->object, widgets, found);
-        if (!found.empty()) return found;
+        Collect((*canvas)->object, sight, found);
+        if (std::ranges::any_of(found, &Candidate::IsTarget)) return found;
     }
     return {};
 }
 
-const Candidate* Find(const std::vector<Candidate>& screen, const Ref<Object>& object) {
-    const auto found = std::ranges::find_if(
-        screen, [&](const Candidate& candidate) { return !candidate.isBackdrop && candidate.object == object; });
-    return found == screen.end() ? nullptr : &*found;
+/// Whether the object is on the screen and can be moved to, or with `orKept`, can at least keep the selection.
+bool IsOn(const std::vector<Candidate>& screen, const Ref<Object>& object, bool orKept = false) {
+    return std::ranges::any_of(screen, [&](const Candidate& candidate) {
+        return candidate.object == object && (candidate.IsTarget() || (orKept && !candidate.isBackdrop));
+    });
 }
 
 bool IsCancel(const Candidate& candidate) {
     const Ref<Control> control = candidate.object->Get<Control>();
-    return control && control->cancel;
+    return control && control->cancel && !candidate.isDisabled;
 }
 
 /// The control read first, top to bottom and left to right, other than the way back.
 Ref<Object> FirstInReading(const std::vector<Candidate>& screen) {
     const Candidate* first = nullptr;
     for (const Candidate& candidate : screen) {
-        if (candidate.isBackdrop || IsCancel(candidate)) continue;
+        if (!candidate.IsTarget() || IsCancel(candidate)) continue;
         const bool isHigher = first && candidate.box.max.y > first->box.max.y + kRowPixels;
         const bool isSameRow = first && std::abs(candidate.box.max.y - first->box.max.y) <= kRowPixels;
         if (!first || isHigher || (isSameRow && candidate.box.min.x < first->box.min.x)) first = &candidate;
     }
     if (first) return first->object;
-    const auto steered = std::ranges::find_if(screen, [](const Candidate& candidate) { return !candidate.isBackdrop; });
+    const auto steered = std::ranges::find_if(screen, &Candidate::IsTarget);
     return steered == screen.end() ? nullptr : steered->object;
 }
 
 Ref<Object> ChooseFirst(const std::vector<Candidate>& screen) {
     std::erase_if(state.remembered, [](const Ref<Object>& object) { return !object; });
     for (auto earlier = state.remembered.rbegin(); earlier != state.remembered.rend(); ++earlier) {
-        if (Find(screen, *earlier)) {
+        if (IsOn(screen, *earlier)) {
             const Ref<Object> back = *earlier;
             state.remembered.erase(std::next(earlier).base());
             state.isProvisional = false;
@@ -242,7 +274,7 @@ Ref<Object> ChooseFirst(const std::vector<Candidate>& screen) {
     state.isProvisional = true;
     for (const Candidate& candidate : screen) {
         const Ref<Control> control = candidate.object->Get<Control>();
-        if (!candidate.isBackdrop && control && control->selectedFirst) return candidate.object;
+        if (candidate.IsTarget() && control && control->selectedFirst) return candidate.object;
     }
     return FirstInReading(screen);
 }
@@ -256,13 +288,13 @@ void Remember(const Ref<Object>& object) {
 
 /// Keeps the selection on the topmost screen, and on a field that has taken the keys.
 void Settle(const std::vector<Candidate>& screen) {
-    if (const Ref<TextField> field = TextField::Focused(); field && Find(screen, field->object)) {
+    if (const Ref<TextField> field = TextField::Focused(); field && IsOn(screen, field->object)) {
         state.selected = state.arrived = field->object;
         state.isProvisional = false;
     }
     if (state.isProvisional && !screen.empty()) {
         state.selected = ChooseFirst(screen);
-    } else if (!Find(screen, state.selected)) {
+    } else if (!IsOn(screen, state.selected, true)) {
         Remember(state.selected);
         state.selected = ChooseFirst(screen);
     }
@@ -271,13 +303,17 @@ void Settle(const std::vector<Candidate>& screen) {
 void Arrive() {
     if (!state.selected) return;
     if (state.arrived != state.selected) {
-        // As the pointer would, so that help texts and the like follow the selection.
-        if (const Ref<Object> left = std::exchange(state.arrived, state.selected)) {
-            if (const Ref<TextField> field = left->Get<TextField>()) field->Unfocus();
-            if (const Ref<Control> control = left->Get<Control>()) control->onExit.Raise();
-        }
-        if (const Ref<Control> control = state.selected->Get<Control>()) control->onEnter.Raise();
+        const Ref<Object> left = std::exchange(state.arrived, state.selected);
+        const Ref<TextField> leftField = left ? left->Get<TextField>() : nullptr;
+        if (leftField) leftField->Unfocus();
         if (const Ref<TextField> field = state.selected->Get<TextField>()) field->Focus();
+    }
+    // As the pointer would, so that help texts and the like follow the selection; not for a choice that may change.
+    if (!state.isProvisional && state.entered != state.selected) {
+        const Ref<Object> left = std::exchange(state.entered, state.selected);
+        const Ref<Control> leftControl = left ? left->Get<Control>() : nullptr;
+        if (leftControl) leftControl->onExit.Raise();
+        if (const Ref<Control> control = state.selected->Get<Control>()) control->onEnter.Raise();
     }
     if (const Ref<ScrollView> view = ScrollViewAround(*state.selected)) view->Reveal(*state.selected);
 }
@@ -294,16 +330,19 @@ void PressSelected() {
     if (const Ref<Control> control = state.selected->Get<Control>()) control->Press();
 }
 
-/// A slider, a closed list and a scroll view change along their own way first; elsewhere the selection moves.
+/// A slider, a closed list and a scroll view change along their own way; elsewhere the selection moves.
 bool Change(Move move) {
     Object& selected = *state.selected;
+    // At the end of its range, the selection moves on instead.
     if (const Ref<Slider> slider = selected.Get<Slider>(); slider && slider->IsHorizontal() == IsAcross(move)) {
+        const float before = slider->Value();
         slider->Nudge(Sign(move));
-        return true;
+        return slider->Value() != before;
     }
     if (const Ref<Dropdown> list = selected.Get<Dropdown>(); list && IsAcross(move)) {
-        list->SetValue(list->Value() + Sign(move));
-        return true;
+        const int before = list->Value();
+        list->SetValue(before + Sign(move));
+        return list->Value() != before;
     }
     const Ref<ScrollView> view = selected.Get<ScrollView>();
     if (!view || view->horizontal != IsAcross(move)) return false;
@@ -319,19 +358,11 @@ void Step(const std::vector<Candidate>& screen, Move move) {
     std::vector<Box> boxes;
     Refs<Object> objects;
     for (const Candidate& candidate : screen) {
-        if (candidate.isBackdrop || candidate.object == state.selected) continue;
+        if (!candidate.IsTarget() || candidate.object == state.selected) continue;
         boxes.push_back(candidate.box);
         objects.push_back(candidate.object);
     }
     if (const auto nearest = Nearest(BoxOf(*state.selected), StepOf(move), boxes)) state.selected = objects[*nearest];
-}
-
-Ref<Object> HoveredIn(const std::vector<Candidate>& screen) {
-    for (const Candidate& candidate : screen) {
-        const Ref<Control> control = candidate.object->Get<Control>();
-        if (!candidate.isBackdrop && control && control->IsHovered()) return candidate.object;
-    }
-    return nullptr;
 }
 
 void MakeMarker() {
@@ -394,8 +425,10 @@ void StandAside() {
 void Update(bool typing) {
     if (!state.marker) MakeMarker();
     const bool isPointerUsed = WasPointerUsed();
-    if (Cursor::IsCaptured() || !EventSystem::AllowsEvents() || Time::FrameCount() <= state.asideUntilFrame) {
-        state.shown = false;
+    const bool isAside = Time::FrameCount() <= state.asideUntilFrame;
+    if (Cursor::IsCaptured() || !EventSystem::AllowsEvents() || isAside) {
+        // Standing aside, the selection goes on showing where the game takes its key.
+        state.shown &= isAside && !isPointerUsed;
         state.padHeld = PadHeldMove();
         return;
     }
@@ -424,8 +457,7 @@ void Update(bool typing) {
     }
     if (!state.selected) return;
     if (!wasShown && isUsed) {
-        // The first key only shows where the selection is, which is where the mouse was, if it was on a control.
-        if (const Ref<Object> hovered = HoveredIn(screen)) state.selected = hovered;
+        // The first key only shows where the selection is. The mouse may have been left anywhere, so it says nothing.
         if (arrow != Key::None) Input::Consume(arrow);
     } else if (submit) {
         PressSelected();

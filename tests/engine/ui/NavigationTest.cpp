@@ -152,7 +152,7 @@ TEST_F(Steering, TheSelectionFollowsTheTopScreenAndHidesForTheMouse) {
     PointAt(CenterOf("Left"));
     EXPECT_FALSE(Navigation::IsShown());
     Tap(Key::DownArrow);
-    EXPECT_TRUE(IsShownOn("Left")) << "keys take up where the mouse is";
+    EXPECT_TRUE(IsShownOn("Right")) << "the first key shows the selection where it was, not where the mouse is";
 
     Tap(Key::Escape);
     EXPECT_TRUE(Input::WentDown(Key::Escape)) << "with no way back on the screen, Escape is the game's";
