@@ -263,19 +263,22 @@ Ref<Object> FirstInReading(const std::vector<Candidate>& screen) {
 
 Ref<Object> ChooseFirst(const std::vector<Candidate>& screen) {
     std::erase_if(state.remembered, [](const Ref<Object>& object) { return !object; });
-    for (auto earlier = state.remembered.rbegin(); earlier != state.remembered.rend(); ++earlier) {
-        if (IsOn(screen, *earlier)) {
-            const Ref<Object> back = *earlier;
-            state.remembered.erase(std::next(earlier).base());
-            state.isProvisional = false;
-            return back;
+    state.isProvisional = false;
+    // What can be pressed first. Then the same switched off, as for a moment while a screen fades: the selection waits.
+    for (const bool orKept : {false, true}) {
+        for (auto earlier = state.remembered.rbegin(); earlier != state.remembered.rend(); ++earlier) {
+            if (IsOn(screen, *earlier, orKept)) {
+                const Ref<Object> back = *earlier;
+                state.remembered.erase(std::next(earlier).base());
+                return back;
+            }
+        }
+        for (const Candidate& candidate : screen) {
+            const Ref<Control> control = candidate.object->Get<Control>();
+            if (control && control->selectedFirst && IsOn(screen, candidate.object, orKept)) return candidate.object;
         }
     }
     state.isProvisional = true;
-    for (const Candidate& candidate : screen) {
-        const Ref<Control> control = candidate.object->Get<Control>();
-        if (candidate.IsTarget() && control && control->selectedFirst) return candidate.object;
-    }
     return FirstInReading(screen);
 }
 
