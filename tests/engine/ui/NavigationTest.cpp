@@ -162,6 +162,31 @@ TEST_F(Steering, TheSelectionFollowsTheTopScreenAndHidesForTheMouse) {
     EXPECT_FALSE(Navigation::IsShown());
 }
 
+TEST_F(Steering, AControlThatIsOffKeepsTheSelectionAndIsPassedOver) {
+    ShowScreen(R"(<Object name="Row"><Rect size="900 80"/><Layout flow="row" spacing="8" align="left"/>
+                    <Prefab source="ui/Button" name="Page" label="Page"/>
+                    <Prefab source="ui/Button" name="Shown" label="Shown"><Button interactable="0"/></Prefab>
+                    <Prefab source="ui/Slider" name="Level" size="200 40" value="0.95"/>
+                  </Object>)");
+    CountClicks("Page");
+    Tap(Key::RightArrow);
+    The("Page").Get<Button>()->interactable = false;
+    Tap(Key::Return);
+    EXPECT_TRUE(IsShownOn("Page") && clicked.empty()) << "the tab of the page that shows keeps the selection";
+    Tap(Key::RightArrow);
+    EXPECT_TRUE(IsShownOn("Level")) << "a control that is off is passed over";
+    Tap(Key::RightArrow);
+    Tap(Key::RightArrow);
+    EXPECT_FLOAT_EQ(The("Level").Get<Slider>()->Value(), 1);
+    Tap(Key::LeftArrow);
+    EXPECT_TRUE(IsShownOn("Level")) << "a slider takes left and right while it can move";
+
+    Navigation::StandAside();
+    Tap(Key::LeftArrow);
+    EXPECT_TRUE(Input::WentDown(Key::LeftArrow)) << "a game that stands the steering aside gets the keys";
+    EXPECT_FLOAT_EQ(The("Level").Get<Slider>()->Value(), 0.95f);
+}
+
 TEST_F(Steering, AScrollViewBringsTheSelectionIntoSight) {
     ShowScreen(R"(<Prefab source="ui/ScrollView" name="List" size="400 150" spacing="0"><Child path="View/Content">
                     <Prefab source="ui/Button" name="First" label="First" size="300 100"/>
