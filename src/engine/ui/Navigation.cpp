@@ -481,8 +481,10 @@ std::optional<Widget> Marker(const std::vector<Widget>& widgets) {
     marker.clip = {{}, Display::Size()};
     const auto own =
         std::ranges::find_if(widgets, [&](const Widget& widget) { return &widget.graphic->object == &selected; });
+    // A list clips what it holds, but the frame round a row at its edge may stand over that edge.
+    const float margin = kMarkerMargin * glm::length(marker.area.axes[1]);
     if (own != widgets.end()) {
-        marker.clip = own->clip;
+        marker.clip = own->clip.Inset(Vec4(-margin)).Within(marker.clip);
         marker.alpha = own->alpha;
     }
     marker.area.box = marker.area.box.Inset(Vec4(-kMarkerMargin));
