@@ -82,6 +82,13 @@ album.add("slider_handle", ball(32, 32, 27, "orange"), star(32, 33, 15, "white")
 album.add("dropdown_arrow", shape("M12 20h40L32 48z", "red line"))
 album.add("scrollbar_track", box(4, 2, 24, 60, "cream thin", 11), size=(32, 64))
 album.add("scrollbar_handle", box(4, 2, 24, 60, "orange thin", 11), box(9, 12, 4, 40, "shine", 2), size=(32, 64))
+# Round whatever the keys or a pad have selected; stretched from the middle of each side.
+album.add(
+    "selection",
+    tube(rounded(8, 8, 80, 80, 22), "orange", 8),
+    stroke(rounded(8, 8, 80, 80, 22), "white", 2, dashes="6 10"),
+    size=(96, 96),
+)
 album.add("rounded_box", '<rect width="64" height="64" rx="14" fill="white"/>')
 album.add("circle", '<circle cx="64" cy="64" r="63" fill="white"/>', size=(128, 128))
 album.add(

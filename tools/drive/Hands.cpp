@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
@@ -89,6 +90,37 @@ private:
 };
 
 }  // namespace
+
+Hands::Hands(Clockwork& clock) : clock(clock) {}
+
+Hands::~Hands() = default;
+
+void Hands::Press(PadButton button, float seconds) {
+    Pad().Press(button);
+    clock.Step();
+    clock.Wait(seconds);
+    Pad().Press(button, false);
+    clock.Step();
+}
+
+void Hands::Tilt(Vec2 stick, float seconds) {
+    Pad().Push(PadAxis::LeftX, stick.x);
+    Pad().Push(PadAxis::LeftY, -stick.y);
+    clock.Step();
+    clock.Wait(seconds);
+    Pad().Push(PadAxis::LeftX, 0);
+    Pad().Push(PadAxis::LeftY, 0);
+    clock.Step();
+}
+
+VirtualPad& Hands::Pad() {
+    if (!pad) {
+        pad = std::make_unique<VirtualPad>();
+        // The game sees it plugged in at the next frame.
+        clock.Step();
+    }
+    return *pad;
+}
 
 void Hands::Press(Key key, float seconds) {
     Input::Send(Input::KeyEvent{key, true});

@@ -1,17 +1,27 @@
 #pragma once
 
 #include "Clockwork.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Object.h"
+
+namespace zt {
+class VirtualPad;
+}
 
 namespace zt::drive {
 
 /// Acts as a player does, through key and pointer events alone. What cannot be done throws `Error`.
 class Hands {
 public:
-    explicit Hands(Clockwork& clock) : clock(clock) {}
+    explicit Hands(Clockwork& clock);
+    ~Hands();
 
     void Press(Key key, float seconds = 0);
+    /// On a pad that is plugged in at the first use, and stays.
+    void Press(PadButton button, float seconds = 0);
+    /// The left stick, with y up, from -1 to 1; it springs back after the time.
+    void Tilt(Vec2 stick, float seconds = 0);
     void Type(std::string_view text);
     /// In pixels of mouse motion, to the right and up.
     void Look(Vec2 motion);
@@ -29,7 +39,10 @@ private:
     float TurnToward(float yaw);
     void ClickAt(Vec2 point);
 
+    VirtualPad& Pad();
+
     Clockwork& clock;
+    std::unique_ptr<VirtualPad> pad;
     /// Learned from how the view answers, since it depends on settings and on being upside down.
     float degreesPerPixel = 0.1f;
 };

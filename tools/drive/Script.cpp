@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Codec.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/World.h"
@@ -68,6 +69,8 @@ std::span<const Script::Command> Script::Commands() {
         {"key", 1, 2, [](Script& s, Arguments a) { s.hands.Press(KeyNamed(a[0]), NumberOr(a, 1, 0)); }},
         {"hold", 1, 1, [](Script&, Arguments a) { Input::Send(Input::KeyEvent{KeyNamed(a[0]), true}); }},
         {"release", 1, 1, [](Script&, Arguments a) { Input::Send(Input::KeyEvent{KeyNamed(a[0]), false}); }},
+        {"pad", 1, 2, [](Script& s, Arguments a) { s.hands.Press(Codec<PadButton>::Parse(a[0]), NumberOr(a, 1, 0)); }},
+        {"stick", 2, 3, [](Script& s, Arguments a) { s.hands.Tilt({Number(a[0]), Number(a[1])}, NumberOr(a, 2, 0)); }},
         {"type", 1, kAny, [](Script& s, Arguments a) { s.hands.Type(Joined(a)); }},
         {"answer", 0, 0, [](Script& s, Arguments) { s.Answer(); }},
         {"look", 2, 2, [](Script& s, Arguments a) { s.hands.Look({Number(a[0]), Number(a[1])}); }},

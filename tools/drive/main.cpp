@@ -28,6 +28,10 @@ Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child",
 Act as a player
   wait SECONDS
   key NAME [SECONDS]       press and release; hold NAME and release NAME do the halves
+  pad BUTTON [SECONDS]     press and release a button of a pad, which is plugged in at its first use: A (south), B
+                           (east), X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+                           DPadUp, DPadDown, DPadLeft, DPadRight
+  stick X Y [SECONDS]      tilt the pad's left stick, -1 to 1 with y up, and let it spring back
   type TEXT
   answer                   work out the sum on the screen, type it and press Return; 0 where there is no plain sum
   look DX DY               move the mouse, right and up

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <string_view>
 
 #include "engine/base/Math.h"
 #include "engine/input/Key.h"
@@ -12,6 +14,12 @@ enum class PadButton {
     A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
     DPadUp, DPadDown, DPadLeft, DPadRight,
 };
+constexpr auto EnumNames(PadButton) {
+    return std::to_array<std::string_view>({
+        "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder", "RightShoulder",
+        "DPadUp", "DPadDown", "DPadLeft", "DPadRight",
+    });
+}
 // clang-format on
 inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DPadRight) + 1;
 

@@ -162,6 +162,12 @@ Key FirstDown() {
     return state.changes.firstDown;
 }
 
+void Consume(Key key) {
+    state.changes.down.reset(Bit(key));
+    state.changes.repeated.reset(Bit(key));
+    if (state.changes.firstDown == key) state.changes.firstDown = Key::None;
+}
+
 const std::string& TypedText() {
     return state.changes.typed;
 }

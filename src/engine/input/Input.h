@@ -35,6 +35,8 @@ bool AnyHeld();
 bool AnyWentDown();
 /// The first key that went down in this frame, or `Key::None`.
 Key FirstDown();
+/// The interface has used this press: for the rest of the frame the key reads as held, but not as gone down.
+void Consume(Key key);
 /// The characters typed in this frame, as UTF-8. Editing keys add nothing to it.
 const std::string& TypedText();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 
 namespace zt {
 namespace {
@@ -31,6 +32,7 @@ void Control::Describe(Fields& fields) {
     fields.Optional("interactable", &Control::interactable).Optional("targetImage", &Control::targetImage);
     fields.Optional("hoverImage", &Control::hoverImage).Optional("pressedImage", &Control::pressedImage);
     fields.Optional("disabledImage", &Control::disabledImage).Optional("clickSound", &Control::clickSound);
+    fields.Optional("cancel", &Control::cancel).Optional("selectedFirst", &Control::selectedFirst);
     fields.Optional("onEnter", &Control::onEnter).Optional("onExit", &Control::onExit);
 }
 
@@ -43,7 +45,9 @@ void Control::LateUpdate() {
     };
     if (!IsInteractable()) return show(disabledImage, kDisabledTint);
     if (pressed) return show(pressedImage, kPressedTint);
-    show(hovered ? hoverImage : nullptr, hovered ? kHoverTint : kWhite);
+    // While the keys or a pad steer, a mouse that was left on another control does not light it.
+    const bool lit = Navigation::IsShown() ? Navigation::IsShownOn(object) : hovered;
+    show(lit ? hoverImage : nullptr, lit ? kHoverTint : kWhite);
 }
 
 void Control::OnDisable() {
@@ -69,6 +73,14 @@ void Control::OnPointerUp(const Pointer& /*pointer*/) {
 }
 
 void Control::OnPointerClick(const Pointer& /*pointer*/) {
+    Press();
+}
+
+bool Control::IsHighlighted() const {
+    return hovered || Navigation::IsShownOn(object);
+}
+
+void Control::Press() {
     if (!IsInteractable()) return;
     if (clickSound) Speaker().PlayOneShot(clickSound);
     Activate();

@@ -20,6 +20,10 @@ public:
     PictureRef pressedImage;
     PictureRef disabledImage;
     ClipRef clickSound;
+    /// Pressed by the way back, Escape or a pad's east button, while its screen is the one being steered.
+    bool cancel = false;
+    /// Where the selection starts on its screen, in place of the first control in reading order.
+    bool selectedFirst = false;
     /// Raised on a control that is not interactable too.
     Signal<> onEnter;
     Signal<> onExit;
@@ -37,6 +41,10 @@ public:
     /// Its own flag, and those of the groups around it.
     bool IsInteractable() const;
     bool IsHovered() const { return hovered; }
+    /// Under the pointer, or showing the selection of the keys or a pad.
+    bool IsHighlighted() const;
+    /// As a click, from the keys or a pad.
+    void Press();
 
 protected:
     /// A click while it is interactable.

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -70,6 +71,7 @@ void Dropdown::AddRow(int index, Object& rows) {
     Object& row = Instantiate(PrefabTemplate("ui/DropdownRow"), rows);
     row.GetInChildren<Text>()->text = options.at(index);
     row.FindChild("Tick")->SetActive(index == Value());
+    if (index == Value()) Navigation::Select(row);
     row.Get<Button>()->onClick.AddListener(*this, [this, index] {
         Close();
         SetValue(index);

@@ -28,6 +28,25 @@ float ScrollView::Progress() const {
     return slack > 0 ? Clamp01(offset / slack) : 0;
 }
 
+bool ScrollView::CanScroll(float distance) const {
+    return distance > 0 ? offset < Slack() : offset > 0;
+}
+
+void ScrollView::Reveal(const Object& inside) {
+    const Area view = Area::Of(*content->object.Parent());
+    const Box shown = view.OnScreen();
+    const Box wanted = Area::Of(inside).OnScreen();
+    // The start is the top of a column and the left of a row; both are in pixels.
+    const float beforeStart = horizontal ? shown.min.x - wanted.min.x : wanted.max.y - shown.max.y;
+    const float pastEnd = horizontal ? wanted.max.x - shown.max.x : shown.min.y - wanted.min.y;
+    const float pixelsPerUnit = glm::length(view.axes[1]);
+    if (beforeStart > 0) {
+        offset -= beforeStart / pixelsPerUnit;
+    } else if (pastEnd > 0) {
+        offset += std::min(pastEnd, -beforeStart) / pixelsPerUnit;
+    }
+}
+
 void ScrollView::Arrange() {
     const float slack = Slack();
     if (wantedProgress) offset = *wantedProgress * slack;

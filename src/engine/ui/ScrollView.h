@@ -27,6 +27,10 @@ public:
     void SetProgress(float progress) { wantedProgress = progress; }
     /// Towards the end, in canvas units.
     void ScrollBy(float distance) { offset += distance; }
+    /// Whether there is more of the content that way: towards the end when `distance` is positive.
+    bool CanScroll(float distance) const;
+    /// Scrolls as little as brings the object, which lies in the content, into view; its start first if it is longer.
+    void Reveal(const Object& inside);
     /// For the layout pass.
     void Arrange();
 

@@ -37,6 +37,13 @@ void Slider::OnDrag(const Pointer& pointer) {
     SetValue(Lerp(minValue, maxValue, IsReversed() ? 1 - place : place));
 }
 
+void Slider::Nudge(int steps) {
+    constexpr float kStepsAcross = 20;
+    float step = (maxValue - minValue) / kStepsAcross;
+    if (wholeNumbers) step = std::max(1.0f, std::round(step));
+    SetValue(Value() + step * static_cast<float>(IsReversed() ? -steps : steps));
+}
+
 float Slider::NormalizedValue() const {
     return maxValue > minValue ? (Value() - minValue) / (maxValue - minValue) : 0;
 }

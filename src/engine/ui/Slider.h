@@ -29,6 +29,10 @@ public:
 
     /// 0 at the least value and 1 at the greatest.
     float NormalizedValue() const;
+    bool IsHorizontal() const { return Axis() == 0; }
+    /// By a twentieth of the range a step, or at least 1 when it holds whole numbers; positive steps go to the right
+    /// or to the top, as it is seen.
+    void Nudge(int steps);
 
 private:
     float Limit(float wanted) const override;

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/PointerTrack.h"
 #include "engine/ui/Rect.h"
@@ -114,13 +115,7 @@ std::optional<Vec2> ScreenCenter(const Object& object) {
 }
 
 bool Reaches(Vec2 point, const Object& object) {
-    const Ref<Object> receiver = HandlerOf(ObjectAt(point));
-    if (!EventSystem::AllowsEvents()) return false;
-    if (receiver && receiver->IsInside(object)) return true;
-    for (const Object* above = &object; above; above = ParentInCanvas(*above).Pointer()) {
-        if (receiver == above) return true;
-    }
-    return false;
+    return EventSystem::AllowsEvents() && PressReaches(HandlerOf(ObjectAt(point)), object);
 }
 
 void DispatchEvents() {
@@ -137,6 +132,7 @@ void DispatchEvents() {
         if (takesEvents) FollowFinger(touch);
         if (!takesEvents || touch.phase == TouchPhase::Ended) Forget(touch.fingerId);
     }
+    Log::Guarded([] { Navigation::Update(wasTyping); });
 }
 
 void Arrange() {
@@ -144,12 +140,18 @@ void Arrange() {
 }
 
 void Draw(DrawList& list) {
-    for (const Widget& widget : GatherWidgets()) {
+    std::vector<Widget> widgets = GatherWidgets();
+    if (const std::optional<Widget> marker = Navigation::Marker(widgets)) {
+        const auto ofItsCanvas = [&](const Widget& widget) { return widget.canvas == marker->canvas; };
+        widgets.insert(std::ranges::find_if(widgets.rbegin(), widgets.rend(), ofItsCanvas).base(), *marker);
+    }
+    for (const Widget& widget : widgets) {
         if (widget.alpha > 0) Log::Guarded([&] { widget.graphic->Paint(Painter(list, widget)); });
     }
 }
 
 void End() {
+    Navigation::End();
     tracks.clear();
     wasTyping = false;
     Fonts::DropPictures();

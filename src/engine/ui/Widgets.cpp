@@ -37,14 +37,19 @@ bool Widget::IsOnScreen() const {
 std::vector<Widget> GatherWidgets() {
     std::vector<Widget> widgets;
     for (const Canvas* canvas : Canvas::Shown()) {
-        Gather(canvas->object, {.area = Area::Of(canvas->object), .clip = {{}, Display::Size()}}, widgets);
+        const Widget root{.canvas = canvas, .area = Area::Of(canvas->object), .clip = {{}, Display::Size()}};
+        Gather(canvas->object, root, widgets);
     }
     return widgets;
 }
 
 Ref<Object> ObjectAt(Vec2 point) {
+    return ObjectAt(GatherWidgets(), point);
+}
+
+Ref<Object> ObjectAt(const std::vector<Widget>& widgets, Vec2 point) {
     Ref<Object> topmost;
-    for (const Widget& widget : GatherWidgets()) {
+    for (const Widget& widget : widgets) {
         if (!widget.blocksPointer || widget.graphic->clickThrough || !widget.clip.Contains(point)) continue;
         if (widget.area.box.Contains(widget.area.ToLocal(point))) topmost = widget.graphic->object;
     }
@@ -57,6 +62,14 @@ Ref<Object> HandlerOf(Ref<Object> object) {
     };
     while (object && std::ranges::none_of(object->OwnedComponents(), isHandler)) object = ParentInCanvas(*object);
     return object;
+}
+
+bool PressReaches(const Ref<Object>& receiver, const Object& object) {
+    if (receiver && receiver->IsInside(object)) return true;
+    for (const Object* above = &object; above; above = ParentInCanvas(*above).Pointer()) {
+        if (receiver == above) return true;
+    }
+    return false;
 }
 
 Ref<Object> ParentInCanvas(const Object& object) {

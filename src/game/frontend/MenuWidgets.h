@@ -6,10 +6,11 @@ namespace zt {
 
 class Text;
 
-/// A button that others can ask whether it is pointed at, even while it cannot be pressed.
+/// A button that others can ask whether it is pointed at, or selected by the keys or a pad, even while it cannot be
+/// pressed.
 class NewButton : public Button {
 public:
-    bool isHighlighted() const { return IsHovered(); }
+    bool isHighlighted() const { return IsHighlighted(); }
 };
 
 /// One line of help that a group of buttons shares.

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -206,6 +207,8 @@ void StarterScript::ChooseModeToPlay(const std::string& scene) {
     Settings::SetBool("ModeChoosen", true);
     Settings::SetString("ModeSelected", scene);
     CloseChooser();
+    // Keys and pads go on to Play once it can be pressed.
+    Navigation::Select(playButton->object);
 }
 
 void StarterScript::SelectFarmingMode(const std::string& farmMode) {

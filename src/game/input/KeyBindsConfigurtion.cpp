@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/ConsoleLogger.h"
 #include "game/Platforms/Controller.h"
@@ -138,6 +139,8 @@ Routine KeyBindsConfigurtion::Assign(std::string name, bool alt, Ref<Text> textI
     waitingForKey = true;
     std::optional<KeyBinds::Bind> bind;
     while (!bind) {
+        // The key that is being bound must not also steer the screen.
+        Navigation::StandAside();
         co_await NextFrame();
         bind = Capture();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
@@ -44,7 +45,9 @@ void MysteryScript::Start() {
 
 void MysteryScript::Update() {
     if (opened) return;
-    opened = Input::WentDown(Key::Mouse0) || !Input::Touches().empty() ||
+    // Keys and pads open it as they press a button.
+    const bool isPressed = Input::WentDown(Key::Return) || Input::WentDown(KeyOf(PadButton::A));
+    opened = Input::WentDown(Key::Mouse0) || !Input::Touches().empty() || isPressed ||
              PlatTools::GetPlatformPlayer().GetButtonDown("Use");
     if (!opened) return;
     PlayPassingSound("Prize Sound", openSound);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/characters/TovinScript.h"
@@ -103,7 +104,9 @@ void QuizScreen::Update() {
 
     if (!IsOver()) {
         // A click on a key, or a stray Escape, must not leave the keyboard dead.
-        if (!InputManager::usingTouch() && !TextField::Focused()) playerAnswer->Focus();
+        // Unless the keys or a pad are steering to the keypad.
+        const bool isSteeredAway = Navigation::IsShown() && !Navigation::IsShownOn(playerAnswer->object);
+        if (!InputManager::usingTouch() && !TextField::Focused() && !isSteeredAway) playerAnswer->Focus();
         return;
     }
     endDelay -= Time::UnscaledDelta();

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -178,6 +179,8 @@ void SaveSystemScript::OpenSave(const std::string& fileName) {
     details = Replace(Replace(details, "{VERSION}", verdict.version), "{PROBLEMS}", verdict.problems);
     saveDetails->text = Replace(Replace(details, "{FILE_NAME}", Shown(saveFileName)), "{SAVE_NAME}", Shown(saveTitle));
     saveDetailsObject->SetActive(true);
+    // Keys and pads go on to what can be done with the save.
+    if (const Ref<Button> first = saveDetailsObject->GetInChildren<Button>()) Navigation::Select(first->object);
 }
 
 void SaveSystemScript::LoadFile() {

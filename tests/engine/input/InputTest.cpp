@@ -1,7 +1,9 @@
+#include <SDL.h>
+
 #include "engine/input/Input.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/input/WindowEvents.h"
 #include "support/Stage.h"
-#include "support/VirtualPad.h"
 
 namespace zt {
 namespace {
@@ -81,9 +83,9 @@ TEST_F(InputDevices, PadsKeepTheirPlacesAndHaveDeadZones) {
     auto first = std::make_unique<VirtualPad>();
     VirtualPad second;
     Step();
-    second.Push(SDL_CONTROLLER_AXIS_LEFTX, 0.2f);
-    second.Push(SDL_CONTROLLER_AXIS_LEFTY, -1);
-    second.Push(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
+    second.Push(PadAxis::LeftX, 0.2f);
+    second.Push(PadAxis::LeftY, -1);
+    second.Push(PadAxis::RightTrigger, 1);
     first->Press(PadButton::Start);
     Step();
     EXPECT_TRUE(WentDown(KeyOf(PadButton::Start)));

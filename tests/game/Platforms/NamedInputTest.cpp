@@ -10,7 +10,7 @@
 #include "game/input/Hang.h"
 #include "game/input/InteractScript.h"
 #include "support/Stage.h"
-#include "support/VirtualPad.h"
+#include "engine/input/VirtualPad.h"
 
 namespace zt {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(NamedInput, KeysAndMouseDriveAxesAndButtons) {
 TEST_F(NamedInput, TurningDoesNotDependOnTheFrameRate) {
     VirtualPad pad;
     for (const int frames : {30, 240}) {
-        pad.Push(SDL_CONTROLLER_AXIS_RIGHTY, -1);
+        pad.Push(PadAxis::RightY, -1);
         Vec2 turned{};
         for (int frame = 0; frame < frames; ++frame) {
             Input::Send(Input::MouseMotionEvent{{960.0f / static_cast<float>(frames), 0}});
@@ -86,14 +86,14 @@ TEST_F(NamedInput, APadDrivesThemAndNamesThePrompts) {
 
     pad.Press(PadButton::A);
     pad.Press(PadButton::DPadUp);
-    pad.Push(SDL_CONTROLLER_AXIS_LEFTX, -1);
+    pad.Push(PadAxis::LeftX, -1);
     Step();
     EXPECT_TRUE(InteractScript::isInteracting && player.GetButtonDown("AdvancedMap"));
     EXPECT_EQ(player.GetAxis("Strafe"), -1);
 
     int presses = 0;
     for (const float travel : {0.5f, 1.0f, 1.0f, 0.0f}) {
-        pad.Push(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, travel);
+        pad.Push(PadAxis::RightTrigger, travel);
         Step();
         presses += player.GetButtonDown("Use") ? 1 : 0;
     }
@@ -118,7 +118,7 @@ TEST_F(NamedInput, BindsSurviveARestartAndWhatTheyReplacedStaysGone) {
     EXPECT_EQ(player.GetKeyName("Run"), "Mouse 4");
 
     VirtualPad pad;
-    pad.Push(SDL_CONTROLLER_AXIS_LEFTY, -1);
+    pad.Push(PadAxis::LeftY, -1);
     pad.Press(PadButton::DPadDown);
     Step();
     EXPECT_EQ(player.GetAxis("Forward"), -1);

@@ -37,6 +37,19 @@ TEST_F(Menus, AcceptingTheShopPromptStartsTheFade) {
     EXPECT_TRUE(The("Cover").IsActive());
 }
 
+TEST_F(Menus, TheModeHelpFollowsTheKeysAsWellAsTheMouse) {
+    Load("Starter");
+    ASSERT_TRUE(StepUntil([] { return Shows("Today's lesson"); }, 5));
+    StepSeconds(0.5f);
+    PointAt(CenterOf("Story"));
+    EXPECT_TRUE(Shows("Collect seven notebooks"));
+    Tap(Key::DownArrow);
+    Tap(Key::DownArrow);
+    EXPECT_TRUE(Shows("Nobody may see you")) << "of the card under the mouse and the selected one, the later";
+    PointAt(CenterOf("Speedy"));
+    EXPECT_TRUE(Shows("Nine notebooks"));
+}
+
 TEST_F(Menus, ALaunchLinkGivesARoomUnlessItIsMarkup) {
     EXPECT_TRUE(InputManager::TakeLaunchLink("zentrope://_discord/join?secret=join-MY-ROOM-eu_comp"));
     EXPECT_EQ(InputManager::MPID, "MY-ROOM");

@@ -8,7 +8,7 @@
 #include "game/input/JoystickSetAxis.h"
 #include "game/input/MobileTouchScript.h"
 #include "support/SmallSchool.h"
-#include "support/VirtualPad.h"
+#include "engine/input/VirtualPad.h"
 
 namespace zt {
 namespace {

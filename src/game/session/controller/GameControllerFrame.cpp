@@ -1,3 +1,4 @@
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/Platforms/PlatTools.h"
@@ -16,7 +17,7 @@
 namespace zt {
 namespace {
 
-constexpr Key kPadStart = Key::JoystickButton7;
+constexpr Key kPadStart = KeyOf(PadButton::Start);
 /// Over a problem, stamina comes back this many times as fast as it does at rest.
 constexpr float kLearningRestFactor = 60;
 

@@ -1,6 +1,17 @@
-#include "support/VirtualPad.h"
+#include "engine/input/VirtualPad.h"
+
+#include <SDL.h>
 
 namespace zt {
+namespace {
+
+static_assert(static_cast<int>(PadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+
+SDL_Joystick* Opened(int32_t id) {
+    return SDL_JoystickFromInstanceID(id);
+}
+
+}  // namespace
 
 VirtualPad::VirtualPad() {
     // The subsystem stays up to the end of the process, since the game closes its pads only after this one is gone.
@@ -18,14 +29,14 @@ VirtualPad::VirtualPad() {
         static_cast<VirtualPad*>(pad)->rumble = Vec2(left, right) / float{SDL_MAX_UINT16};
         return 0;
     };
-    joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&description));
-    Push(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
-    Push(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    id = SDL_JoystickInstanceID(SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&description)));
+    Push(PadAxis::LeftTrigger, 0);
+    Push(PadAxis::RightTrigger, 0);
 }
 
 VirtualPad::~VirtualPad() {
+    SDL_Joystick* joystick = Opened(id);
     SDL_JoystickRumble(joystick, 0, 0, 0);
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
     for (int device = 0; device < SDL_NumJoysticks(); ++device) {
         if (SDL_JoystickGetDeviceInstanceID(device) == id) SDL_JoystickDetachVirtual(device);
     }
@@ -33,13 +44,14 @@ VirtualPad::~VirtualPad() {
 }
 
 void VirtualPad::Press(PadButton button, bool down) {
-    SDL_JoystickSetVirtualButton(joystick, static_cast<int>(button), down ? SDL_PRESSED : SDL_RELEASED);
+    SDL_JoystickSetVirtualButton(Opened(id), static_cast<int>(button), down ? SDL_PRESSED : SDL_RELEASED);
 }
 
-void VirtualPad::Push(SDL_GameControllerAxis axis, float travel) {
-    const bool isTrigger = axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+void VirtualPad::Push(PadAxis axis, float travel) {
+    const bool isTrigger = axis >= PadAxis::LeftTrigger;
     const float position = isTrigger ? travel * 2 - 1 : travel;
-    SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(position * SDL_JOYSTICK_AXIS_MAX));
+    SDL_JoystickSetVirtualAxis(Opened(id), static_cast<int>(axis),
+                               static_cast<Sint16>(position * SDL_JOYSTICK_AXIS_MAX));
 }
 
 }  // namespace zt
