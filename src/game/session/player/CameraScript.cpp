@@ -1,6 +1,7 @@
 #include "game/session/player/CameraScript.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
@@ -43,6 +44,10 @@ void CameraScript::Describe(Fields& fields) {
 
 void CameraScript::Start() {
     gameOverCharacterTarget = tovin = ps->gc->tovin;
+    // The eye rides inside the body, so no wall comes nearer than the body's radius.
+    if (ps->cc) {
+        for (const Ref<Camera>& camera : mainCamera) camera->clearance = ps->cc->Radius();
+    }
     ApplyDistance(Settings::GetInt("Distance", GameOptimizer::CameraOptimizationDefault));
     ApplyOcclusionCulling(Settings::GetBool("OcclusionCulling", GameOptimizer::OptimizationDefault()));
     watchedSettings = {

@@ -100,6 +100,27 @@ TEST_F(Player, TheSpeedCheatTakesOnlyFiniteNumbers) {
     EXPECT_TRUE(CheatScript::cheated);
 }
 
+TEST_F(Player, TheEyeStaysOutOfAWallItIsPressedAgainst) {
+    constexpr float kWall = 5;
+    struct Case {
+        int distance;
+        float fieldOfView, yaw;
+    };
+    for (const auto [distance, fieldOfView, yaw] :
+         {Case{2, 60, 0}, Case{0, 60, 0}, Case{0, 60, 60}, Case{1, 116, 45}, Case{3, 116, 80}}) {
+        Settings::SetInt("Distance", distance);
+        Begin(format(R"(<Object name="Wall" position="0 5 {}" scale="40"><MeshCollider/></Object>)", kWall));
+        player->Face(yaw);
+        Camera::Main()->fieldOfView = fieldOfView;  // as running with a changed speed widens it
+        Walk(1.5f);
+        const Mat4 clipToWorld = glm::inverse(Camera::Main()->WorldToClip());
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec4 point = clipToWorld * Vec4(corner, -1, 1);
+            EXPECT_LT(point.z / point.w, kWall) << "distance " << distance << ", " << fieldOfView << " degrees";
+        }
+    }
+}
+
 TEST_F(Player, NoclipPassesWalls) {
     Begin(R"(<Object name="Wall" position="0 5 5" scale="10"><MeshCollider/></Object>)");
     Walk(1);
