@@ -1,3 +1,4 @@
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
@@ -118,6 +119,8 @@ TEST_F(Player, TheEyeStaysOutOfAWallItIsPressedAgainst) {
             const Vec4 point = clipToWorld * Vec4(corner, -1, 1);
             EXPECT_LT(point.z / point.w, kWall) << "distance " << distance << ", " << fieldOfView << " degrees";
         }
+        // Facing it, the eye steps back inside the body, so that more of the wall is seen.
+        if (yaw == 0) EXPECT_GT(kWall - Camera::Main()->Position().z, 1.5f * player->cc->Radius());
     }
 }
 
