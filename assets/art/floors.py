@@ -1,7 +1,7 @@
 """Floor tiles, indoors and out."""
 
-from _pen import Album, around, box, dot, faded, grid, oval, put, shape, sparkle, star, stroke
-from _tiles import bricks, checks, confetti, fill, scatter, specks
+from _pen import Album, around, box, dot, faded, grid, oval, put, shape, sparkle, star, stroke, words
+from _tiles import PARTY_COLOURS, bricks, checks, confetti, fill, scatter, specks
 
 album = Album(256, 256)
 frames = album.frames
@@ -41,6 +41,22 @@ album.add("hall_b2", bricks("bronze", 64, 16, strength=0.4))
 album.add("hall_b3", checks("silver", "slate", 64), faded(0.5, specks(120, "pink")), joints(64))
 album.add("classroom", carpet("blue", scatter(22, 3, doodle)))
 album.add("classroom_b", carpet("rust", scatter(22, 3, doodle)))
+album.add("classroom_spelling", carpet("purple", scatter(22, 5, doodle)))
+album.add("classroom_english", carpet("forest", faded(0.4, checks("hollow", "shade", 32))))
+album.add("classroom_history", bricks("wood", 128, 32, strength=0.5), faded(0.2, checks("hollow", "shade", 128)))
+album.add("classroom_geography", carpet("teal", faded(0.4, grid(4, 4, 64, 64, dot(32, 32, 6, "white")))))
+album.add("classroom_geology", bricks("grey", 64, 64, strength=0.5), faded(0.4, specks(120, "rust", "tan")))
+album.add("classroom_science", checks("white", "silver", 32), joints(32))
+album.add(
+    "rug_letters",
+    fill("yellow"),
+    box(8, 8, 240, 240, "red thin", 20),
+    [
+        words(40 + 58 * (i % 4), 78 + 58 * (i // 4), 44, letter, PARTY_COLOURS[i % 7])
+        for i, letter in enumerate("ABCDEFGHIJKL")
+    ],
+)
+album.add("rug_reading", fill("maroon"), box(12, 12, 232, 232, "gold thin", 116), box(48, 48, 160, 160, "pink thin", 80))
 album.add(
     "faculty", carpet("sea", checks("hollow", "shade", 64), faded(0.5, stroke("M160 90a16 16 0 1 1 10 6", "brown", 4)))
 )

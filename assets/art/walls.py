@@ -117,6 +117,71 @@ wall(
     skirting("wood"),
 )
 wall(
+    "classroom_spelling",
+    fill("pink"),
+    faded(0.3, row_of(64, box(0, 0, 32, 170, "magenta"))),
+    band("white", 12, 28),
+    [words(16 + 32 * i, 34, 21, letter, PARTY_COLOURS[(i + 3) % 7]) for i, letter in enumerate("ABCDEFGH")],
+    row_of(64, star(32, 104, 12, "yellow thin"), words(32, 150, 18, "?", "purple")),
+    panelling("purple", 172),
+    skirting("plum"),
+)
+wall(
+    "classroom_english",
+    fill("mint"),
+    faded(0.35, row_of(32, stroke("M16 0v170", "green", 6))),
+    band("cream", 12, 28),
+    row_of(64, words(20, 34, 22, "“", "forest"), words(44, 34, 22, "”", "forest")),
+    row_of(128, put(24, 70, shape("M40 26q-10-8-22-3v26q12-5 22 3q10-8 22-3v-26q-12-5-22 3z", "white thin"))),
+    panelling("forest", 172),
+    skirting("brown"),
+)
+wall(
+    "classroom_history",
+    fill("peach"),
+    row_of(64, box(8, 44, 16, 124, "cream thin"), box(4, 36, 24, 10, "tan thin"), box(4, 164, 24, 8, "tan thin")),
+    band("umber", 12, 20),
+    stroke("M-8 110h272", "umber", 4),
+    row_of(64, dot(48, 110, 7, "gold thin"), words(48, 96, 12, "1066", "umber")),
+    panelling("umber", 172),
+    skirting("brown"),
+)
+wall(
+    "classroom_geography",
+    fill("sea"),
+    faded(0.3, [stroke(f"M0 {y}h256", "white", 2) for y in range(16, 170, 32)]),
+    faded(0.3, [stroke(f"M{x} 0v170", "white", 2) for x in range(16, 256, 32)]),
+    shape("M30 60q20-20 50-6t30 30-20 26-40 6-20-30z", "lime thin"),
+    shape("M150 40q30-8 60 8t20 40-30 10-20 30-30-10-10-40z", "green thin"),
+    put(200, 130, star(0, 0, 16, "yellow thin", 4, 0.3)),
+    panelling("navy", 172),
+    skirting("navy"),
+)
+wall(
+    "classroom_geology",
+    fill("tan"),
+    wave(40, "orange", 14),
+    wave(78, "rust", 16),
+    wave(118, "bronze", 14),
+    faded(0.4, specks(60, "brown", "umber")),
+    row_of(128, shape("M40 150l10-18 10 18-10 12z", "lilac thin"), shape("M96 146l8-12 8 12-8 8z", "sky thin")),
+    bricks("grey", 64, 32, 172, strength=0.4),
+    skirting("slate"),
+)
+wall(
+    "classroom_science",
+    fill("white"),
+    faded(0.35, grid(9, 6, 32, 32, stroke("M0 0h32M0 0v32", "lime", 1.5))),
+    row_of(
+        128,
+        put(40, 70, stroke("M-22 0a22 8 0 1 0 44 0a22 8 0 1 0-44 0", "teal", 3), dot(0, 0, 6, "red thin")),
+        put(100, 110, shape("M-8-26h16v16l14 26h-44l14-26z", "lime thin")),
+    ),
+    panelling("slate", 172),
+    band("teal", 166, 8),
+    skirting("navy"),
+)
+wall(
     "classroom_b",
     fill("yellow"),
     fill("shine"),

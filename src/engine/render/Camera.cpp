@@ -37,6 +37,7 @@ bool Frustum::Touches(const DrawBounds& bounds) const {
 void Camera::Describe(Fields& fields) {
     fields.Optional("fieldOfView", &Camera::fieldOfView).Optional("orthographicSize", &Camera::orthographicSize);
     fields.Optional("nearClip", &Camera::nearClip).Optional("farClip", &Camera::farClip);
+    fields.Optional("clearance", &Camera::clearance);
     fields.Optional("cullingMask", &Camera::cullingMask).Optional("occlusionCulling", &Camera::occlusionCulling);
     fields.Optional("showsSky", &Camera::showsSky).Optional("background", &Camera::background);
     fields.Optional("depth", &Camera::depth).Optional("targetSize", &Camera::targetSize);
@@ -70,8 +71,16 @@ Vec2 Camera::HalfExtent() const {
     return ViewSize() * (height / ViewSize().y);
 }
 
+float Camera::NearPlane() const {
+    constexpr float kNearest = 0.01f;
+    const float near = Sane(nearClip, kNearest, 1e4f);
+    if (clearance <= 0 || orthographicSize > 0) return near;
+    const float cornerAtOne = glm::length(Vec3(HalfExtent(), 1));
+    return Sane(clearance / cornerAtOne, kNearest, near);
+}
+
 Mat4 Camera::WorldToClip() const {
-    const float near = Sane(nearClip, 0.01f, 1e4f), far = Sane(farClip, near + 0.01f, 1e5f);
+    const float near = NearPlane(), far = Sane(farClip, near + 0.01f, 1e5f);
     const Vec2 half = HalfExtent();
     const Mat4 projection = orthographicSize > 0
                                 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far)

@@ -26,6 +26,9 @@ public:
     float fieldOfView = 60;
     float nearClip = 0.1f;
     float farClip = 500;
+    /// How near a wall can come to the eye, or 0 for no bound. The near plane shrinks until its corners stay within it,
+    /// so that a wide view pressed against a wall never shows what lies behind.
+    float clearance = 0;
     /// Half the height of an orthographic view; 0 for perspective.
     float orthographicSize = 0;
     LayerMask cullingMask = kAllLayers.Without(Layer::Map);
@@ -63,6 +66,7 @@ public:
 private:
     /// Half the view's width and height at a distance of 1, or of an orthographic view.
     Vec2 HalfExtent() const;
+    float NearPlane() const;
 
     mutable PictureRef target;
 };

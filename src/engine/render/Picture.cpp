@@ -65,8 +65,11 @@ Picture::Coverage Premultiply(std::vector<uint8_t>& pixels) {
 }
 
 void SetFiltering(bool mipmapped) {
+    // The software driver picks one level for a whole triangle, so with a single level each tile of a wall seen aslant
+    // would be sharp or blurred on its own, and its stripes would jump at the seams. Blending two levels hides that;
+    // taking the nearest texel of each costs no more than filtering one.
     const bool cheap = Display::IsSoftware();
-    const GLint mipFilter = cheap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint mipFilter = cheap ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? mipFilter : GL_LINEAR);
     if (mipmapped && !cheap && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);

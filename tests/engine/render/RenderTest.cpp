@@ -147,6 +147,60 @@ TEST_F(RenderTest, AmbientColourFogAndLightsShadeAWall) {
     EXPECT_FALSE(Atmosphere::Current().fog);
 }
 
+TEST_F(RenderTest, AWallOfTilesSeenAslantHasNoSeams) {
+    constexpr int kTexels = 256, kStripe = 16, kTiles = 6;
+    std::vector<uint8_t> stripes(kTexels * kTexels * kChannels, 255);
+    for (int pixel = 0; pixel < kTexels * kTexels; ++pixel) {
+        if (pixel / kTexels / kStripe % 2) std::fill_n(&stripes[pixel * kChannels], 3, 0);
+    }
+    const PictureRef picture = Picture::Decode("stripes", EncodePng(stripes, kTexels, kTexels));
+    std::string wall;
+    for (int tile = 0; tile < kTiles; ++tile) wall += Tile({3, 0, 5 + 10 * tile}, "0 90 0", "#fff");
+    ShowToEye(wall);
+    for (const Ref<MeshRenderer>& tile : FindAll<MeshRenderer>()) {
+        tile->OwnMaterial().picture = picture;
+        tile->OwnMaterial().shader = Shader::Unlit;
+    }
+    Draw();
+
+    // How much the stripes still show in a column, as the spread of its brightness.
+    const auto contrast = [&](int x) {
+        float sum = 0, squares = 0;
+        const int rows = kSide / 8;
+        for (int y = kMiddle - rows / 2; y < kMiddle + rows / 2; ++y) {
+            const float brightness = At(x, y).r;
+            sum += brightness;
+            squares += brightness * brightness;
+        }
+        return std::sqrt(std::max(squares / rows - (sum / rows) * (sum / rows), 0.0f));
+    };
+    // Far away the stripes fade to grey, but gradually: a tile or a triangle of its own level would jump.
+    constexpr int kStep = 2;
+    constexpr float kSteepest = 0.2f;
+    const int farthest = RoundToInt(The<Camera>().WorldToScreenPoint({3, 0, 40}).x);
+    for (int x = farthest; x + kStep < kSide; x += kStep) {
+        EXPECT_NEAR(contrast(x), contrast(x + kStep), kSteepest) << "at x " << x;
+    }
+}
+
+TEST_F(RenderTest, TheNearPlaneStaysWithinTheClearance) {
+    struct Case {
+        float fieldOfView, nearClip, clearance, nearest;
+    };
+    // At 90 degrees on a square view the near plane's corners lie sqrt(3) times as far as its middle.
+    for (const auto [fieldOfView, nearClip, clearance, nearest] :
+         {Case{90, 1, 0, 1}, Case{90, 1, 2, 1}, Case{90, 1, 1.5f, 0.866f}, Case{120, 1, 2, 0.756f},
+          Case{90, 1, 1e-6f, 0.01f}}) {
+        ShowToEye("");
+        Camera& eye = The<Camera>();
+        eye.fieldOfView = fieldOfView;
+        eye.nearClip = nearClip;
+        eye.clearance = clearance;
+        const Vec4 nearMiddle = glm::inverse(eye.WorldToClip()) * Vec4(0, 0, -1, 1);
+        EXPECT_NEAR(nearMiddle.z / nearMiddle.w, nearest, 1e-3f) << fieldOfView << " " << clearance;
+    }
+}
+
 TEST_F(RenderTest, TheOverlayIsBlendedAndClipped) {
     ShowToEye("");
     const Color veil = kGreen.WithAlpha(0.5f);

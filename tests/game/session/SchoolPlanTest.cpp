@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Codec.h"
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/items/PickupScript.h"
@@ -179,6 +180,24 @@ TEST_P(SchoolPlanTest, TheCastGoesWhereverAPlayerWalks) {
         return std::ranges::any_of(kWalledIn, [&](std::string_view room) { return Contains(pair, room); });
     });
     EXPECT_THAT(stillParted, testing::IsEmpty()) << "with the hall doors open";
+}
+
+TEST_P(SchoolPlanTest, EachClassroomHasAWallAndFloorOfItsOwn) {
+    std::set<std::string> walls, floors;
+    for (const char* subject : {"Math", "Spelling", "English", "History", "Geography", "Geology", "Science"}) {
+        const Object& room = The(format("{} Room", subject));
+        const auto materialAt = [&](Vec3 direction) {
+            const RayOptions solid{.mask = LayerMask::Of({Layer::Default, Layer::Ground}),
+                                   .triggers = Triggers::Ignore};
+            const auto hit = Physics::Raycast({room.Position() + kUp * kArmsLength, direction}, solid);
+            return hit ? hit->object->Get<MeshRenderer>()->GetMaterial()->Name() : "";
+        };
+        walls.insert(materialAt(room.Forward()));  // behind the board
+        floors.insert(materialAt(-kUp));
+    }
+    const auto list = [](const std::set<std::string>& names) { return Join({names.begin(), names.end()}, ", "); };
+    EXPECT_EQ(walls.size(), 7) << list(walls);
+    EXPECT_EQ(floors.size(), 7) << list(floors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, SchoolPlanTest, testing::Values("School", "School_2"),

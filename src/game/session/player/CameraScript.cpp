@@ -1,6 +1,8 @@
 #include "game/session/player/CameraScript.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
@@ -28,6 +30,10 @@ constexpr std::array<ClipPlanes, 4> kViewDistances{{{1, 100}, {1, 200}, {0.1f, 5
 constexpr int kTovinsViewDistance = 2;
 constexpr float kFlatFaceHeight = 1;
 constexpr float kCatcherDistance = 2;
+/// What the eye steps back from, within the body: walls, doors and tall furniture, not characters.
+constexpr LayerMask kSceneryLayers = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Prop});
+/// The least room kept behind an eye that steps back.
+constexpr float kRoomBehindEye = 0.5f;
 
 }  // namespace
 
@@ -123,8 +129,29 @@ void CameraScript::LateUpdate() {
     if (PlaysTovin()) return;
 
     if (!ps->gameOver) UpdatePitch();
+    const float yaw = YawOf(ps->object.Forward()) + static_cast<float>(lookBehind);
     object.SetPosition(ps->Position() + offset + kUp * (ps->jumpRope ? jumpHeight : 0));
-    object.SetEulerAngles({rotationY, YawOf(ps->object.Forward()) + static_cast<float>(lookBehind), 0});
+    StepBackFromWalls(FromYaw(yaw) * kForward);
+    object.SetEulerAngles({rotationY, yaw, 0});
+}
+
+void CameraScript::StepBackFromWalls(Vec3 ahead) {
+    // The eye rides inside the body, which no wall comes nearer than its radius. Pressed against a wall, that is still
+    // near enough to fill the view with a few blurred bricks, so within the last radius before a wall the eye steps
+    // back inside the body, and keeps twice the radius from it.
+    const float radius = ps->cc && ps->cc->IsEnabled() ? ps->cc->Radius() : 0;
+    const Vec3 eye = object.Position();
+    float back = 0;
+    const RayOptions looking{.distance = 2 * radius, .mask = kSceneryLayers, .triggers = Triggers::Ignore};
+    if (const auto wall = Physics::Raycast({eye, ahead}, looking); wall && radius > 0) {
+        const RayOptions behind{.distance = radius, .mask = kSceneryLayers, .triggers = Triggers::Ignore};
+        const auto room = Physics::Raycast({eye, -ahead}, behind);
+        back = std::min(2 * radius - wall->distance, (room ? room->distance : radius) - kRoomBehindEye);
+        back = std::max(back, 0.0f);
+        object.SetPosition(eye - ahead * back);
+    }
+    // A wall may now be nearer on another side, by as much as the eye stepped back.
+    for (const Ref<Camera>& camera : mainCamera) camera->clearance = radius - back;
 }
 
 void CameraScript::UpdatePitch() {

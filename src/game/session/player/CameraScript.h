@@ -65,6 +65,8 @@ private:
     void UpdateLookBehind();
     void UpdatePitch();
     void FaceCatcher();
+    /// `ahead` is flat and of length 1.
+    void StepBackFromWalls(Vec3 ahead);
 
     std::vector<Subscription> watchedSettings;
 };

@@ -1,3 +1,4 @@
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
@@ -98,6 +99,29 @@ TEST_F(Player, TheSpeedCheatTakesOnlyFiniteNumbers) {
     EXPECT_EQ(player->runSpeed, 7);
     EXPECT_EQ(Camera::Main()->fieldOfView, 51);
     EXPECT_TRUE(CheatScript::cheated);
+}
+
+TEST_F(Player, TheEyeStaysOutOfAWallItIsPressedAgainst) {
+    constexpr float kWall = 5;
+    struct Case {
+        int distance;
+        float fieldOfView, yaw;
+    };
+    for (const auto [distance, fieldOfView, yaw] :
+         {Case{2, 60, 0}, Case{0, 60, 0}, Case{0, 60, 60}, Case{1, 116, 45}, Case{3, 116, 80}}) {
+        Settings::SetInt("Distance", distance);
+        Begin(format(R"(<Object name="Wall" position="0 5 {}" scale="40"><MeshCollider/></Object>)", kWall));
+        player->Face(yaw);
+        Camera::Main()->fieldOfView = fieldOfView;  // as running with a changed speed widens it
+        Walk(1.5f);
+        const Mat4 clipToWorld = glm::inverse(Camera::Main()->WorldToClip());
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec4 point = clipToWorld * Vec4(corner, -1, 1);
+            EXPECT_LT(point.z / point.w, kWall) << "distance " << distance << ", " << fieldOfView << " degrees";
+        }
+        // Facing it, the eye steps back inside the body, so that more of the wall is seen.
+        if (yaw == 0) EXPECT_GT(kWall - Camera::Main()->Position().z, 1.5f * player->cc->Radius());
+    }
 }
 
 TEST_F(Player, NoclipPassesWalls) {
