@@ -129,6 +129,12 @@ TEST(CheckedWrite, AFreshFolderTakesAwayThoseThatKilledProgramsLeft) {
     if (gone == 0) _exit(0);
     ASSERT_GT(gone, 0);
     waitpid(gone, nullptr, 0);
+    // A folder of its own, since any other test that makes a fresh folder meanwhile would sweep these too.
+    std::string own = std::filesystem::temp_directory_path() / "sweep-XXXXXX";
+    ASSERT_TRUE(mkdtemp(own.data()));
+    const char* const before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", own.c_str(), 1);
     const Path temporaries = std::filesystem::temp_directory_path();
     const Path left = temporaries / format("zentrope-{}-left", gone);
     const Path held = temporaries / format("zentrope-{}-held", getpid());
@@ -139,7 +145,12 @@ TEST(CheckedWrite, AFreshFolderTakesAwayThoseThatKilledProgramsLeft) {
         EXPECT_FALSE(std::filesystem::exists(left));
         EXPECT_TRUE(std::filesystem::exists(held));
     }
-    std::filesystem::remove_all(held);
+    std::filesystem::remove_all(own);
+    if (before) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
 }
 
 }  // namespace
