@@ -78,8 +78,8 @@ void HideAndSeekGame::StartGame() {
     maxRounds = Settings::GetInt("HAS_MRounds", maxRounds);
     tovinWins = Settings::GetInt("HAS_BWins", 0);
     playerWins = Settings::GetInt("HAS_PWins", 0);
-    text->text =
-        format("Round {}/{}\nYou're a {}.\nTime Left: -:--\n{}", rounds, maxRounds, Upper(hiderOrSeeker), Score());
+    text->text = format("Round {}/{}\nYou're a {}.\nTime Left: -:--\nTovin: {}   You: {}", rounds, maxRounds,
+                        Upper(hiderOrSeeker), tovinWins, playerWins);
 
     if (const Ref<Object> apple = FindObject("Pickup_Apple")) {
         apple->SetName("Pickup_Chalk");
@@ -87,10 +87,6 @@ void HideAndSeekGame::StartGame() {
     }
     StartRoutine(Intro());
     if (DiscordInstancer::CurrentInstance) DiscordInstancer::CurrentInstance->UpdateActivity();
-}
-
-std::string HideAndSeekGame::Score() const {
-    return format("Tovin: {}   You: {}", tovinWins, playerWins);
 }
 
 Routine HideAndSeekGame::Intro() {
@@ -134,8 +130,8 @@ Routine HideAndSeekGame::Seek() {
     while (seekTimer > 0) {
         waiting.GetInChildren<Text>()->text =
             format("You're seeking this round.\nTime Till Seek: {}", RoundToInt(seekTimer));
-        text->text = format("Round {}/{}\nYou're a {}.\nTime Till Seek: {}\n{}", rounds, maxRounds,
-                            Upper(hiderOrSeeker), GetTimerText(seekTimer), Score());
+        text->text = format("Round {}/{}\nYou're a {}.\nTime Till Seek: {}\nTovin: {}   You: {}", rounds, maxRounds,
+                            Upper(hiderOrSeeker), GetTimerText(seekTimer), tovinWins, playerWins);
         if (hiding && seekTimer <= kCountdownFrom && !std::exchange(counting, true)) {
             audioDevice->object.SetPosition(tovin.Position());
             audioDevice->PlayOneShot(tovinCountdown);
@@ -156,8 +152,8 @@ Routine HideAndSeekGame::Seek() {
 
 Routine HideAndSeekGame::Round() {
     while (timer > 0) {
-        text->text = format("Round {}/{}\nYou're a {}.\nTime Left: {}\n{}", rounds, maxRounds, Upper(hiderOrSeeker),
-                            GetTimerText(timer), Score());
+        text->text = format("Round {}/{}\nYou're a {}.\nTime Left: {}\nTovin: {}   You: {}", rounds, maxRounds,
+                            Upper(hiderOrSeeker), GetTimerText(timer), tovinWins, playerWins);
         if (!gc->player->gameOver) timer -= Time::Delta();
         co_await NextFrame();
     }

@@ -36,7 +36,6 @@ private:
     Routine Intro();
     Routine Seek();
     Routine Round();
-    std::string Score() const;
     void CloseRound(bool tovinWon);
 
     bool closed = false;
