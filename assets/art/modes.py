@@ -122,3 +122,16 @@ card(
 )
 card("school", "sky", sun(270, 50, 0.55), campus("rust", "teal"))
 card("second_school", "lilac", dot(268, 50, 26, "paper thin"), campus("blue", "magenta"))
+card(
+    "hide_and_seek",
+    "lime",
+    oval(160, 222, 120, 12, "shade"),
+    slab(96, 28, 128, 196, "blue", radius=8, weight=6),
+    [box(116, y, 88, 6, "ink") for y in (52, 64, 76)],
+    slab(182, 120, 12, 36, "silver", radius=5),
+    faded(0.9, box(110, 150, 70, 40, "ink")),
+    eye(132, 170, 10, 1),
+    eye(160, 170, 10, 1),
+    sparkle(52, 60, 18),
+    sparkle(270, 196, 14),
+)

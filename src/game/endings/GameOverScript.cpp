@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/ApplicationConfigure.h"
 #include "game/core/SceneLoader.h"
+#include "game/endings/ThreeAMJumpscare.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/session/RunRules.h"
 
@@ -37,7 +38,9 @@ void GameOverScript::Start() {
 
 void GameOverScript::Update() {
     delay -= Time::Delta();
-    if (delay > 0 || LeaveForThreeOClock()) return;
+    if (delay > 0) return;
+    threeAMJumpscare::BlankfaceJumpscare = IsThreeOClock();
+    if (LeaveForThreeOClock()) return;
     if (chance < kRareFrom) return loader->LoadScene("Starter");
 
     object.SetLocalScale(kRareScale);

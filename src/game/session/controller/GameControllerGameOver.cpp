@@ -13,6 +13,7 @@
 #include "game/core/GameSystem.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
+#include "game/modes/HideAndSeekGame.h"
 #include "game/multiplayer/Client.h"
 #include "game/online/AccountManager.h"
 #include "game/session/Roles.h"
@@ -80,6 +81,8 @@ void LeaveRun(GameControllerScript& gc) {
             "You are banned from playing Quorvel Zentrope.\nReason: Cheating like a loser\n"
             "You may appeal in writing, in the third bin behind the cafeteria.",
             "BANNED_FROM_ZENTROPE_BTW_ITSAJOKE");
+    } else if (gc.HASManager) {
+        gc.HASManager->EndRound(true);
     } else {
         Scenes::Load(gc.player->dead ? "GameOver1" : "GameOver");
     }

@@ -14,6 +14,7 @@
 #include "game/events/RandomEvent.h"
 #include "game/items/CollectedItems.h"
 #include "game/items/PickupScript.h"
+#include "game/modes/HideAndSeekGame.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/saves/SaveSystemScript.h"
@@ -82,6 +83,17 @@ void StartHideAndSeek(GameControllerScript& gc) {
     gc.notebook->SetActive(false);
     if (RandomEvent::instance) RandomEvent::instance->PauseRandomEvents();
     if (gc.vudi) gc.vudi->SetActive(false);
+
+    HideAndSeekGame& game = CreateObject("Hide and Seek Manager").Add<HideAndSeekGame>();
+    gc.HASManager = game;
+    game.gc = gc;
+    game.tovinHAS = gc.tovinHAS;
+    game.tovinYGLKP = gc.tovinYGLKP;
+    game.tovinWFLKP = gc.tovinWFLKP;
+    game.tovinIGH = gc.tovinIGH;
+    game.tovinIGS = gc.tovinIGS;
+    game.tovinCountdown = gc.tovinCountdown;
+    game.StartGame();
 }
 
 void GiveStealthyLoadout(GameControllerScript& gc) {

@@ -5,6 +5,7 @@
 #include "game/characters/NPC.h"
 #include "game/characters/TovinScript.h"
 #include "game/items/SodaSparyScript.h"
+#include "game/modes/HideAndSeekGame.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Roles.h"
@@ -79,6 +80,9 @@ void TouchSoda(PlayerScript& player, const SodaSparyScript& spray) {
 }  // namespace
 
 void PlayerScript::OnTriggerEnter(Collider& other) {
+    if (other.Name() == "Tovin" && gc->HASManager && gc->HASManager->hiderOrSeeker == "Seeker") {
+        return gc->HASManager->EndRound(false);
+    }
     if (other.Name() == "Tovin" && !gc->debugMode) MeetTovin(*this, *other.Get<NPC>());
     if (other.Name() == "Trap" && !InSchool()) trapped = true;
 }
