@@ -11,7 +11,7 @@ void AddSignIn(Site& site) {
     const auto logins = std::make_shared<Vouchers<Account>>();
     const auto login = [&site, logins](AccountKind kind, const char* secretName, const char* refusal) {
         return [=, &site](Exchange& exchange) {
-            const auto account = site.accounts.SignIn(exchange.Query("username"), kind, exchange.Query(secretName));
+            const auto account = site.SignIn(exchange, exchange.Query("username"), kind, exchange.Query(secretName));
             if (!account) throw HttpError{kUnauthorized, refusal};
             exchange.Reply({{"success", true}, {"toSessionCreate", logins->Issue(*account)}});
         };
