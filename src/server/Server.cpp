@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/base/Strings.h"
+#include "server/Scores.h"
 #include "server/backend/Site.h"
 #include "server/rooms/RoomService.h"
 
@@ -16,6 +17,7 @@ struct Server::Services {
 
     Database database;
     Accounts accounts{database};
+    Scores scores{database};
     Admission admission{accounts};
     RoomService rooms;
     Site site;
@@ -31,6 +33,8 @@ Server::Server(const ServerOptions& options) : services(std::make_unique<Service
     AddMultiplayerRoutes(site, services->admission, services->rooms.Port());
     AddContentRoutes(site, options.dataFolder, options.packageFolder);
     AddPages(site);
+    AddShopRoutes(site, options.dataFolder);
+    AddScoreRoutes(site, services->scores);
 
     baseAddress = format("{}://{}:{}/_functions/", site.scheme, options.host, site.Listen(options.host, options.port));
     services->servingRooms = std::async(std::launch::async, [this] { services->rooms.Run(services->stopping); });

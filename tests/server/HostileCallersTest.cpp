@@ -59,7 +59,7 @@ TEST_F(HostileCallersTest, ATricklingCallerIsDroppedAtTheDeadline) {
 }
 
 TEST_F(HostileCallersTest, AnAddressHoldsOnlySoManyConnections) {
-    constexpr int kAllowed = 32;
+    constexpr int kAllowed = 64;
     std::vector<LoopbackCaller> held;
     for (int i = 0; i < kAllowed; ++i) held.emplace_back(server.Address(), "127.0.9.9");
     for (LoopbackCaller& caller : held) EXPECT_FALSE(caller.IsClosedWithin(10ms));

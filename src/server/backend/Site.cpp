@@ -23,7 +23,7 @@ constexpr std::size_t kMaxPathBytes = 256;
 constexpr unsigned kThreads = 16;
 /// Waiting costs no thread, so the sockets are the limit.
 constexpr unsigned kConnections = 8192;
-constexpr unsigned kConnectionsPerAddress = 32;
+constexpr unsigned kConnectionsPerAddress = 64;
 constexpr std::size_t kMemoryPerConnection = 32 * 1024;
 /// A caller that sends nothing for this long is dropped.
 constexpr unsigned kIdleSeconds = 10;

@@ -14,6 +14,8 @@ struct MHD_Connection;
 
 namespace zt::server {
 
+class Scores;
+
 using Json = nlohmann::json;
 
 enum HttpStatus : std::uint16_t {
@@ -133,5 +135,7 @@ void AddGameServiceRoutes(Site& site);
 void AddMultiplayerRoutes(Site& site, Admission& admission, int roomPort);
 void AddContentRoutes(Site& site, const Path& dataFolder, const Path& packageFolder);
 void AddPages(Site& site);
+void AddShopRoutes(Site& site, const Path& dataFolder);
+void AddScoreRoutes(Site& site, Scores& scores);
 
 }  // namespace zt::server
