@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace zt {
@@ -43,6 +45,11 @@ public:
     static void LogoutSession();
     /// `onCompleted` runs whatever the outcome, but not without the object.
     static void SetCoins(int balance, std::function<void()> onCompleted = {});
+    /// A purchase: the backend takes `price` off what it holds, so that another device's purchases are not undone.
+    /// `onCompleted` runs after the first try; one that does not reach the backend is sent again until it does.
+    static void SpendCoins(int balance, int price, std::function<void()> onCompleted = {});
+    /// A balance read from the backend while a write is under way would bring back coins already spent.
+    static bool HasCoinWritesPending() { return pendingCoinWrites > 0; }
 
     static void Log(const std::string& text);
     static void LogWarn(const std::string& text);
@@ -60,6 +67,9 @@ private:
     Routine FetchProfile(std::string name);
     Routine ReadCoins();
     static Routine WriteCoins(int balance, RoutineHandle previousWrite, std::function<void()> onCompleted);
+    static Routine WriteSpending(nlohmann::json body, RoutineHandle previousWrite, std::function<void()> onCompleted);
+
+    static inline int pendingCoinWrites = 0;
 
     RoutineHandle coinWrite;  ///< The latest one.
 };
