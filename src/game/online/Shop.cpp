@@ -133,6 +133,11 @@ void Shop::Describe(Fields& fields) {
         .Required("shopView", &Shop::shopView)
         .Required("coinsText", &Shop::coinsText)
         .Required("statusText", &Shop::statusText);
+    fields.State("Coins", &Shop::Coins)
+        .State("displayNumber", &Shop::displayNumber)
+        .State("receiveOnlineCoins", &Shop::receiveOnlineCoins)
+        .State("IsAtZizive", &Shop::IsAtZizive)
+        .State("TestValue", &Shop::TestValue);
     fields.Action("Back", &Shop::Back)
         .Action("CoinDetails", &Shop::CoinDetails)
         .Action("Exit", &Shop::Exit)
@@ -356,6 +361,8 @@ void Shop::Purchase(const ShopItem& item, bool fromZizive) {
         Store->ItemPurchase();
         AchievementManager::Earn(Achievements::ShopItem);
         if (item.Sale > 0) AchievementManager::Earn(Achievements::ZiziveSale);
+        // The coins the achievements paid are on the device now, and would be lost under the old balance.
+        Coins = CoinSaveSystem::Load();
     }
     BackButton->interactable = false;
     CoinSaveSystem::SaveViaShop(Coins - price, price, [self = Ref<Shop>(*this), item] {
