@@ -135,6 +135,8 @@ void AddScoreRoutes(Site& site, Scores& scores) {
         Json entries = Json::array();
         for (const Scores::Entry& entry : scores.Best(KnownTable(exchange), kShownEntries))
             entries.push_back(RecordOf(entry));
+        // The game shows its invitation to be the first only for an answer without a list.
+        if (entries.empty()) return exchange.Reply({{"success", "true"}, {"message", "There are no scores yet."}});
         exchange.Reply({{"success", "true"}, {"scores", entries}});
     });
 
