@@ -32,7 +32,7 @@ TEST(LeaderboardsTest, AnOldScoreShowsItsDateAndARecentOneTheBackendsWording) {
     };
     EXPECT_EQ(Leaderboards::GetDate(daysAgo(3), "3 days ago"), "3 days ago");
     EXPECT_THAT(Leaderboards::GetDate(daysAgo(200), "200 days ago"),
-                testing::MatchesRegex(R"(\d+/\d+/\d+ \d+:\d\d)"));
+                testing::MatchesRegex("[0-9]+/[0-9]+/[0-9]+ [0-9]+:[0-9][0-9]"));
 }
 
 TEST(LeaderboardsTest, ShopPricesAndNumbersReadAsTheShopShowsThem) {
