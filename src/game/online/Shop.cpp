@@ -57,6 +57,10 @@ constexpr float kScrollBack = 15;
 constexpr float kShownProgress = 0.9f;
 constexpr int kPercent = 100;
 constexpr std::string_view kDoorPicture = "items/present";
+constexpr std::string_view kAffordableText =
+    "You are able to purchase this for {0} coins. Once purchased, you will have {1} coins left.";
+constexpr std::string_view kUnaffordableText =
+    "Not enough to buy {0} coins. You need {1} more coins to purchase his item.";
 
 /// The failure texts of a request that was not answered with success.
 std::string FailureOf(const WebRequest& request) {
@@ -85,23 +89,22 @@ std::string SessionOnDevice() {
     return Settings::GetString("AccountSession", "");
 }
 
-Shop::ShopItem ItemFor(int itemId, const std::vector<std::string>& descriptions) {
-    const Item item = ItemFromId(itemId).value_or(Item::Nothing);
-    const auto index = static_cast<std::size_t>(itemId);
-    return {std::string(InfoOf(item).name),
-            index < descriptions.size() ? descriptions[index] : "",
-            Shop::ShopItemType::Item,
-            PictureOf(item),
-            itemId,
-            0,
-            0};
-}
-
 void SetText(const Object& row, std::string_view child, const std::string& text) {
     row.FindChild(child)->Get<Text>()->text = text;
 }
 
 }  // namespace
+
+Shop::ShopItem Shop::ItemFor(int itemId) const {
+    const auto index = static_cast<std::size_t>(itemId);
+    return {ItemNames.at(index),
+            index < ItemDescriptions.size() ? ItemDescriptions[index] : "",
+            ShopItemType::Item,
+            ItemSprites.at(index),
+            itemId,
+            0,
+            0};
+}
 
 int Shop::ShopItem::Price() const {
     return wire::SalePrice(cost, Sale);
@@ -148,12 +151,16 @@ void Shop::Describe(Fields& fields) {
 }
 
 void Shop::Start() {
+    for (int id = 0; id < kItemCount; ++id) {
+        ItemNames.emplace_back(InfoOf(static_cast<Item>(id)).name);
+        ItemSprites.push_back(PictureOf(static_cast<Item>(id)));
+    }
     for (const std::string& entry : shopItems) {
         const std::vector<std::string> words = Words(entry);
         const std::optional<int> itemId = words.empty() ? std::nullopt : ParseInt(words[0]);
         const std::optional<int> cost = words.size() < 2 ? std::nullopt : ParseInt(words[1]);
         if (!itemId || !ItemFromId(*itemId) || !cost || *cost < 0) throw Error("A shop item is \"ITEM COST [door]\".");
-        ShopItem item = ItemFor(*itemId, ItemDescriptions);
+        ShopItem item = ItemFor(*itemId);
         item.cost = *cost;
         if (words.size() > 2 && words[2] == "door") {
             item.type = ShopItemType::MysteryDoor;
@@ -210,7 +217,8 @@ Routine Shop::FirstSync() {
     Coins = CoinSaveSystem::Load();
     if (!Settings::HasKey("AccountSession")) co_return;
     Status("Syncing to online");
-    const nlohmann::json body = {{"coins", Coins}, {"sessionId", accSessionId}};
+    const SyncCoin record{Coins, accSessionId};
+    const nlohmann::json body = {{"coins", record.coins}, {"sessionId", record.sessionId}};
     WebRequest request = WebRequest::Put(Backend::Address("coins/set"), body.dump());
     request.SetHeader("Content-Type", "text/plain");
     request.SetTimeout(kRequestSeconds);
@@ -267,7 +275,7 @@ Routine Shop::FetchOffers() {
             for (const nlohmann::json& record : answer.at("items")) {
                 const std::optional<wire::Offer> offer = wire::ReadOffer(record);
                 if (!offer) throw Error("An offer cannot be read: " + record.dump());
-                ShopItem item = ItemFor(offer->itemId, ItemDescriptions);
+                ShopItem item = ItemFor(offer->itemId);
                 if (!offer->title.empty()) item.name = offer->title;
                 if (!offer->description.empty()) item.description = offer->description;
                 item.type = static_cast<ShopItemType>(offer->type);
@@ -332,13 +340,10 @@ void Shop::OpenItem(const ShopItem& item, bool fromZizive) {
                              : affordable
                                  ? format("<color=red>{}% OFF SALE, YOU CAN BUY THIS ITEM!</color> ", item.Sale)
                                  : format("<color=red>THIS ITEM IS ON A {}% SALE!</color> ", item.Sale);
+    // {0} is the price, {1} the coins left or missing.
+    const std::string_view offer = affordable ? kAffordableText : kUnaffordableText;
     CoinsDescription->text =
-        sale + (affordable
-                    ? format("You are able to purchase this for {} coins. Once purchased, you will have {} coins "
-                             "left.",
-                             Grouped(price), Grouped(Coins - price))
-                    : format("Not enough to buy {} coins. You need {} more coins to purchase his item.", Grouped(price),
-                             Grouped(price - Coins)));
+        sale + Replace(Replace(offer, "{0}", Grouped(price)), "{1}", Grouped(std::abs(Coins - price)));
     PurchaseButton->onClick.RemoveAllListeners();
     SetText(PurchaseButton->object, "Label", format("Purchase ({} coins)", Abbreviated(price)));
     PurchaseButton->interactable = affordable;

@@ -35,10 +35,19 @@ public:
         int Price() const;
     };
 
+    /// What the shop writes to the backend's balance.
+    struct SyncCoin {
+        int coins = 0;
+        std::string sessionId;
+    };
+
     std::vector<ShopItem> ZiziveStoreItems;
     /// Scene data: "ITEM COST", or "ITEM COST door" for a mystery door.
     std::vector<std::string> shopItems;
-    std::vector<std::string> ItemDescriptions;  ///< By item id; the names and pictures are the items' own.
+    /// By item id. The names and pictures are the items' own; the descriptions are the shop's.
+    std::vector<std::string> ItemNames;
+    std::vector<std::string> ItemDescriptions;
+    std::vector<PictureRef> ItemSprites;
     Ref<Object> ZiziveTemplate, Template;
     Ref<ScrollView> itemList;
     Ref<Object> CoinDetail, ItemDetail, ExitDetail;
@@ -93,6 +102,7 @@ public:
     static float SectionEnd(std::size_t offers);
 
 private:
+    ShopItem ItemFor(int itemId) const;
     Routine Load();
     Routine ReadBalance();
     Routine FirstSync();
