@@ -453,7 +453,9 @@ void Shop::ShowBalance() {
 }
 
 float Shop::SectionEnd(std::size_t offers) {
-    return static_cast<float>(offers / kOffersARow) * kRowHeight + kSectionMargin;
+    // Whole rows: a row that is not full yet ends where the full ones do.
+    const std::size_t rows = offers / kOffersARow;
+    return static_cast<float>(rows) * kRowHeight + kSectionMargin;
 }
 
 void Shop::FollowSections() {
