@@ -324,7 +324,9 @@ void Shop::BuildList() {
 
 void Shop::OpenItem(const ShopItem& item, bool fromZizive) {
     Transitions->alpha = fromZizive ? 1 : 0;
-    if (fromZizive && !IsAtZizive) itemList->content->anchoredPosition.y = TestValue - kScrollBack;
+    if (fromZizive && !IsAtZizive) {
+        itemList->ScrollBy(TestValue - kScrollBack - itemList->content->anchoredPosition.y);
+    }
     if (fromZizive && ZiziveIsActive()) Store->ItemPhrase();
     itemList->object.SetActive(false);
     ExitButton->SetActive(false);
