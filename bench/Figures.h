@@ -8,6 +8,7 @@ namespace zt::bench {
 
 void MeasureSchool();
 void MeasureRelay();
+void MeasureLogins();
 
 /// Prints "name value".
 void Report(std::string_view name, double value);

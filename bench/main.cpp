@@ -13,6 +13,7 @@ struct Group {
 constexpr Group kGroups[] = {
     {"school", zt::bench::MeasureSchool},
     {"relay", zt::bench::MeasureRelay},
+    {"logins", zt::bench::MeasureLogins},
 };
 
 }  // namespace

@@ -3,7 +3,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-foreach(package bullet cpp-httplib epoxy freetype2 glib-2.0 libcurl libenet libsecret-1 libsodium libzip openal pugixml
+foreach(package bullet epoxy freetype2 glib-2.0 libcurl libenet libmicrohttpd libsecret-1 libsodium libzip openal pugixml
         sdl2 smf sqlite3 stb zlib)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()
@@ -22,4 +22,4 @@ target_link_libraries(engine_libraries INTERFACE recast
 
 add_library(server_libraries INTERFACE)
 target_link_libraries(server_libraries INTERFACE nlohmann_json::nlohmann_json
-    PkgConfig::cpp-httplib PkgConfig::libenet PkgConfig::libsodium PkgConfig::sqlite3 PkgConfig::zlib ssl crypto)
+    PkgConfig::libenet PkgConfig::libmicrohttpd PkgConfig::libsodium PkgConfig::sqlite3 PkgConfig::zlib ssl crypto)

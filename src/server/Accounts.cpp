@@ -31,6 +31,13 @@ Accounts::Accounts(Database& database) : database(database) {
     database.Run(R"(CREATE TABLE IF NOT EXISTS sessions (
         idDigest TEXT PRIMARY KEY, linkDigest TEXT NOT NULL UNIQUE, account INTEGER NOT NULL REFERENCES accounts,
         expiry INTEGER NOT NULL))");
+    // A purchase is spent in the statement that records it, so that no two can spend the same coins.
+    database.Run(R"(CREATE TABLE IF NOT EXISTS purchases (
+        account INTEGER NOT NULL REFERENCES accounts, purchase TEXT NOT NULL, price INTEGER NOT NULL,
+        time INTEGER NOT NULL, PRIMARY KEY (account, purchase)))");
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS spending AFTER INSERT ON purchases BEGIN
+        SELECT RAISE(ABORT, 'Not enough coins.') FROM accounts WHERE id = NEW.account AND coins < NEW.price;
+        UPDATE accounts SET coins = coins - NEW.price WHERE id = NEW.account; END)");
     database.Run(R"(CREATE TABLE IF NOT EXISTS trophies (
         account INTEGER NOT NULL REFERENCES accounts, trophy TEXT NOT NULL, PRIMARY KEY (account, trophy)))");
 }
@@ -95,6 +102,15 @@ std::optional<Account> Accounts::FindByLink(std::string_view name, std::string_v
 
 void Accounts::SetCoins(const Account& account, int coins) {
     database.Run("UPDATE accounts SET coins = ? WHERE id = ?", {coins, account.id});
+}
+
+int Accounts::Spend(const Account& account, std::string_view purchaseId, int price) {
+    try {
+        database.Run("INSERT OR IGNORE INTO purchases VALUES (?, ?, ?, unixepoch())", {account.id, purchaseId, price});
+    } catch (const BrokenRule& refusal) {
+        throw std::invalid_argument(refusal.what());
+    }
+    return static_cast<int>(database.Run("SELECT coins FROM accounts WHERE id = ?", {account.id}).at(0).Number(0));
 }
 
 void Accounts::AddTrophy(const Account& account, std::string_view trophy) {

@@ -43,6 +43,9 @@ public:
     std::optional<Account> FindByLink(std::string_view name, std::string_view linkToken);
 
     void SetCoins(const Account& account, int coins);
+    /// Takes `price` off the balance in one step and returns the new balance. A purchase id already spent spends
+    /// nothing again, so a purchase can be sent twice. Throws `std::invalid_argument` when the balance is short.
+    int Spend(const Account& account, std::string_view purchaseId, int price);
     void AddTrophy(const Account& account, std::string_view trophy);
     std::vector<std::string> Trophies(const Account& account);
 

@@ -1,7 +1,8 @@
 #include "server/Crypto.h"
 
 #include <array>
-#include <atomic>
+#include <chrono>
+#include <semaphore>
 
 #include <fmt/format.h>
 #include <sodium.h>
@@ -22,22 +23,21 @@ std::string Hex(const Bits256& bits) {
     return fmt::format("{:02x}", fmt::join(bits, ""));
 }
 
-/// Argon2id takes 64 MiB a run, so only a few run at once.
+/// Argon2id takes 64 MiB a run, so only a few run at once. A run takes a fraction of a second, so a caller waits
+/// for a slot a little while before it is told that the server is busy.
 class HashingSlot {
 public:
     HashingSlot() {
         StartLibrary();
-        if (++running > kSlots) {
-            --running;
-            throw Busy();
-        }
+        if (!slots.try_acquire_for(kPatience)) throw Busy();
     }
     HashingSlot(const HashingSlot&) = delete;
-    ~HashingSlot() { --running; }
+    ~HashingSlot() { slots.release(); }
 
 private:
     static constexpr int kSlots = 4;
-    static inline std::atomic<int> running = 0;
+    static constexpr std::chrono::milliseconds kPatience{1500};
+    static inline std::counting_semaphore<kSlots> slots{kSlots};
 };
 
 }  // namespace

@@ -57,6 +57,7 @@ std::vector<Database::Row> Database::Run(Sql sql, std::initializer_list<Argument
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     if (result == SQLITE_BUSY) throw Busy();
+    if (result == SQLITE_CONSTRAINT) throw BrokenRule(sqlite3_errmsg(connection.get()));
     throw std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection.get()));
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +12,11 @@
 struct sqlite3;
 
 namespace zt::server {
+
+/// A statement broke a rule of the data, such as a trigger's; the text says which.
+struct BrokenRule : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The server's one SQLite file. A statement that has returned is on the disk. Safe to share between threads.
 class Database {
@@ -32,7 +38,8 @@ public:
     /// Opens the file in `dataFolder`, creating both for their owner alone when they are missing.
     explicit Database(const std::filesystem::path& dataFolder);
 
-    /// Runs one statement with its "?" bound to `arguments`. Throws `Busy` while another process holds the file.
+    /// Runs one statement with its "?" bound to `arguments`. Throws `Busy` while another process holds the file, and
+    /// `BrokenRule` when it breaks a constraint.
     std::vector<Row> Run(Sql sql, std::initializer_list<Argument> arguments = {});
 
 private:

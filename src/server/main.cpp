@@ -26,7 +26,8 @@ Serves accounts and multiplayer rooms until it is interrupted, and first prints 
 add-account reads the new account's password from standard input.
 
   --data-dir DIR        where the accounts are kept (default: $XDG_DATA_HOME/varnel/zentrope/server);
-                        an alert.txt or a painting.png in there is shown in the game
+                        an alert.txt or a painting.png in there is shown in the game, and an
+                        offers.json sets the shop's offers (see the README)
   --listen HOST:PORT    TCP and UDP; port 0 picks free ones (default: 127.0.0.1:7340)
   --certificate FILE    serve HTTPS, which players on other machines need in order to login
   --key FILE            the certificate's private key

@@ -60,9 +60,9 @@ void Save(int coins, bool syncOnline) {
     if (syncOnline && CanSync()) AccountManager::SetCoins(coins);
 }
 
-void SaveViaShop(int coins, std::function<void()> onCompleted) {
+void SaveViaShop(int coins, int price, std::function<void()> onCompleted) {
     Save(coins, false);
-    if (CanSync()) return AccountManager::SetCoins(coins, std::move(onCompleted));
+    if (CanSync()) return AccountManager::SpendCoins(coins, price, std::move(onCompleted));
     if (onCompleted) onCompleted();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/scene/Component.h"
 
 namespace zt {
@@ -21,6 +23,10 @@ public:
     void Update() override;
 
     void ClaimReward();
+    /// The UTC time that many seconds after the start of 1970.
+    static std::chrono::sys_seconds SetUnixTimeStamp(std::int64_t seconds) {
+        return std::chrono::sys_seconds(std::chrono::seconds(seconds));
+    }
 
 private:
     double NextDateTime = 0;  ///< seconds since 1970

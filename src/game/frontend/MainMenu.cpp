@@ -7,6 +7,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,7 @@ const Registration<StartButton> startButton{"StartButton"};
 const Registration<MainMenuButton> mainMenuButton{"MainMenuButton"};
 const Registration<MainMenuButtonTovinScript> tovinButton{"MainMenuButtonTovinScript"};
 const Registration<CoinScript> coinScript{"CoinScript"};
+const Registration<CoinButtonScript> coinButtonScript{"CoinButtonScript"};
 const Registration<ExitButtonScript> exitButton{"ExitButtonScript"};
 const Registration<ModVersionCheck> modVersionCheck{"ModVersionCheck"};
 
@@ -144,6 +146,17 @@ void CoinScript::Accept() {
 
 void CoinScript::HideBox() {
     box->SetActive(false);
+}
+
+void CoinButtonScript::Describe(Fields& fields) {
+    fields.Optional("buyName", &CoinButtonScript::buyName).Optional("buyCost", &CoinButtonScript::buyCost);
+}
+
+void CoinButtonScript::Start() {
+    coin = Find<CoinScript>();
+    object.Get<Button>()->onClick.AddListener(*this, [this] {
+        if (coin) coin->Buy();
+    });
 }
 
 void ExitButtonScript::Describe(Fields& fields) {

@@ -80,6 +80,17 @@ public:
     void HideBox();
 };
 
+/// Makes its button open the shop prompt of the scene's coin counter.
+class CoinButtonScript : public Component {
+public:
+    Ref<CoinScript> coin;
+    std::string buyName;
+    int buyCost = 0;
+
+    static void Describe(Fields& fields);
+    void Start() override;
+};
+
 /// Says goodbye and shows the credits. A second press quits at once.
 class ExitButtonScript : public Component {
 public:

@@ -11,6 +11,7 @@ const Registration<NewButton> newButton{"NewButton"};
 const Registration<HoverText> hoverText{"HoverText"};
 const Registration<BasicMenu> basicMenu{"BasicMenu"};
 const Registration<SpinSprite> spinSprite{"SpinSprite"};
+const Registration<ButtonUISelection> buttonUISelection{"ButtonUISelection"};
 
 void HoverText::Describe(Fields& fields) {
     fields.Required("buttons", &HoverText::buttons)
@@ -35,6 +36,42 @@ void BasicMenu::Describe(Fields& fields) {
 void BasicMenu::Update() {
     const bool covered = Scenes::LoadedNames().size() > 1;
     if (std::exchange(IsShown, covered) != covered) Menu->SetActive(!covered);
+}
+
+void ButtonUISelection::Describe(Fields& fields) {
+    Control::Describe(fields);
+    fields.Optional("onClick", &ButtonUISelection::onClick);
+}
+
+void ButtonUISelection::Update() {
+    if (const Ref<Text> label = object.GetInChildren<Text>()) {
+        if (!label->text.starts_with("<u>")) plainText = label->text;
+        label->text = IsHovered() && IsInteractable() ? "<u>" + plainText + "</u>" : plainText;
+    }
+    if (held && IsInteractable()) {
+        raisedWhileHeld = true;
+        onClick.Raise();
+    }
+}
+
+void ButtonUISelection::Activate() {
+    if (!std::exchange(raisedWhileHeld, false)) onClick.Raise();
+}
+
+void ButtonUISelection::OnPointerDown(const Pointer& pointer) {
+    Control::OnPointerDown(pointer);
+    held = true;
+    raisedWhileHeld = false;
+}
+
+void ButtonUISelection::OnPointerUp(const Pointer& pointer) {
+    Control::OnPointerUp(pointer);
+    held = false;
+}
+
+void ButtonUISelection::OnDisable() {
+    Control::OnDisable();
+    held = false;
 }
 
 void SpinSprite::Describe(Fields& fields) {

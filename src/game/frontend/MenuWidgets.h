@@ -38,6 +38,27 @@ private:
     bool IsShown = false;  ///< the other scene is
 };
 
+/// A button that goes on clicking for as long as it is held, once a frame, and underlines its words while it is
+/// pointed at.
+class ButtonUISelection : public Control {
+public:
+    Signal<> onClick;
+
+    static void Describe(Fields& fields);
+    void Update() override;
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
+    void OnDisable() override;
+
+private:
+    /// Keys and pads press without holding.
+    void Activate() override;
+
+    bool held = false;
+    bool raisedWhileHeld = false;
+    std::string plainText;
+};
+
 class SpinSprite : public Component {
 public:
     float speed = 10;  ///< degrees a second

@@ -1,5 +1,7 @@
 #include "game/online/AccountManager.h"
 
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Strings.h"
@@ -23,6 +25,8 @@ const Registration<AccountManager> registration{"AccountManager"};
 constexpr const char* kLogPrefix = "[Account Manager] ";
 constexpr float kErrorPopupSeconds = 5;
 constexpr float kCoinWriteSeconds = 15;
+constexpr float kFirstResendSeconds = 2;
+constexpr float kLongestResendSeconds = 30;
 constexpr int kUnwrittenBalance = 500;
 constexpr int kStatusOk = 200;
 constexpr int kMaxPictureBytes = 4 << 20;
@@ -150,6 +154,18 @@ void AccountManager::SetCoins(int balance, std::function<void()> onCompleted) {
     instance->coinWrite = instance->StartRoutine(WriteCoins(balance, instance->coinWrite, std::move(onCompleted)));
 }
 
+void AccountManager::SpendCoins(int balance, int price, std::function<void()> onCompleted) {
+    if (!instance) return console::error("Restart the game to sync coins.");
+    // Unique on every device of the account, and kept with the purchase so that sending it again spends nothing more.
+    std::random_device entropy;
+    const std::string purchase = format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
+    nlohmann::json body = {
+        {"coins", balance}, {"spent", price}, {"purchase", purchase}, {"sessionId", StoredSession()}};
+    ++pendingCoinWrites;
+    instance->coinWrite =
+        instance->StartRoutine(WriteSpending(std::move(body), instance->coinWrite, std::move(onCompleted)));
+}
+
 void AccountManager::Log(const std::string& text) {
     console::info(kLogPrefix + text);
 }
@@ -270,6 +286,32 @@ Routine AccountManager::WriteCoins(int balance, RoutineHandle previousWrite, std
     request.SetTimeout(kCoinWriteSeconds);
     co_await request.Send();
     if (!request.Succeeded()) LogError("Coins could not be synced: " + request.ErrorText());
+    if (onCompleted) onCompleted();
+}
+
+Routine AccountManager::WriteSpending(nlohmann::json body, RoutineHandle previousWrite,
+                                      std::function<void()> onCompleted) {
+    co_await previousWrite.Finished();
+    for (float resend = kFirstResendSeconds;; resend = std::min(resend * 2, kLongestResendSeconds)) {
+        WebRequest request = WebRequest::Put(Backend::Address("coins/set"), body.dump());
+        request.SetHeader("Content-Type", "text/plain");
+        request.SetTimeout(kCoinWriteSeconds);
+        co_await request.Send();
+        if (request.WasAnswered()) {
+            if (const std::optional<int> balance = ParseInt(request.Text()); balance && request.Succeeded()) {
+                coins = *balance;
+            } else {
+                LogError("The purchase was refused: " + request.ErrorText() + ": " + request.Text());
+            }
+            break;
+        }
+        LogError(
+            format("The purchase could not be synced, sending it again in {:g} s: {}", resend, request.ErrorText()));
+        // The purchase is the player's already; only its record on the backend is late.
+        if (onCompleted) std::exchange(onCompleted, nullptr)();
+        co_await RealSeconds(resend);
+    }
+    --pendingCoinWrites;
     if (onCompleted) onCompleted();
 }
 

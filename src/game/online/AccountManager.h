@@ -1,9 +1,14 @@
 #pragma once
 
+#include <variant>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace zt {
 
+class EventMessage;
 class Picture;
 
 /// The signed-in account, and its talk with the backend. The state is static and outlives a soft restart; requests run
@@ -43,6 +48,26 @@ public:
     static void LogoutSession();
     /// `onCompleted` runs whatever the outcome, but not without the object.
     static void SetCoins(int balance, std::function<void()> onCompleted = {});
+    /// A purchase: the backend takes `price` off what it holds, so that another device's purchases are not undone.
+    /// `onCompleted` runs after the first try; one that does not reach the backend is sent again until it does.
+    static void SpendCoins(int balance, int price, std::function<void()> onCompleted = {});
+    /// A balance read from the backend while a write is under way would bring back coins already spent.
+    static bool HasCoinWritesPending() { return pendingCoinWrites > 0; }
+
+    // Scores, for the modes that send them: only for a run without cheats, with a stored account and the object.
+    using ScoreValue = std::variant<std::string, int, float, bool>;
+    /// In the order the fields were added.
+    using ScoreData = std::vector<std::pair<std::string, ScoreValue>>;
+    static inline bool IsSubmittingLeaderboard = false;
+    static inline bool IsLeaderboardReattempt = false;
+    static void SubmitEndless(const std::string& scene, int notebooks, float time, bool math, bool ci);
+    static void SubmitCampingScore(int score, float timeRemaining);
+    static void SubmitFarmScore(float time, int mazeId);
+    static void SubmitFarmScore(int score, float time);
+    /// One JSON object, the fields in order and numbers with a decimal point whatever the language.
+    static std::string TransformData(const ScoreData& data);
+    /// Starts the submission, with a popup of its own when given none.
+    static void StartSubmission(const std::string& table, ScoreData data, Ref<EventMessage> popup = nullptr);
 
     static void Log(const std::string& text);
     static void LogWarn(const std::string& text);
@@ -60,6 +85,10 @@ private:
     Routine FetchProfile(std::string name);
     Routine ReadCoins();
     static Routine WriteCoins(int balance, RoutineHandle previousWrite, std::function<void()> onCompleted);
+    static Routine submitLeaderboard(std::string table, ScoreData data, Ref<EventMessage> popup);
+    static Routine WriteSpending(nlohmann::json body, RoutineHandle previousWrite, std::function<void()> onCompleted);
+
+    static inline int pendingCoinWrites = 0;
 
     RoutineHandle coinWrite;  ///< The latest one.
 };

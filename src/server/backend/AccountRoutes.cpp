@@ -6,12 +6,14 @@ namespace {
 
 using enum Site::Method;
 
+constexpr std::size_t kLongestPurchaseId = 64;
+
 /// Signing in takes two steps: a secret buys a voucher, and the voucher a session.
 void AddSignIn(Site& site) {
     const auto logins = std::make_shared<Vouchers<Account>>();
     const auto login = [&site, logins](AccountKind kind, const char* secretName, const char* refusal) {
         return [=, &site](Exchange& exchange) {
-            const auto account = site.accounts.SignIn(exchange.Query("username"), kind, exchange.Query(secretName));
+            const auto account = site.SignIn(exchange, exchange.Query("username"), kind, exchange.Query(secretName));
             if (!account) throw HttpError{kUnauthorized, refusal};
             exchange.Reply({{"success", true}, {"toSessionCreate", logins->Issue(*account)}});
         };
@@ -48,10 +50,18 @@ void AddCoins(Site& site) {
     site.Function(Get, "coins/get", [&site](Exchange& exchange) {
         exchange.ReplyText(std::to_string(site.RequireSession(exchange.Query("id")).coins));
     });
+    // A purchase names its price and id, and is spent on the stored balance rather than on what the device last
+    // saw, so that two devices of one account spend what they bought and never coins they do not have.
     site.Function(Put, "coins/set", [&site](Exchange& exchange) {
         const Account account = site.RequireSession(exchange.Text("sessionId"));
-        site.accounts.SetCoins(account, exchange.Count("coins"));
-        exchange.Reply({{"success", true}});
+        const int coins = exchange.Count("coins");
+        if (!exchange.Body().contains("spent")) {
+            site.accounts.SetCoins(account, coins);
+            return exchange.ReplyText(std::to_string(coins));
+        }
+        const std::string purchase = exchange.Text("purchase");
+        if (purchase.empty() || purchase.size() > kLongestPurchaseId) throw HttpError{kBadRequest, "No such purchase."};
+        exchange.ReplyText(std::to_string(site.accounts.Spend(account, purchase, exchange.Count("spent"))));
     });
 }
 

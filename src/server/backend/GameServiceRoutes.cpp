@@ -23,7 +23,7 @@ void AddGameServiceRoutes(Site& site) {
     site.Function(Post, "GameJolt/FreeSessionAPI/(?:Open|Ping)", [&site](Exchange& exchange) {
         const std::string name = exchange.Text("username");
         const std::string token = exchange.Text("token");
-        if (!site.accounts.FindByLink(name, token) && !site.accounts.SignIn(name, AccountKind::GameService, token)) {
+        if (!site.accounts.FindByLink(name, token) && !site.SignIn(exchange, name, AccountKind::GameService, token)) {
             throw HttpError{kUnauthorized, "Wrong username or game token."};
         }
         exchange.Reply({{"success", "true"}});

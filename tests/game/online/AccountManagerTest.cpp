@@ -48,13 +48,14 @@ TEST_F(AccountManagerTest, ASessionCarriesPictureCoinsAndTrophiesUntilLogout) {
 
     bool synced = false;
     for (const int balance : {600, 700, 800}) CoinSaveSystem::Save(balance, true);
-    CoinSaveSystem::SaveViaShop(1200, [&] { synced = true; });
+    CoinSaveSystem::SaveViaShop(700, 100, [&] { synced = true; });
     ASSERT_TRUE(Await([&] { return synced; }));
     CoinSaveSystem::Save(5, false);
     server.AddAccount("Odo", "password");
     AccountManager::GetProfilePicture("Odo");
     ASSERT_TRUE(Await([] { return AccountManager::LatestGotProfilePicture && AccountManager::coins >= 0; }));
-    EXPECT_EQ(CoinSaveSystem::Load(), 1200);
+    EXPECT_EQ(CoinSaveSystem::Load(), 700);
+    EXPECT_FALSE(AccountManager::HasCoinWritesPending());
 
     nlohmann::json list;
     GameJoltManager::Achieve("42");

@@ -66,7 +66,12 @@ void RecordEndlessScore(GameControllerScript& gc) {
     const std::string bestKey = "HighBooks_" + gc.scene;
     const int best = Settings::GetInt(bestKey, 0);
     if (Settings::HasKey("Account")) {
-        if (!AccountManager::hasInstance()) ReportUnsentScore(gc, best);
+        if (AccountManager::hasInstance()) {
+            AccountManager::SubmitEndless(gc.scene, gc.notebooks, Time::SinceSceneLoad(), gc.HadQuiz,
+                                          gc.HasUsedCollectedItems);
+        } else {
+            ReportUnsentScore(gc, best);
+        }
     }
     if (gc.notebooks <= best) return;
     if (best != 0) AchievementManager::Earn(Achievements::EndlessHighScore);
