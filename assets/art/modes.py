@@ -122,3 +122,13 @@ card(
 )
 card("school", "sky", sun(270, 50, 0.55), campus("rust", "teal"))
 card("second_school", "lilac", dot(268, 50, 26, "paper thin"), campus("blue", "magenta"))
+card(
+    "null",
+    "ink",
+    grid(8, 6, 40, 40, box(0, 0, 20, 20, "grey")),
+    oval(160, 124, 66, 78, "ink line"),
+    tube("M160 58a54 64 0 1 0 1 0", "white", 12),
+    tube("M214 40L106 208", "white", 12),
+    dot(140, 108, 10, "red"),
+    dot(184, 142, 10, "red"),
+)
