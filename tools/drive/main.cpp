@@ -37,6 +37,7 @@ Act as a player
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
 Arrange
+  relaunch                 start the game again on the same data folder, once it has ended itself
   load SCENE
   pref KEY VALUE           1 is a whole number or a flag, 1.0 a float, anything else a text
   set PATH Class.field VALUE
