@@ -26,6 +26,7 @@
 #include "game/modes/ProjectileScript.h"
 #include "game/modes/ProjectileSpawner.h"
 #include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/SwingingDoor.h"
 #include "game/session/player/CameraScript.h"
 #include "game/session/player/Contacts.h"
 #include "game/session/player/PlayerScript.h"
@@ -309,6 +310,11 @@ void NullScript::ReachedExit() {
     prey.stamina -= 5;
     for (int slot = 0; slot < kSlotCount; ++slot) GameManager->LoseItem(slot);
     for (const Ref<PickupScript>& pickup : FindAll<PickupScript>()) pickup->object.SetActive(false);
+    // With his pockets emptied the player could never buy a door that is on sale, and what lies behind it is his to
+    // throw too.
+    for (const Ref<SwingingDoor>& door : FindAll<SwingingDoor>()) {
+        if (std::exchange(door->coinDoor, false)) door->UnlockDoor();
+    }
     NullManager::Instance->ProjectileSpawnr->maxObjects = ProjectileSpawner::kAnyNumber;
     ForbidSaving(*GameManager);
 }
@@ -325,15 +331,7 @@ void NullScript::ScheduleCaptions() const {
 // Hits.
 
 void NullScript::OnTriggerEnter(Collider& other) {
-    if (other.object.tag == "Projectile") {
-        const Ref<ProjectileScript> projectile = other.object.Get<ProjectileScript>();
-        if (!projectile || !projectile->Thrown) return;
-        ProjectileSpawner& spawner = *NullManager::Instance->ProjectileSpawnr;
-        std::erase(spawner.Projectiles, Ref<Object>(&other.object));
-        --spawner.objects;
-        Destroy(&other.object);
-        return Hit();
-    }
+    if (other.object.tag == "Projectile") return TakeProjectile(other.object);
     if (other.Name() == "Window Collider") return DoorPhrase(0.04f);
     const Ref<NullManager> manager = NullManager::Instance;
     if (IsPlayer(other) && manager->KillAllowance && targetPlayer && !IsKilling && !GameManager->debugMode) Kill();
@@ -341,10 +339,25 @@ void NullScript::OnTriggerEnter(Collider& other) {
 
 void NullScript::OnTriggerStay(Collider& other) {
     if (other.Name() == "Flood") inFlood = true;
+    // Thrown from close by, it was touching him already while it was carried.
+    if (other.object.tag == "Projectile") TakeProjectile(other.object);
+}
+
+void NullScript::TakeProjectile(Object& thrown) {
+    const Ref<ProjectileScript> projectile = thrown.Get<ProjectileScript>();
+    if (!projectile || !projectile->Thrown) return;
+    projectile->Thrown = false;  // a hit counts once, though the object goes only at the end of the frame
+    ProjectileSpawner& spawner = *NullManager::Instance->ProjectileSpawnr;
+    std::erase(spawner.Projectiles, Ref<Object>(&thrown));
+    --spawner.objects;
+    Destroy(&thrown);
+    Hit();
 }
 
 void NullScript::OnTriggerExit(Collider& other) {
     if (other.Name() == "Flood") inFlood = false;
+    // Thrown point-blank, it is out of him by the next step.
+    if (other.object.tag == "Projectile") TakeProjectile(other.object);
 }
 
 void NullScript::Hit() {
@@ -369,7 +382,9 @@ void NullScript::SetLook(Color color, float cutoff) const {
 }
 
 Routine NullScript::AHHH() {
-    for (float left = Null_Hit->Length(); left > 0; left -= Time::UnscaledDelta()) {
+    // By the same clock as the waits of the boss start, which restores his look in the frame that this ends.
+    const double end = Time::UnscaledNow() + Null_Hit->Length();
+    while (Time::UnscaledNow() < end) {
         SetLook(RandomHue(), Random::Float(0, 1));
         co_await NextFrame();
     }

@@ -101,6 +101,7 @@ private:
     void ScheduleCaptions() const;
     void BendMeshRenderers(float intensity) const;
     void Kill();
+    void TakeProjectile(Object& thrown);
     Routine AHHH();
     Routine HadHit();
     Routine KillSequence();

@@ -9,6 +9,7 @@
 #include "game/input/InteractScript.h"
 #include "game/items/PickupAnimationScript.h"
 #include "game/items/SodaSparyScript.h"
+#include "game/modes/ProjectileSpawner.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/player/CameraScript.h"
@@ -39,7 +40,7 @@ void ProjectileScript::Start() {
     Spary->SetEnabled(false);
     Spary->lifeSpan = kInfinity;
     const Vec3 here = Position();
-    InitPoint = {here.x, 4, here.z};
+    InitPoint = {here.x, ProjectileSpawner::kStandingHeight, here.z};
 }
 
 void ProjectileScript::OnTriggerStay(Collider& other) {

@@ -7,6 +7,7 @@
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/characters/NullScript.h"
 #include "game/modes/NullManager.h"
+#include "game/session/Floors.h"
 #include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
@@ -28,7 +29,13 @@ void ProjectileSpawner::Describe(Fields& fields) {
 }
 
 void ProjectileSpawner::Start() {
-    if (const auto selector = Find<AILocationSelectorScript>()) AIPoints = selector->hallways;
+    // The elevators are out of order by the time anything is thrown, and everything stands on the ground floor: a
+    // point upstairs would put it inside the walls below.
+    if (const auto selector = Find<AILocationSelectorScript>()) {
+        for (const Ref<Object>& point : selector->hallways) {
+            if (FloorOf(point->Position().y) == 1) AIPoints.push_back(point);
+        }
+    }
     if (!NullManager::Instance) Destroy(object);
 }
 

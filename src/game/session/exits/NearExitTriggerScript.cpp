@@ -65,9 +65,9 @@ void NearExitTriggerScript::TakeOverForNull() {
     gc->audioDevice->PlayOneShot(gc->aud_Switch, kSwitchVolume);
     const Ref<NullManager> manager = NullManager::Instance;
     manager->Null->ReachedExit();
-    const Object& exit = *object.Parent();
+    // Along the hall in front of the exit: the exit itself stands in the line of the wall.
     for (const float side : {kProjectileSide, -kProjectileSide}) {
-        manager->ProjectileSpawnr->SpawnProjectile(exit.Position() + exit.Right() * side);
+        manager->ProjectileSpawnr->SpawnProjectile(Position() + object.Parent()->Right() * side);
     }
 }
 
