@@ -31,12 +31,10 @@ void NullRotation::onTick() {
     if (!Manager) return;
     if (Manager->Intensity > 0) {
         const float shrink = Manager->Result() + 1;
-        object.SetLocalEulerAngles(DRotation / shrink);
-        object.SetLocalScale(DScale / shrink);
+        object.SetLocalRotationAndScale(FromEuler(DRotation / shrink), DScale / shrink);
         IsNormal = false;
     } else if (!std::exchange(IsNormal, true)) {
-        object.SetLocalEulerAngles(DRotation);
-        object.SetLocalScale(DScale);
+        object.SetLocalRotationAndScale(FromEuler(DRotation), DScale);
     }
 }
 
