@@ -68,8 +68,8 @@ void DrawFloor() {
     Rendering::Finish();
 }
 
-/// Every character roams, and none can touch the player.
-void StartChase(drive::Clockwork& clock) {
+/// The school, with its halls open and a player whom nobody can touch, at the start of the walk.
+GameControllerScript& EnterSchool(drive::Clockwork& clock) {
     Random::Seed(1);
     Scenes::Load("School");
     clock.Step();
@@ -77,6 +77,13 @@ void StartChase(drive::Clockwork& clock) {
     gc.notebooks = 2;
     gc.debugMode = true;
     gc.player->isInvisible = true;
+    gc.player->SetPosition(kWalkStart);
+    return gc;
+}
+
+/// Every character roams.
+void StartChase(drive::Clockwork& clock) {
+    GameControllerScript& gc = EnterSchool(clock);
     gc.ActivateSpoopMode();
     gc.SetAllCharacters(true);
     gc.player->SetPosition(kWalkStart);
@@ -87,14 +94,7 @@ void StartChase(drive::Clockwork& clock) {
 void StartNullBoss(drive::Clockwork& clock) {
     Settings::SetString("ModeType", "NULL");
     Settings::SetBool("Optimize", false);
-    Random::Seed(1);
-    Scenes::Load("School");
-    clock.Step();
-    GameControllerScript& gc = *Find<GameControllerScript>();
-    gc.notebooks = 2;
-    gc.debugMode = true;
-    gc.player->isInvisible = true;
-    gc.player->SetPosition(kWalkStart);
+    EnterSchool(clock);
     // The pulse is given one piece a frame.
     clock.Wait(static_cast<float>(FindAll<MeshRenderer>().size()) * drive::Clockwork::kFrame + 1);
 }
