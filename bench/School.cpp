@@ -1,6 +1,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/Settings.h"
+#include "game/modes/NullRotationManager.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/player/PlayerScript.h"
 
@@ -65,8 +68,8 @@ void DrawFloor() {
     Rendering::Finish();
 }
 
-/// Every character roams, and none can touch the player.
-void StartChase(drive::Clockwork& clock) {
+/// The school, with its halls open and a player whom nobody can touch, at the start of the walk.
+GameControllerScript& EnterSchool(drive::Clockwork& clock) {
     Random::Seed(1);
     Scenes::Load("School");
     clock.Step();
@@ -74,10 +77,34 @@ void StartChase(drive::Clockwork& clock) {
     gc.notebooks = 2;
     gc.debugMode = true;
     gc.player->isInvisible = true;
+    gc.player->SetPosition(kWalkStart);
+    return gc;
+}
+
+/// Every character roams.
+void StartChase(drive::Clockwork& clock) {
+    GameControllerScript& gc = EnterSchool(clock);
     gc.ActivateSpoopMode();
     gc.SetAllCharacters(true);
     gc.player->SetPosition(kWalkStart);
     clock.Wait(1);
+}
+
+/// NULL's fight at its dearest: the whole school has its pulse, and every piece is shrunk on every frame.
+void StartNullBoss(drive::Clockwork& clock) {
+    Settings::SetString("ModeType", "NULL");
+    Settings::SetBool("Optimize", false);
+    EnterSchool(clock);
+    // The pulse is given one piece a frame.
+    clock.Wait(static_cast<float>(FindAll<MeshRenderer>().size()) * drive::Clockwork::kFrame + 1);
+}
+
+/// A pulse that changes on every frame, as it does while a beat dies away, and so slight that the school stays
+/// walkable.
+void Pulse(NullRotationManager& rhythm) {
+    constexpr float kSlight = 0.01f;
+    rhythm.Intensity = 1 + std::sin(static_cast<float>(Time::FrameCount()));
+    rhythm.Multiplier = kSlight;
 }
 
 /// Three more buildings stand round the real one, behind its walls.
@@ -103,12 +130,17 @@ struct WalkTimes {
     double InFloors() const { return Percentile(frames, 0.5) / Percentile(floors, 0.5); }
 };
 
-/// Each frame is timed beside the floor, so that a busy machine slows both alike.
-WalkTimes TimeWalk(drive::Clockwork& clock) {
+/// Each frame is timed beside the floor, so that a busy machine slows both alike. `eachFrame` runs before the frame's
+/// drawing, untimed.
+WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFrame = {}) {
     WalkTimes times;
     DrawAndFinish();
     Stopwatch watch;
     clock.draw = [&] {
+        if (eachFrame) {
+            eachFrame();
+            watch.Lap();
+        }
         DrawAndFinish();
         times.frames.push_back(watch.Lap());
         DrawFloor();
@@ -154,6 +186,11 @@ void MeasureSchool() {
     const double before = Time::Now();
     clock.Wait(kSimulatedSeconds);
     Report("sim_vs_realtime", (Time::Now() - before) / watch.Lap());
+
+    StartNullBoss(clock);
+    NullRotationManager& rhythm = *Find<NullRotationManager>();
+    Report("frame_null_boss_vs_school", TimeWalk(clock, [&rhythm] { Pulse(rhythm); }).InFloors() / plain.InFloors());
+    Settings::SetString("ModeType", "Normal");
 
     StartChase(clock);
     QuadrupleTiles();

@@ -1,5 +1,6 @@
 #include "Inspection.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/World.h"
@@ -33,9 +34,24 @@ void AppendTree(std::string& text, const Object& object, int levels, int depth) 
     for (const auto& child : object.OwnedChildren()) AppendTree(text, *child, levels, depth + 1);
 }
 
+/// Of those that carry the tag, the one nearest to the eye.
+Ref<Object> NearestTagged(std::string_view tag) {
+    const Ref<Camera> eye = Camera::Main();
+    Ref<Object> nearest;
+    for (const Ref<Object>& tagged : FindObjectsWithTag(tag)) {
+        if (!nearest ||
+            (eye && Distance(tagged->Position(), eye->Position()) < Distance(nearest->Position(), eye->Position()))) {
+            nearest = tagged;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 Ref<Object> LookUp(std::string_view path) {
+    constexpr std::string_view kTagged = "tag:";
+    if (path.starts_with(kTagged)) return NearestTagged(path.substr(kTagged.size()));
     const bool fromTop = path.starts_with('/');
     if (fromTop) path.remove_prefix(1);
     const size_t slash = path.find('/');

@@ -78,6 +78,7 @@ std::span<const Script::Command> Script::Commands() {
         {"aim", 1, 1, [](Script& s, Arguments a) { s.hands.Aim(Require(a[0])); }},
         {"walk", 1, 3, [](Script& s, Arguments a) { s.Walk(a); }},
         {"fumble", 1, 2, [](Script& s, Arguments a) { s.hands.Fumble(Number(a[0]), RoundToInt(NumberOr(a, 1, 1))); }},
+        {"relaunch", 0, 0, [](Script& s, Arguments) { s.Relaunch(); }},
         {"load", 1, 1, [](Script& s, Arguments a) { Scenes::Load(a[0]); s.clock.Step(); }},
         {"pref", 2, kAny, [](Script&, Arguments a) { SetPreference(a[0], Joined(a.subspan(1))); }},
         {"set", 3, kAny, [](Script&, Arguments a) { SetField(Require(a[0]), a[1], Joined(a.subspan(2))); }},
@@ -93,6 +94,12 @@ std::span<const Script::Command> Script::Commands() {
     };
     // clang-format on
     return kCommands;
+}
+
+void Script::Relaunch() {
+    if (!Application::IsQuitting())
+        throw Error("the game is still running: it relaunches only once it has ended itself");
+    clock.relaunch();
 }
 
 void Script::Run(std::istream& input, std::string_view name) {

@@ -23,7 +23,8 @@ Starts the game with no window and a fresh data folder, on a fixed 1/60 s frame,
 or standard input. It exits non-zero, naming the line, on a failed check or a logged error that the next line does not
 expect, and when SIGTERM or SIGINT stops it. The same seed and script give the same run. --log prints the game's log.
 
-Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name" or "Name/Child".
+Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name", "Name/Child",
+or "tag:TAG" for the nearest object with that tag.
 
 Act as a player
   wait SECONDS
@@ -41,6 +42,7 @@ Act as a player
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
 Arrange
+  relaunch                 start the game again on the same data folder, once it has ended itself
   load SCENE
   pref KEY VALUE           1 is a whole number or a flag, 1.0 a float, anything else a text
   set PATH Class.field VALUE

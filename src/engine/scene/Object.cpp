@@ -99,6 +99,14 @@ void Object::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale, scale) != scale) Moved();
 }
 
+void Object::SetLocalRotationAndScale(const Quat& rotation, Vec3 scale) {
+    const Quat turned = glm::normalize(rotation);
+    if (turned == localRotation && scale == localScale) return;
+    localRotation = turned;
+    localScale = scale;
+    Moved();
+}
+
 const Mat4& Object::LocalToWorld() const {
     if (poseStale) RefreshPose();
     return localToWorld;

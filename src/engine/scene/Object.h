@@ -66,6 +66,8 @@ public:
     void SetLocalRotation(const Quat& rotation);
     void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(FromEuler(angles)); }
     void SetLocalScale(Vec3 scale);
+    /// Both at once, telling of the move once.
+    void SetLocalRotationAndScale(const Quat& rotation, Vec3 scale);
 
     const Mat4& LocalToWorld() const;
     Vec3 Position() const { return LocalToWorld()[3]; }

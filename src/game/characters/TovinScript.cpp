@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 #include "game/Platforms/CurrentDevice.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/characters/NullScript.h"
 #include "game/characters/TovinInidcatorScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/core/Settings.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
@@ -215,6 +217,7 @@ void TovinScript::UpdateAnger() {
 }
 
 void TovinScript::GetAngry(float value, bool MPSendEvent) {
+    if (NullManager::Instance) return NullManager::Instance->Null->GetAngry(value);
     if (!ShareAnger("anger", value, MPSendEvent)) return;
     tovinAnger = std::max(tovinAnger + value * angerMultiplier, kLeastAnger);
     tovinWait = kLongestWait - kLongestWait * tovinAnger / (2 / tovinSpeedScale + tovinAnger);
@@ -309,6 +312,11 @@ Routine TovinScript::Pounce() {
 }
 
 bool AlertTovin(const GameControllerScript& gc, Vec3 noise, float priority, float range) {
+    // NULL hears the whole school.
+    if (const Ref<NullManager> manager = NullManager::Instance) {
+        manager->Null->Hear(noise, priority);
+        return true;
+    }
     const Ref<TovinScript> tovin = gc.tovinScrpt;
     if (!tovin || !tovin->IsActiveAndEnabled() || Distance(tovin->Position(), gc.player->Position()) > range)
         return false;

@@ -111,7 +111,8 @@ inline constexpr float kTovinEarshot = 200;
 /// The priority of a door or a locker.
 inline constexpr float kFaintNoise = 1;
 
-/// Lets him hear a noise if he is about, and no farther than `range` from the player. Tells whether he is.
+/// Lets him hear a noise if he is about, and no farther than `range` from the player. Tells whether he is. In NULL's
+/// run it is NULL who hears it, from anywhere.
 bool AlertTovin(const GameControllerScript& gc, Vec3 noise, float priority, float range = kInfinity);
 
 }  // namespace zt

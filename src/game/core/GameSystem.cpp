@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
+#include "game/characters/NullScript.h"
 #include "game/core/GameAbortedScript.h"
 #include "game/core/Settings.h"
 #include "game/core/console.h"
@@ -94,7 +95,10 @@ void RunCommand(const std::string& word, Arguments arguments) {
     if (word == "console") return RunConsoleCommand(arguments);
     if (word == "scene") return RunSceneCommand(arguments);
     if (word == "screen" || word == "window") return DescribeScreen();
-    if (word == "easymode") return console::log("Easy mode for NULL is enabled. WARNING: Ending will be modified.");
+    if (word == "easymode") {
+        NullScript::EasyMode = true;
+        return console::log("Easy mode for NULL is enabled. WARNING: Ending will be modified.");
+    }
     if (word == "crash") return Application::ForceCrash();
     if (word != "set") console::error("The command " + word + " does not exist. Try typing 'help' for commands.");
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "game/characters/NullScript.h"
 #include "game/core/InputManager.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/session/Roles.h"
@@ -55,6 +56,8 @@ void PauseScript::showOptions() {
 }
 
 void PauseScript::quitGame() {
+    // A NULL run given up through the menu does not count as an attempt.
+    if (NullScript::Attempts > 0) --NullScript::Attempts;
     Scenes::Load("Starter");
 }
 

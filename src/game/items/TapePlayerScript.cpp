@@ -2,7 +2,9 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "game/characters/NullScript.h"
 #include "game/characters/TovinScript.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/ObjectIds.h"
 #include "game/session/Roles.h"
@@ -48,7 +50,11 @@ void TapePlayerScript::Play_MP() {
     sprite->SetImage(closedSprite);
     audioDevice->SetRange(kEverywhere, 2 * kEverywhere);
     audioDevice->PlayClip(audioDevice->clip);
-    if (IsTovinAbout()) tovin->ActivateAntiHearing(kTapeSeconds);
+    if (NullManager::Instance) {
+        NullManager::Instance->Null->ActivateAntiHearing(kTapeSeconds);
+    } else if (IsTovinAbout()) {
+        tovin->ActivateAntiHearing(kTapeSeconds);
+    }
     CancelInvokes();
     Invoke(kTapeSeconds, [this] { sprite->SetImage(openSprite); });
 }

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace zt {
 
 class GameControllerScript;
 class NotebookScript;
+
+// Typed in place of an answer.
+inline constexpr std::string_view kTestRoomCode = "84250";
+inline constexpr std::string_view kGravityCode = "71862437";
+inline constexpr std::string_view kJumpscareCode = "613";
+
+/// A threat, buried under combining marks, for the jumpscare code.
+std::string GlitchLine();
 
 /// What a notebook opens. It holds the run still from its start until it is dismissed. Its first child is its backdrop.
 class LearningScreen : public Component {

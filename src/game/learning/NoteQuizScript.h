@@ -4,6 +4,7 @@
 
 namespace zt {
 
+class NullEndingScript;
 class Text;
 
 /// A note: the notebook's texts, one for each press of OK.
@@ -18,6 +19,11 @@ public:
     void TakeFrom(const NotebookScript& notebook) override;
     static void Describe(Fields& fields);
     void Start() override;
+
+private:
+    void Close();
+
+    Ref<NullEndingScript> ending;  ///< in the room after NULL's last hit
 };
 
 }  // namespace zt

@@ -26,11 +26,6 @@
 namespace zt {
 namespace {
 
-// Typed in place of an answer.
-constexpr std::string_view kTestRoomCode = "84250";
-constexpr std::string_view kGravityCode = "71862437";
-constexpr std::string_view kJumpscareCode = "613";
-
 constexpr float kResultSeconds = 5;
 /// In multiplayer, moving faster than this puts the result away.
 constexpr float kLeavingSpeed = 0.8f;
@@ -38,18 +33,6 @@ constexpr float kPassingAnger = 0.25f;
 constexpr float kFailureNoise = 7;
 
 constexpr std::array kEndlessText{"READY FOR ANOTHER CHALLANGE?", "WOWIE! YOU GOT AN ANOTHER NOTEBOOK."};
-
-/// A threat, buried under combining marks.
-std::string GlitchLine() {
-    constexpr std::u32string_view kWords = U"YOUR NEXT!";
-    constexpr size_t kMarkCount = 148;
-    std::u32string line;
-    for (size_t letter = 0, marks = 0; letter < kWords.size(); ++letter) {
-        line += kWords[letter];
-        for (; marks < kMarkCount * (letter + 1) / kWords.size(); ++marks) line += Random::Int(U'\u0300', U'\u0361');
-    }
-    return EncodeUtf8(line);
-}
 
 /// Time goes on in multiplayer, so the player is held instead.
 void HoldPlayer(bool held) {

@@ -72,13 +72,11 @@ void HideMachineNotebooks() {
     Hide(kSecondMachineNotebook);
 }
 
-void ChangeItem(Ref<Object> pickup) {
-    if (pickup) TurnPickupInto(*pickup, Random::Rounded(0, 1) == 0 ? Item::ChalkEraser : Item::SecretFormula);
-}
-
 void ChangeToStealthItems() {
     for (const auto& [name, count] : kStealthExchanges) {
-        for (int changed = 0; changed < count; ++changed) ChangeItem(FindObject(name));
+        for (int changed = 0; changed < count; ++changed) {
+            if (const Ref<Object> pickup = FindObject(name)) ChangeItem(*pickup);
+        }
     }
 }
 
@@ -99,6 +97,10 @@ void HideRandomNotebooks(Refs<NotebookScript> notebooks, int count) {
 
 }  // namespace
 
+void ChangeItem(Object& pickup) {
+    TurnPickupInto(pickup, Random::Rounded(0, 1) == 0 ? Item::ChalkEraser : Item::SecretFormula);
+}
+
 void ForbidSaving(GameControllerScript& gc) {
     gc.object.Add<DisableSaveSystem>();
     if (const Ref<Object> button = FindObject(kSaveButton, Inactive::Include)) button->SetActive(false);
@@ -106,6 +108,13 @@ void ForbidSaving(GameControllerScript& gc) {
 
 void ModeDetector::Describe(Fields& fields) {
     fields.Required("gc", &ModeDetector::gc).Required("customMenu", &ModeDetector::customMenu);
+    fields.Optional("NULLManager", &ModeDetector::NULLManager);
+}
+
+void ModeDetector::Awake() {
+    if (IsMultiplayer() || !IsVariant("NULL") || !NULLManager) return;
+    Hide(kSecondMachineNotebook);
+    NULLManager->SetActive(true);
 }
 
 std::vector<std::string_view> ModeDetector::NamesLookedUp() {

@@ -15,8 +15,11 @@ class ModeDetector : public Component {
 public:
     Ref<GameControllerScript> gc;
     Ref<Object> customMenu;
+    Ref<Object> NULLManager;
 
     static void Describe(Fields& fields);
+    /// NULL's run is set up before anything in the school starts, so that all of it finds him there.
+    void Awake() override;
     void Start() override;
 
     /// Every name that the variants look up in the school, once for each object of it that they change: the pickups
@@ -40,6 +43,8 @@ public:
     void Start() override;
 };
 
+/// Into chalk or into the invisible item, by an even draw, for the variants that take the sharper items away.
+void ChangeItem(Object& pickup);
 /// For the rest of the run; the touch layout loses its button too.
 void ForbidSaving(GameControllerScript& gc);
 /// The shown ones, with those of the machines last.

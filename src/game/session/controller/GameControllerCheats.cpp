@@ -1,6 +1,9 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
+#include "game/characters/NullScript.h"
 #include "game/core/Settings.h"
+#include "game/modes/NullManager.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/CheatScript.h"
@@ -8,9 +11,16 @@
 #include "game/session/player/PlayerScript.h"
 
 namespace zt {
+namespace {
+
+constexpr float kCheatingLaughDelay = 7;
+
+}  // namespace
 
 void GameControllerScript::ShowCheatConsole() {
-    if (onConsole || IsMultiplayer()) return;
+    if (onConsole) return;
+    if (NullManager::Instance && Settings::GetInt("NULL_FirstTime", 0) > 0) return PunishCheating();
+    if (IsMultiplayer()) return;
     UnlockMouse();
     SetTimeStopped(true);
     cheatConsole->SetActive(true);
@@ -65,6 +75,17 @@ void GameControllerScript::DespawnVudi() {
 
 void GameControllerScript::hideCheatMenu(const std::string& reason) {
     StartRoutine(player->CheatingOff(reason));
+}
+
+/// Once NULL is found, he is watching the cheat panel.
+void GameControllerScript::PunishCheating() {
+    NullManager& manager = *NullManager::Instance;
+    NullScript& null = *manager.Null;
+    null.SetPosition(player->Position());
+    null.targetPlayer = manager.KillAllowance = true;
+    audioDevice->clip = null.Null_CheatingHaha;
+    audioDevice->PlayDelayed(kCheatingLaughDelay);
+    if (NullScript::Attempts > 0) --NullScript::Attempts;
 }
 
 }  // namespace zt

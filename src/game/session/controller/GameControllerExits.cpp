@@ -2,7 +2,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/ui/Text.h"
+#include "game/characters/NullScript.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/modes/NullManager.h"
 #include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
@@ -28,6 +30,12 @@ void GameControllerScript::ExitReached() {
         EnableExitMode(true);
         PlayOneShotWC(*audioDevice, aud_Switch, kSwitchVolume);
         RunMachine(*ExitNoise, aud_MachineQuiet, true);
+    } else if (exitsReached == 2 && NullManager::Instance) {
+        EnableExitMode(true);
+        PlayOneShotWC(*audioDevice, aud_Switch, kSwitchVolume);
+        RunMachine(*ExitNoise, aud_MachineQuiet, true);
+    } else if (exitsReached == 3 && NullManager::Instance) {
+        return HandOverToNull();
     } else if (exitsReached == 2) {
         audioDevice->volume = 0.9f;
         ExitNoise->volume = 0.45f;
@@ -37,6 +45,22 @@ void GameControllerScript::ExitReached() {
     }
     UpdateExitCount();
     UpdatePresence();
+}
+
+/// He runs for the last exit himself, and the school goes quiet.
+void GameControllerScript::HandOverToNull() {
+    exitModeCheatActive = true;
+    EnableExitMode();
+    ExitNoise->Stop();
+    audioDevice->volume = ExitNoise->volume = 1;
+    PlayOneShotWC(*audioDevice, aud_Switch, kSwitchVolume);
+    UpdateExitCount();
+    NullManager& manager = *NullManager::Instance;
+    manager.Null->NullRunFrom = 1;
+    manager.Null->OnLastExit();
+    manager.Null->targetPlayer = false;
+    manager.KillAllowance = false;
+    CanNotPlayFinaleSounds = true;
 }
 
 void GameControllerScript::UpdateFinale() {

@@ -6,6 +6,8 @@
 #include "game/core/InputManager.h"
 #include "game/core/SceneLoader.h"
 #include "game/input/CursorControllerScript.h"
+#include "game/modes/NullManager.h"
+#include "game/modes/NullMusicManager.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/online/DiscordInstancer.h"
 #include "game/saves/SaveSystemStopper.h"
@@ -86,6 +88,7 @@ void GameControllerScript::OnApplicationPause(bool /*paused*/) {
 void GameControllerScript::PauseGame() {
     HoldPlayer(true);
     if (player->gameOver && !IsMultiplayer()) return;
+    if (NullManager::Instance) NullManager::Instance->Music->Drums(kInfinity);
     gamePaused = true;
     pauseText->SetActive(true);
     UnlockMouse();
@@ -93,6 +96,7 @@ void GameControllerScript::PauseGame() {
 
 void GameControllerScript::UnpauseGame() {
     HoldPlayer(false);
+    if (NullManager::Instance) NullManager::Instance->Music->Drums(0);
     gamePaused = false;
     pauseText->SetActive(false);
     LockMouse();

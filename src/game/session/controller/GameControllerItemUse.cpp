@@ -11,6 +11,7 @@
 #include "game/characters/DrDivuro.h"
 #include "game/characters/DuzeriruScript.h"
 #include "game/characters/NPC.h"
+#include "game/characters/NullScript.h"
 #include "game/characters/PrincipalScript.h"
 #include "game/characters/PrizeRobot.h"
 #include "game/core/AchievementManager.h"
@@ -18,6 +19,7 @@
 #include "game/items/DangerousTeleporter.h"
 #include "game/items/GrapplingHook.h"
 #include "game/items/TapePlayerScript.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -41,6 +43,9 @@ constexpr float kHammerReach = 12;
 constexpr float kSquishSeconds = 30;
 constexpr float kDoorLockSeconds = 30;
 constexpr float kNametagSeconds = 30;
+constexpr float kWhistledNullSpeed = 99;
+constexpr float kWhistledNullAnger = 100;
+constexpr float kWhistledNullPriority = 99;
 constexpr int kMostAlarmClocks = 3;
 constexpr int kMostClouds = 5;
 /// A shorter cool-down is over before a complaint could be read.
@@ -422,12 +427,26 @@ private:
 
     void BlowWhistle() {
         Play(gc.aud_Whistle);
-        if (!RunsTheSchool()) {
+        if (const Ref<NullManager> manager = NullManager::Instance) {
+            CallNull(*manager);
+        } else if (!RunsTheSchool()) {
             ClientSend::SendActionToOtherPlayer("WOHOO:" + ClientSend::WholeVectorText(player.Position()));
         } else if (gc.principalNPC) {
             gc.principalNPC->Hear(player.Position(), PrincipalScript::kWhistlePriority, true);
         }
         Consume();
+    }
+
+    /// He comes at once, and from the fight at a run.
+    void CallNull(NullManager& manager) const {
+        NullScript& null = *manager.Null;
+        if (manager.BossFight) {
+            null.SetSpeed(kWhistledNullSpeed);
+        } else {
+            null.GetAngry(kWhistledNullAnger);
+        }
+        null.timeToMove = 0;
+        null.Hear(player.Position(), kWhistledNullPriority);
     }
 
     void SwingHammer() {

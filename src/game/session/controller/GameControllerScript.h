@@ -317,6 +317,8 @@ public:
     bool HasSecondHud() const { return HudVersion == "2"; }
     void UpdateNotebookCount();
     void UpdateExitCount();
+    void HandOverToNull();
+    void PunishCheating();
     std::string GetBlindedTimer() const;
     /// Black, or white while the school is red.
     void ColorHudText(Text& label) const;

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/ObjectIds.h"
 
@@ -17,6 +18,11 @@ void WindowScript::Describe(Fields& fields) {
     fields.Required("MeshColliders", &Self::MeshColliders).Required("Obstacle", &Self::Obstacle);
     fields.Required("Broken", &Self::Broken).Optional("DarkBroken", &Self::DarkBroken);
     fields.Required("WindowBreak", &Self::WindowBreak).Action("Break", &Self::Break);
+}
+
+void WindowScript::Start() {
+    // NULL goes through windows, and breaks them on the way.
+    if (NullManager::Instance) Obstacle->SetActive(false);
 }
 
 void WindowScript::OnTriggerEnter(Collider& other) {

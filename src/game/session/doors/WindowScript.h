@@ -16,6 +16,7 @@ public:
     ClipRef WindowBreak;
 
     static void Describe(Fields& fields);
+    void Start() override;
     void OnTriggerEnter(Collider& other) override;
 
     void Break();

@@ -7,6 +7,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/InputManager.h"
 #include "game/events/RandomEvent.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -49,7 +50,7 @@ void ExitTriggerScript::Describe(Fields& fields) {
 }
 
 void ExitTriggerScript::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other) || gc->mode != kStoryMode || gc->notebooks < gc->maxNotebooks) return;
+    if (!IsPlayer(other) || gc->mode != kStoryMode || gc->notebooks < gc->maxNotebooks || NullManager::Instance) return;
     if (!gc->IsOneExitLeft() || object.GetInParent<EntranceScript>()->exitTaken) return;
 
     gc->exitsReached = GameControllerScript::kExitCount;

@@ -1,7 +1,15 @@
 #include "game/session/exits/NearExitTriggerScript.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "game/characters/NullScript.h"
 #include "game/characters/TovinScript.h"
+#include "game/modes/NullManager.h"
+#include "game/modes/ProjectileSpawner.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -16,6 +24,9 @@ namespace {
 const Registration<NearExitTriggerScript> registration{"NearExitTriggerScript"};
 
 constexpr float kExitNoise = 5;
+constexpr float kSwitchVolume = 0.8f;
+/// Where the first two things to throw appear, to each side of the last exit.
+constexpr float kProjectileSide = 40;
 
 /// A game this near its end is not worth joining.
 void HideRoomFromLobby() {
@@ -29,11 +40,35 @@ void HideRoomFromLobby() {
 void NearExitTriggerScript::Describe(Fields& fields) {
     using Self = NearExitTriggerScript;
     fields.Required("gc", &Self::gc).Required("es", &Self::es).Optional("NPCTrigger", &Self::NPCTrigger);
+    fields.Optional("WhiteWall", &Self::WhiteWall);
     fields.Action("CurrentlyNear", &Self::CurrentlyNear);
 }
 
 void NearExitTriggerScript::OnTriggerEnter(Collider& other) {
     if (gc->finaleMode && !gc->IsOneExitLeft() && IsPlayer(other) && !PlaysTovin()) CurrentlyNear(true);
+    const Ref<NullManager> manager = NullManager::Instance;
+    if (manager && other.Name() == "NULL" && !es->exitTaken && manager->Null->NullRunFrom == 2) TakeOverForNull();
+}
+
+void NearExitTriggerScript::TakeOverForNull() {
+    if (!es->Is(0) && WhiteWall) {
+        const Ref<Object> doors =
+            es->Is(2) || !object.Parent()->ChildCount() ? object.Parent() : &object.Parent()->Child(0);
+        if (const Ref<Object> tape = doors->FindChild("OutOf")) {
+            for (const Ref<MeshRenderer>& wall : tape->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+                wall->SetMaterial(WhiteWall);
+            }
+        }
+    }
+    es->Lower();
+    for (const Ref<NavObstacle>& obstacle : FindAll<NavObstacle>()) obstacle->SetEnabled(false);
+    gc->audioDevice->PlayOneShot(gc->aud_Switch, kSwitchVolume);
+    const Ref<NullManager> manager = NullManager::Instance;
+    manager->Null->ReachedExit();
+    // Along the hall in front of the exit: the exit itself stands in the line of the wall.
+    for (const float side : {kProjectileSide, -kProjectileSide}) {
+        manager->ProjectileSpawnr->SpawnProjectile(Position() + object.Parent()->Right() * side);
+    }
 }
 
 void NearExitTriggerScript::CurrentlyNear(bool SendEvent) {

@@ -8,6 +8,7 @@
 #include "game/core/CaptionExtensions.h"
 #include "game/core/CaptionsManager.h"
 #include "game/core/Settings.h"
+#include "game/modes/NullManager.h"
 #include "game/session/controller/GameControllerScript.h"
 
 namespace zt {
@@ -43,6 +44,8 @@ void TovinTV::Describe(Fields& fields) {
 
 void TovinTV::Start() {
     if (ChosenStyle() == kNoSet) object.SetActive(false);
+    // NULL has nothing to announce.
+    if (NullManager::Instance) SetEnabled(false);
 }
 
 void TovinTV::Update() {

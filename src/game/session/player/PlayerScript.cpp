@@ -6,10 +6,14 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/MobileInput.h"
+#include "game/characters/NullScript.h"
 #include "game/core/Settings.h"
+#include "game/modes/NullManager.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/GameControllerScript.h"
@@ -162,7 +166,26 @@ void PlayerScript::StaminaCheck() {
     } else if (stamina < maxStamina) {
         stamina = std::min(stamina + change, maxStamina);
     }
-    staminaBar->SetValue(stamina / maxStamina * 100);
+    const Ref<NullManager> null = NullManager::Instance;
+    null && null->BossFight ? ShowNearnessTo(*null) : staminaBar->SetValue(stamina / maxStamina * 100);
+}
+
+/// In the boss fight the bar fills as NULL comes closer, and flashes once he is upon the player.
+void PlayerScript::ShowNearnessTo(const NullManager& null) {
+    constexpr float kFarOff = 200, kNear = 50, kUpon = 25;
+    constexpr float kFlashSeconds = 0.08f;
+    if (null.health > 7) return staminaBar->SetValue(-5);
+    const float distance = Distance(Position(), null.Null->Position());
+    const bool weak = null.health < 6;
+    const float clamped = std::min(distance, weak ? kFarOff : kNear);
+    staminaBar->SetValue(100 - (weak ? 0.5f : 2) * clamped);
+    if (clamped > kUpon) return;
+    Flash += Time::Delta();
+    if (Flash >= kFlashSeconds) {
+        Flash = 0;
+        FlashToggle = !FlashToggle;
+    }
+    staminaBar->fill->Get<Image>()->color = FlashToggle ? kGreen : gc->StaminaColor(1 - staminaBar->NormalizedValue());
 }
 
 void PlayerScript::CheckHealth() {

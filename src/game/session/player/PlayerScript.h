@@ -15,6 +15,7 @@ class DuzeriruScript;
 class GameControllerScript;
 class GrapplingHook;
 class NPC;
+class NullManager;
 class Rigidbody;
 class Slider;
 class Text;
@@ -153,6 +154,7 @@ public:
     void SetOffsetPos();
     void NoclipEnable(bool Enable);
     void StaminaCheck();
+    void ShowNearnessTo(const NullManager& null);
     void CheckHealth();
     void TakeDamage(float damage);
     void Heal(float amount);

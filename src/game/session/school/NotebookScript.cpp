@@ -5,10 +5,12 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/characters/NullScript.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
 #include "game/events/FogScript.h"
 #include "game/learning/LearningScreen.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Roles.h"
@@ -25,6 +27,8 @@ constexpr float kUnderTheFloor = -20;
 constexpr float kEndlessRespawnSeconds = 120;
 /// Alone, a notebook comes back only behind the player's back.
 constexpr float kRespawnDistance = 60;
+/// What a notebook does to NULL when it opens no screen.
+constexpr float kNullTauntAnger = 0.2f;
 
 /// The room setting "QuizUsage".
 enum QuizUsage { kOwnChoice, kAlways, kOnlyMath, kNever };
@@ -136,7 +140,9 @@ void NotebookScript::OpenProblems() {
 /// Without problems to get wrong, every notebook from the second on angers the head teacher.
 void NotebookScript::SkipProblems() {
     const bool isExcused = !IsMultiplayer() && Settings::GetString("FourtyTwoMode", "false") == "true";
-    if (notebookType != "NULL" && gc->notebooks >= 2 && !isExcused) {
+    if (notebookType == "NULL" && NullManager::Instance) {
+        NullManager::Instance->Null->GetAngry(kNullTauntAnger);
+    } else if (notebookType != "NULL" && gc->notebooks >= 2 && !isExcused) {
         gc->GetAngry(Random::Float(gc->mode == kEndlessMode ? 0.5f : 1, 1.9f));
     }
     gc->DeactivateLearningGame(nullptr);

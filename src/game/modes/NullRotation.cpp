@@ -1,0 +1,41 @@
+#include "game/modes/NullRotation.h"
+
+#include "engine/scene/Registry.h"
+#include "game/modes/NullRotationManager.h"
+
+namespace zt {
+namespace {
+
+const Registration<NullRotation> registration{"NullRotation"};
+
+}  // namespace
+
+void NullRotation::Describe(Fields& fields) {
+    fields.Optional("Manager", &NullRotation::Manager).State("IsNormal", &NullRotation::IsNormal);
+}
+
+void NullRotation::Awake() {
+    DRotation = ToEuler(object.LocalRotation());
+    DScale = object.LocalScale();
+}
+
+void NullRotation::OnBecameVisible() {
+    SetEnabled(true);
+}
+
+void NullRotation::OnBecameInvisible() {
+    SetEnabled(false);
+}
+
+void NullRotation::onTick() {
+    if (!Manager) return;
+    if (Manager->Intensity > 0) {
+        const float shrink = Manager->Result() + 1;
+        object.SetLocalRotationAndScale(FromEuler(DRotation / shrink), DScale / shrink);
+        IsNormal = false;
+    } else if (!std::exchange(IsNormal, true)) {
+        object.SetLocalRotationAndScale(FromEuler(DRotation), DScale);
+    }
+}
+
+}  // namespace zt
