@@ -1,5 +1,7 @@
 #include "game/multiplayer/MultiplayerManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -12,7 +14,46 @@ namespace {
 
 const Registration<MultiplayerManager> registration{"MultiplayerManager"};
 
+using GameSettings = MultiplayerManager::GameSettings;
+
+/// Walks the fields in their order on the wire.
+template <class Visit>
+void EachField(GameSettings& settings, Visit&& visit) {
+    visit("RandomEvents", settings.RandomEvents);
+    visit("SecondFloor", settings.SecondFloor);
+    visit("Notebooks", settings.Notebooks);
+    visit("PickedTovin", settings.PickedTovin);
+    visit("JoinInProgress", settings.JoinInProgress);
+    visit("CharacterActivated", settings.CharacterActivated);
+    visit("QuizUsage", settings.QuizUsage);
+    visit("AllowSodaFriendlyFire", settings.AllowSodaFriendlyFire);
+    visit("AllowNotebookRespawning", settings.AllowNotebookRespawning);
+    visit("AllowPerPlayerPickups", settings.AllowPerPlayerPickups);
+    visit("TovinSpeed", settings.TovinSpeed);
+    visit("AllowInfiniteItems", settings.AllowInfiniteItems);
+    visit("PlayerSpeed", settings.PlayerSpeed);
+    visit("InfiniteItemCooldown", settings.InfiniteItemCooldown);
+}
+
 }  // namespace
+
+std::string GameSettings::ToJson() const {
+    GameSettings copy = *this;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    EachField(copy, [&](const char* key, const auto& value) { json[key] = value; });
+    return json.dump();
+}
+
+std::optional<GameSettings> GameSettings::FromJson(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text);
+    if (json.is_null()) return std::nullopt;
+    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "the settings are no object", &json);
+    GameSettings settings;
+    EachField(settings, [&](const char* key, auto& value) {
+        if (json.contains(key)) json.at(key).get_to(value);
+    });
+    return settings;
+}
 
 void MultiplayerManager::Describe(Fields& fields) {
     fields.Optional("isTovin", &MultiplayerManager::isTovin).Optional("isAITovin", &MultiplayerManager::isAITovin);
