@@ -43,6 +43,7 @@ constexpr float kConnecting = 0.47f;
 constexpr float kAuthenticated = 0.64f;
 constexpr float kReachingMaster = 0.76f;
 
+constexpr std::string_view kDisconnectedScene = "MM_Disconnected";
 constexpr std::string_view kConnectingText = "Connecting to lobby server";
 
 void Say(const std::string& text) {
@@ -130,7 +131,8 @@ void Client::Awake() {
             manager->client->service.Disconnect(DisconnectCause::Exception);
         }
         if (Application::IsQuitting()) return;
-        Scenes::Load(Scenes::ActiveName() == InputManager::IsSchoolScene() ? "MM_Disconnected" : "Starter");
+        const bool inSchool = Scenes::ActiveName() == InputManager::IsSchoolScene();
+        Scenes::Load(inSchool && Scenes::Exists(kDisconnectedScene) ? kDisconnectedScene : "Starter");
         InputManager::DisplayException(exception, 600, message);
     };
     ConnectionUI = Find<Connection>();
