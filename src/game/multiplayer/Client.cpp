@@ -10,6 +10,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/CurrentDevice.h"
+#include "game/core/ErrorMessage.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/ClientHandle.h"
@@ -17,6 +18,7 @@
 #include "game/multiplayer/LevelLoading.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/online/AccountManager.h"
+#include "game/online/DiscordInstancer.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "wire/Names.h"
 
@@ -75,6 +77,10 @@ wire::RoomOptions RoomOptionsOf(int size, bool visible) {
     return {.access = {.maxPlayers = size, .open = true, .visible = visible},
             .playerTimeToLiveMs = kPlayerTimeToLiveMs,
             .publishUserIds = true};
+}
+
+void RefreshPresence() {
+    if (DiscordInstancer::CurrentInstance) DiscordInstancer::CurrentInstance->UpdateActivity();
 }
 
 std::string RegionOfPreference() {
@@ -302,14 +308,17 @@ void Client::OnJoinedRoom() {
     ShowStatus(format("Waiting for players [{}/2]", service.Room().players.size()));
     RefreshNickname();
     SetLocalProperties();
+    RefreshPresence();
 }
 
 void Client::OnLeftRoom() {
     Say("Left room...");
     GoingToReady = false;
     _ReadyTimer = kReadyCountdown;
-    if (!std::exchange(Started, false)) return;
-    if (!Application::IsQuitting() && service.IsConnected()) service.Disconnect(DisconnectCause::ServerLogic);
+    if (std::exchange(Started, false) && !Application::IsQuitting() && service.IsConnected()) {
+        service.Disconnect(DisconnectCause::ServerLogic);
+    }
+    RefreshPresence();
 }
 
 void Client::OnRefused(const wire::Refusal& refusal) {
@@ -326,9 +335,12 @@ void Client::OnPlayerEntered(const RoomPlayer& player) {
             format("THREAT DETECTED (User: {}) has no User ID, potentally a hacker. It's highly recommended to "
                    "leave this game.",
                    player.nickname));
-        InputManager::DisplayException(
-            Error("Potential hacker alert! Please check your logs and send it to Oskaro ASAP!"), kThreatSeconds);
+        if (!Find<ErrorMessage>()) {
+            InputManager::DisplayException(
+                Error("Potential hacker alert! Please check your logs and send it to Oskaro ASAP!"), kThreatSeconds);
+        }
     }
+    RefreshPresence();
 }
 
 void Client::OnPlayerLeft(const RoomPlayer& player, bool seatKept) {
@@ -343,6 +355,7 @@ void Client::OnPlayerLeft(const RoomPlayer& player, bool seatKept) {
     if (!service.InRoom()) return;
     if (service.IsMaster() && service.Room().players.size() < 2 && !Started && GoingToReady) StopReadyPhase(true);
     if (Started) OnPlayerLeftGame(player, seatKept);
+    RefreshPresence();
 }
 
 void Client::OnMasterSwitched(const RoomPlayer& master) {

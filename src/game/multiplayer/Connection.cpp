@@ -46,3 +46,13 @@ void Connection::DisableScreen() {
 }
 
 }  // namespace zt
+
+namespace zt {
+
+void Connection::ConnectDeepLinkINSCENE(const std::string& /*Code*/) {}
+
+void Connection::Cancel() {
+    DisableScreen();
+}
+
+}  // namespace zt

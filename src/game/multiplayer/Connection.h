@@ -28,6 +28,10 @@ public:
     void UpdateTexts(int Default, int Cooperative);
     /// Stops entering a room and hides the connect panel.
     void DisableScreen();
+    /// Joins the room of a launch link while the lobby is shown.
+    void ConnectDeepLinkINSCENE(const std::string& Code);
+    /// Leaves the room, or stops entering one.
+    void Cancel();
 };
 
 }  // namespace zt
