@@ -117,6 +117,8 @@ void Client::Describe(Fields& fields) {
     fields.Optional("CurrentActor_Tovin", &Client::CurrentActor_Tovin);
     fields.Optional("CurrentActor_HasPingPriority", &Client::CurrentActor_HasPingPriority);
     fields.Optional("TabbedOutTimes", &Client::TabbedOutTimes);
+    fields.Readout("RoomName", &Client::RoomName).Readout("PlayerCount", &Client::PlayerCount);
+    fields.Readout("IsMaster", &Client::IsMaster).Readout("LocalActor", &Client::LocalActor);
     fields.Action("ConnectToMaster", &Client::ConnectToMaster).Action("StartPublicPlay", &Client::StartPublicPlay);
     fields.Action("CreateRoom", &Client::CreateRoom).Action("JoinRoom", &Client::JoinRoom);
     fields.Action("CancelConnection", &Client::CancelConnection).Action("SetMaxPlayers", &Client::SetMaxPlayers);

@@ -98,6 +98,10 @@ public:
     std::string GetSimplifedMessage(DisconnectCause cause) const;
 
     int LocalActor() const { return service.LocalPlayer().actor; }
+    /// Empty outside a room.
+    std::string RoomName() const { return service.Room().name; }
+    int PlayerCount() const { return static_cast<int>(service.Room().players.size()); }
+    bool IsMaster() const { return service.IsMaster(); }
     std::vector<RoomPlayer> GetUncapturedPlayers() const;
 
     void QEN_Init(std::string call, Receivers receivers, wire::List arguments);
