@@ -14,7 +14,7 @@ namespace zt::hostile {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: zentrope-hostile --server URL [--from ADDRESS] [--room CODE | --room-file FILE] ATTACK...
+    R"(Usage: zentrope-hostile --server URL [--from ADDRESS] [--room CODE | --exchange DIR] ATTACK...
 
 Attacks the rooms of the server at URL from ADDRESS (default 127.0.0.2), all attacks at once, until it is interrupted
 or those that end have ended:
@@ -24,13 +24,13 @@ or those that end have ended:
   flood         joins the room and sends all it can, again and again
   misbehave     forged, out-of-role, oversized and malformed messages in the room, and claims on the name and user id
                 of its first player; prints each with what the service did, and fails if it let one through
-The room is CODE, or what FILE holds once it exists.
+The room is CODE, or what DIR/room holds once it exists; DIR/misbehaved is written once the wrong messages are done.
 )";
 
 constexpr auto kRoomPatience = std::chrono::minutes(2);
 
 /// Waits for the file while the attack is not called off.
-std::string RoomFrom(const std::string& file, const std::stop_token& stop) {
+std::string RoomFrom(const Path& file, const std::stop_token& stop) {
     const auto deadline = std::chrono::steady_clock::now() + kRoomPatience;
     while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
         if (const auto room = ReadFile(file)) return std::string(Trim(*room));
@@ -40,7 +40,8 @@ std::string RoomFrom(const std::string& file, const std::stop_token& stop) {
 }
 
 int Run(int count, char** arguments) {
-    std::string server, from = "127.0.0.2", room, roomFile;
+    std::string server, from = "127.0.0.2", room;
+    Path exchange;
     std::vector<std::pair<std::string, int>> attacks;
     for (int next = 1; next < count; ++next) {
         const std::string word = arguments[next];
@@ -54,8 +55,8 @@ int Run(int count, char** arguments) {
             from = value();
         } else if (word == "--room") {
             room = value();
-        } else if (word == "--room-file") {
-            roomFile = value();
+        } else if (word == "--exchange") {
+            exchange = value();
         } else if (word == "silent" || word == "tickets") {
             attacks.emplace_back(word, ParseInt(value()).value_or(0));
         } else if (word == "deaf" || word == "flood" || word == "misbehave") {
@@ -82,17 +83,19 @@ int Run(int count, char** arguments) {
     for (const auto& [attack, number] : attacks) {
         threads.emplace_back([&, attack, number](const std::stop_token& stop) {
             HostilePeer peer(server, from);
-            const std::string target = roomFile.empty() ? room : RoomFrom(roomFile, stop);
+            const std::string target = exchange.empty() ? room : RoomFrom(exchange / "room", stop);
             if (attack == "silent") peer.StaySilent(number, stop);
             if (attack == "tickets")
                 std::cout << format("granted {} of {} tickets\n", peer.AskForTickets(number), number);
             if (attack == "deaf") peer.StopReading(target, stop);
             if (attack == "flood") peer.Flood(target, stop);
             if (attack == "misbehave") {
-                for (const HostilePeer::Probe& probe : peer.Misbehave({.room = target})) {
+                const std::vector<HostilePeer::Probe> probes = peer.Misbehave({.room = target});
+                for (const HostilePeer::Probe& probe : probes) {
                     std::cout << format("{}: {}\n", probe.what, probe.seen) << std::flush;
                     if (!probe.refused) failed = true;
                 }
+                if (!exchange.empty()) WriteFile(exchange / "misbehaved", std::to_string(probes.size()));
             }
             // The last to end wakes the main thread.
             if (--running == 0) kill(getpid(), SIGTERM);
