@@ -119,6 +119,7 @@ void Client::Describe(Fields& fields) {
     fields.Optional("TabbedOutTimes", &Client::TabbedOutTimes);
     fields.Readout("RoomName", &Client::RoomName).Readout("PlayerCount", &Client::PlayerCount);
     fields.Readout("IsMaster", &Client::IsMaster).Readout("LocalActor", &Client::LocalActor);
+    fields.Readout("Spectators", &Client::Spectators);
     fields.Action("ConnectToMaster", &Client::ConnectToMaster).Action("StartPublicPlay", &Client::StartPublicPlay);
     fields.Action("CreateRoom", &Client::CreateRoom).Action("JoinRoom", &Client::JoinRoom);
     fields.Action("CancelConnection", &Client::CancelConnection).Action("SetMaxPlayers", &Client::SetMaxPlayers);
@@ -425,6 +426,14 @@ void Client::OnEvent(int code, const wire::Value& payload, const RoomPlayer& sen
 void Client::OnFollowScene(const std::string& scene) {
     if (scene.empty() || service.IsMaster()) return;
     LevelLoading::LoadLevel(scene);
+}
+
+std::string Client::Spectators() const {
+    std::vector<std::string> actors;
+    for (const auto& [actor, out] : CapturedPeople) {
+        if (out) actors.push_back(std::to_string(actor));
+    }
+    return Join(actors, ",");
 }
 
 std::vector<RoomPlayer> Client::GetUncapturedPlayers() const {
