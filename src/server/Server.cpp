@@ -29,7 +29,8 @@ Server::Server(const ServerOptions& options) : services(std::make_unique<Service
     Site& site = services->site;
     AddAccountRoutes(site);
     AddGameServiceRoutes(site);
-    AddMultiplayerRoutes(site, services->admission, services->rooms.Port());
+    AddMultiplayerRoutes(site, services->admission,
+                         options.advertisedRoomPort != 0 ? options.advertisedRoomPort : services->rooms.Port());
     AddContentRoutes(site, options.dataFolder, options.packageFolder);
     AddPages(site);
 
@@ -41,6 +42,10 @@ Server::Server(const ServerOptions& options) : services(std::make_unique<Service
 
     services->servingSite = std::async(std::launch::async, [&site] { site.http->listen_after_bind(); });
     services->servingRooms = std::async(std::launch::async, [this] { services->rooms.Run(services->stopping); });
+}
+
+int Server::RoomPort() const {
+    return services->rooms.Port();
 }
 
 Server::~Server() {

@@ -13,6 +13,8 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     /// TCP for the backend and UDP for the rooms; 0 picks free ones.
     int port = 0;
+    /// The UDP port that players are sent to, when something passes their datagrams on to ours; 0 for ours.
+    int advertisedRoomPort = 0;
     /// PEM files; without them the backend speaks plain HTTP.
     Path certificate;
     Path privateKey;
@@ -27,6 +29,7 @@ public:
 
     /// What the game is given as its server.
     const std::string& BaseAddress() const { return baseAddress; }
+    int RoomPort() const;
 
 private:
     struct Services;

@@ -22,12 +22,14 @@ constexpr int kUsageFailure = 2;
 constexpr std::string_view kUsage = R"(Usage: zentrope-server [OPTIONS]
        zentrope-server add-account NAME [--tag TAG] [--data-dir DIR]
 
-Serves accounts and multiplayer rooms until it is interrupted, and first prints the address to give to the game.
+Serves accounts and multiplayer rooms until it is interrupted. It first prints the address to give to the game and, on
+a second line, the UDP port of the rooms.
 add-account reads the new account's password from standard input.
 
   --data-dir DIR        where the accounts are kept (default: $XDG_DATA_HOME/varnel/zentrope/server);
                         an alert.txt or a painting.png in there is shown in the game
   --listen HOST:PORT    TCP and UDP; port 0 picks free ones (default: 127.0.0.1:7340)
+  --room-port PORT      the UDP port that players are sent to, where a relay passes their datagrams on to the rooms
   --certificate FILE    serve HTTPS, which players on other machines need in order to login
   --key FILE            the certificate's private key
   --packages DIR        the downloadable school content (default: the one built with the game)
@@ -79,6 +81,10 @@ Command Parse(std::span<char*> arguments) {
             options.dataFolder = value();
         } else if (word == "--listen") {
             ParseListen(value(), options);
+        } else if (word == "--room-port") {
+            options.advertisedRoomPort = ParseInt(value()).value_or(-1);
+            if (options.advertisedRoomPort <= 0 || options.advertisedRoomPort > kHighestPort)
+                throw UsageError("--room-port takes a port.");
         } else if (word == "--certificate") {
             options.certificate = value();
         } else if (word == "--key") {
@@ -132,7 +138,9 @@ void Serve(ServerOptions options) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const Server server(options);
-    std::cout << "listening on " << server.BaseAddress() << '\n' << std::flush;
+    // In one write, for a reader that takes the first line and goes.
+    std::cout << "listening on " << server.BaseAddress() << "\nrooms on UDP port " << server.RoomPort() << '\n'
+              << std::flush;
     int received = 0;
     sigwait(&endings, &received);
 }

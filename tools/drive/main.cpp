@@ -17,11 +17,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(Usage: zentrope-drive [--data-dir DIR] [--seed N] [--size WxH] [--clock 2026-01-05T15:00] [--server URL]
-                      [--touch] [--real-time] [--log] [FILE]
+                      [--touch] [--real-time] [--exchange DIR] [--log] [FILE]
 
 Starts the game with no window and a fresh data folder, on a fixed 1/60 s frame, and reads one command a line from FILE
 or standard input. It exits non-zero, naming the line, on a failed check or a logged error that the next line does not
-expect. The same seed and script give the same run. --log prints the game's log.
+expect. The same seed and script give the same run. --log prints the game's log. Players of one play share the folder
+--exchange, through which one hands another a value.
 
 Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name" or "Name/Child".
 
@@ -43,6 +44,9 @@ Arrange
   call PATH Class.Action [ARGUMENT...]
 Print
   get PATH Class.field     every object also has Object.active, .position, .x, .y, .z and .yaw
+Hand over
+  publish NAME [PATH Class.field]    that value, as get prints it, or an empty one, for the other players;
+                           $(NAME) in any later line of any of them stands for it
   scene, texts, sounds, tree [PATH [LEVELS]], shot FILE.png
 Check
   expect CHECK
@@ -54,6 +58,7 @@ where CHECK is one of these, or "not" and one of these
   sound CLIP               it plays, or started during the last command
   error TEXT               it was logged, and is now forgiven with whatever was logged beside it
   pref KEY VALUE
+  published NAME           a player has published it: "until 60 published code" waits for another
   get PATH Class.field OP VALUE      OP is one of == != < <= > >= contains
   quit                     the game has ended itself
 )";
@@ -86,6 +91,7 @@ int Drive(CommandLine& line) {
                                        .server = line.TakeServer(),
                                        .touch = line.TakeFlag("--touch"),
                                        .headless = true};
+    const Path exchange = line.TakeValue("--exchange").value_or("");
     const std::string name = line.TakeRest();
     std::ifstream file(name);
     if (!name.empty() && !file) throw Error(format("{} cannot be read.", name));
@@ -102,7 +108,7 @@ int Drive(CommandLine& line) {
     launch();
     int status = EXIT_SUCCESS;
     try {
-        Script(clock).Run(name.empty() ? std::cin : file, name.empty() ? "input" : name);
+        Script(clock, exchange).Run(name.empty() ? std::cin : file, name.empty() ? "input" : name);
     } catch (const Error& failure) {
         std::cerr << failure.what() << '\n';
         status = EXIT_FAILURE;

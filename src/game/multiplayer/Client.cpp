@@ -10,6 +10,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/CurrentDevice.h"
+#include "game/core/ErrorMessage.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/ClientHandle.h"
@@ -17,6 +18,7 @@
 #include "game/multiplayer/LevelLoading.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/online/AccountManager.h"
+#include "game/online/DiscordInstancer.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "wire/Names.h"
 
@@ -43,6 +45,7 @@ constexpr float kConnecting = 0.47f;
 constexpr float kAuthenticated = 0.64f;
 constexpr float kReachingMaster = 0.76f;
 
+constexpr std::string_view kDisconnectedScene = "MM_Disconnected";
 constexpr std::string_view kConnectingText = "Connecting to lobby server";
 
 void Say(const std::string& text) {
@@ -74,6 +77,10 @@ wire::RoomOptions RoomOptionsOf(int size, bool visible) {
     return {.access = {.maxPlayers = size, .open = true, .visible = visible},
             .playerTimeToLiveMs = kPlayerTimeToLiveMs,
             .publishUserIds = true};
+}
+
+void RefreshPresence() {
+    if (DiscordInstancer::CurrentInstance) DiscordInstancer::CurrentInstance->UpdateActivity();
 }
 
 std::string RegionOfPreference() {
@@ -110,6 +117,9 @@ void Client::Describe(Fields& fields) {
     fields.Optional("CurrentActor_Tovin", &Client::CurrentActor_Tovin);
     fields.Optional("CurrentActor_HasPingPriority", &Client::CurrentActor_HasPingPriority);
     fields.Optional("TabbedOutTimes", &Client::TabbedOutTimes);
+    fields.Readout("RoomName", &Client::RoomName).Readout("PlayerCount", &Client::PlayerCount);
+    fields.Readout("IsMaster", &Client::IsMaster).Readout("LocalActor", &Client::LocalActor);
+    fields.Readout("Spectators", &Client::Spectators);
     fields.Action("ConnectToMaster", &Client::ConnectToMaster).Action("StartPublicPlay", &Client::StartPublicPlay);
     fields.Action("CreateRoom", &Client::CreateRoom).Action("JoinRoom", &Client::JoinRoom);
     fields.Action("CancelConnection", &Client::CancelConnection).Action("SetMaxPlayers", &Client::SetMaxPlayers);
@@ -130,7 +140,8 @@ void Client::Awake() {
             manager->client->service.Disconnect(DisconnectCause::Exception);
         }
         if (Application::IsQuitting()) return;
-        Scenes::Load(Scenes::ActiveName() == InputManager::IsSchoolScene() ? "MM_Disconnected" : "Starter");
+        const bool inSchool = Scenes::ActiveName() == InputManager::IsSchoolScene();
+        Scenes::Load(inSchool && Scenes::Exists(kDisconnectedScene) ? kDisconnectedScene : "Starter");
         InputManager::DisplayException(exception, 600, message);
     };
     ConnectionUI = Find<Connection>();
@@ -300,14 +311,17 @@ void Client::OnJoinedRoom() {
     ShowStatus(format("Waiting for players [{}/2]", service.Room().players.size()));
     RefreshNickname();
     SetLocalProperties();
+    RefreshPresence();
 }
 
 void Client::OnLeftRoom() {
     Say("Left room...");
     GoingToReady = false;
     _ReadyTimer = kReadyCountdown;
-    if (!std::exchange(Started, false)) return;
-    if (!Application::IsQuitting() && service.IsConnected()) service.Disconnect(DisconnectCause::ServerLogic);
+    if (std::exchange(Started, false) && !Application::IsQuitting() && service.IsConnected()) {
+        service.Disconnect(DisconnectCause::ServerLogic);
+    }
+    RefreshPresence();
 }
 
 void Client::OnRefused(const wire::Refusal& refusal) {
@@ -324,9 +338,12 @@ void Client::OnPlayerEntered(const RoomPlayer& player) {
             format("THREAT DETECTED (User: {}) has no User ID, potentally a hacker. It's highly recommended to "
                    "leave this game.",
                    player.nickname));
-        InputManager::DisplayException(
-            Error("Potential hacker alert! Please check your logs and send it to Oskaro ASAP!"), kThreatSeconds);
+        if (!Find<ErrorMessage>()) {
+            InputManager::DisplayException(
+                Error("Potential hacker alert! Please check your logs and send it to Oskaro ASAP!"), kThreatSeconds);
+        }
     }
+    RefreshPresence();
 }
 
 void Client::OnPlayerLeft(const RoomPlayer& player, bool seatKept) {
@@ -341,6 +358,7 @@ void Client::OnPlayerLeft(const RoomPlayer& player, bool seatKept) {
     if (!service.InRoom()) return;
     if (service.IsMaster() && service.Room().players.size() < 2 && !Started && GoingToReady) StopReadyPhase(true);
     if (Started) OnPlayerLeftGame(player, seatKept);
+    RefreshPresence();
 }
 
 void Client::OnMasterSwitched(const RoomPlayer& master) {
@@ -408,6 +426,14 @@ void Client::OnEvent(int code, const wire::Value& payload, const RoomPlayer& sen
 void Client::OnFollowScene(const std::string& scene) {
     if (scene.empty() || service.IsMaster()) return;
     LevelLoading::LoadLevel(scene);
+}
+
+std::string Client::Spectators() const {
+    std::vector<std::string> actors;
+    for (const auto& [actor, out] : CapturedPeople) {
+        if (out) actors.push_back(std::to_string(actor));
+    }
+    return Join(actors, ",");
 }
 
 std::vector<RoomPlayer> Client::GetUncapturedPlayers() const {

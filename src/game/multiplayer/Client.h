@@ -98,6 +98,12 @@ public:
     std::string GetSimplifedMessage(DisconnectCause cause) const;
 
     int LocalActor() const { return service.LocalPlayer().actor; }
+    /// Empty outside a room.
+    std::string RoomName() const { return service.Room().name; }
+    int PlayerCount() const { return static_cast<int>(service.Room().players.size()); }
+    bool IsMaster() const { return service.IsMaster(); }
+    /// The actors out of play, joined by ",".
+    std::string Spectators() const;
     std::vector<RoomPlayer> GetUncapturedPlayers() const;
 
     void QEN_Init(std::string call, Receivers receivers, wire::List arguments);
