@@ -75,3 +75,24 @@ album.add(
     box(22, 54, 8, 8, "green"),
     box(34, 54, 8, 8, "green"),
 )
+
+# A player's portrait, in layers of one size that the avatar's colours tint: white parts with dark outlines.
+PORTRAIT = (128, 160)
+album.add("portrait_legs", solid(rounded(40, 108, 23, 42, 5), "white"), solid(rounded(65, 108, 23, 42, 5), "white"),
+          box(36, 146, 30, 10, "ink", 4), box(62, 146, 30, 10, "ink", 4), size=PORTRAIT)
+album.add("portrait_arms", solid(rounded(16, 72, 22, 44, 8), "white"), solid(rounded(90, 72, 22, 44, 8), "white"),
+          size=PORTRAIT)
+album.add("portrait_torso", solid(rounded(32, 68, 64, 50, 10), "white"), shape("M52 68l12 10 12-10z", "shade"),
+          size=PORTRAIT)
+album.add("portrait_body", solid(rounded(38, 18, 52, 52, 9), "white"), solid(circle(27, 120, 8), "white"),
+          solid(circle(101, 120, 8), "white"), size=PORTRAIT)
+album.add("portrait_face", put(64, 46, face(0, 0, 0.85)), size=PORTRAIT)
+album.add("portrait_hair", solid("M34 34q0-26 30-26t30 26v10q-8-6-12-14q-18 10-40 4q-4 6-8 10z", "white"),
+          size=PORTRAIT)
+album.add("portrait_cap", solid("M34 26q0-22 30-22t30 22z", "red"), solid(rounded(60, 20, 48, 9, 4), "red"),
+          dot(64, 6, 4, "yellow"), size=PORTRAIT)
+album.add("portrait_glasses", solid(circle(52, 42, 9), "sky"), solid(circle(76, 42, 9), "sky"),
+          stroke("M61 42h6", "ink", 3), size=PORTRAIT)
+album.add("portrait_bowtie", solid("M64 74l-14-8v16zM64 74l14-8v16z", "magenta"), dot(64, 74, 4, "plum"),
+          size=PORTRAIT)
+album.add("portrait_party_hat", solid("M44 22L62 2L80 20z", "lime"), dot(62, 4, 5, "yellow"), size=PORTRAIT)

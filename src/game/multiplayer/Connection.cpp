@@ -292,8 +292,7 @@ Routine Connection::CopyMasterStatusUntilConnected() {
     while (!IsReady()) {
         const Ref<Text> overlayText = overlay ? overlay->Get<Text>() : Ref<Text>();
         SetText(Status, IsWaitingForDelay && overlayText ? overlayText->text : LoadingStatus);
-        SetText(Percentage, "...");
-        SetActive(ContinuousSlider, true);
+        ShowEndless(Status ? Status->text : "");
         co_await NextFrame();
     }
 }
@@ -610,10 +609,12 @@ void Connection::ShowEndless(const std::string& status) {
     SetText(Status, status);
     SetText(Percentage, "...");
     SetActive(ContinuousSlider, true);
+    if (normalSlider) normalSlider->object.SetActive(false);
 }
 
 void Connection::ShowProgress(float progress) {
     SetActive(ContinuousSlider, false);
+    if (normalSlider) normalSlider->object.SetActive(true);
     if (normalSlider) normalSlider->SetValueWithoutNotify(progress);
     SetText(Percentage, format("{}%", CeilToInt(progress * kPercent)));
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/core/InputManager.h"
+#include "game/multiplayer/AvatarPortrait.h"
 #include "game/multiplayer/Client.h"
 #include "game/online/AccountManager.h"
 #include "wire/Names.h"
@@ -160,6 +161,7 @@ void LobbyPlayerListing::Update() {
     }
     const Ref<Client> client = TheClient();
     if (!client || !client->service.InRoom() || client->service.Room().access.visible) return;
+    PaintPortraits(client->service.OtherPlayers());
     const wire::RoomInfo& room = client->service.Room();
     const bool host = client->service.IsMaster() && room.access.open && !client->Started;
     HostControls->SetActive(host);
@@ -211,6 +213,17 @@ void LobbyPlayerListing::FillSlot(const Ref<Object>& slot, const RoomPlayer* pla
         StartRoutine(FetchProfilePicture(nickname, picture, name));
     }
     slot->SetActive(true);
+}
+
+void LobbyPlayerListing::PaintPortraits(const std::vector<RoomPlayer>& others) const {
+    const std::array<Ref<Object>, kSlots> slots{Player_1, Player_2, Player_3};
+    for (size_t slot = 0; slot < slots.size() && slot < others.size(); ++slot) {
+        const Ref<AvatarPortrait> portrait = slots.at(slot)->GetInChildren<AvatarPortrait>();
+        const auto avatar = others[slot].properties.find("avatar");
+        if (portrait && avatar != others[slot].properties.end()) {
+            portrait->Apply(PlayerAvatarApplier::Look::Read(avatar->second));
+        }
+    }
 }
 
 void LobbyPlayerListing::RebuildTovinChoice() {

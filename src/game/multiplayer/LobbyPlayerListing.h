@@ -84,6 +84,8 @@ private:
     Routine FetchProfilePicture(std::string username, Ref<Image> picture, Ref<Text> nameText);
     void RebuildTovinChoice();
     void FillSlot(const Ref<Object>& slot, const RoomPlayer* player);
+    /// In each one's avatar, which may arrive after him.
+    void PaintPortraits(const std::vector<RoomPlayer>& others) const;
     /// The players' actors and names, to notice a change of the room.
     std::string RoomSignature() const;
 

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Registry.h"
+#include "wire/Value.h"
 
 namespace zt {
 namespace {
@@ -66,17 +67,38 @@ int PlayerAvatarApplier::GetAccessory() const {
 }
 
 void PlayerAvatarApplier::SetAccessory(int i) {
-    for (const Ref<Object>& accessory : Accessories) {
-        if (accessory) accessory->SetActive(false);
-    }
-    if (i > 0 && i <= static_cast<int>(Accessories.size()) && Accessories.at(i - 1))
-        Accessories.at(i - 1)->SetActive(true);
+    ShowAccessory(Accessories, i);
 }
 
-void PlayerAvatarApplier::Apply(const std::vector<std::string>& avatar) {
-    const auto at = [&](size_t index) { return index < avatar.size() ? avatar[index] : std::string(); };
-    Set(at(0), at(1), at(2), at(3), at(4));
-    if (const auto accessory = ParseInt(at(kParts))) SetAccessory(*accessory);
+void PlayerAvatarApplier::ShowAccessory(const Refs<Object>& accessories, int number) {
+    for (const Ref<Object>& accessory : accessories) {
+        if (accessory) accessory->SetActive(false);
+    }
+    const bool listed = number > 0 && number <= static_cast<int>(accessories.size());
+    if (listed && accessories.at(number - 1)) accessories.at(number - 1)->SetActive(true);
+}
+
+PlayerAvatarApplier::Look PlayerAvatarApplier::Look::Read(const wire::Value& avatar) {
+    Look look;
+    const wire::List* list = avatar.If<wire::List>();
+    if (!list) return look;
+    for (size_t index = 0; index < list->size() && index <= kParts; ++index) {
+        const std::string* text = (*list)[index].If<std::string>();
+        if (!text) continue;
+        if (index < kParts) {
+            look.colors.at(index) = Color::FromHtml(*text);
+        } else {
+            look.accessory = ParseInt(*text);
+        }
+    }
+    return look;
+}
+
+void PlayerAvatarApplier::Apply(const Look& look) {
+    for (int part = 0; part < kParts; ++part) {
+        if (const auto color = look.colors.at(part)) SetColor(*color, PartsOf(kPartNames.at(part)));
+    }
+    if (look.accessory) SetAccessory(*look.accessory);
 }
 
 Refs<MeshRenderer> PlayerAvatarApplier::PartsOf(std::string_view part) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
@@ -8,6 +9,10 @@
 namespace zt {
 
 class MeshRenderer;
+
+namespace wire {
+class Value;
+}
 
 /// Colours a player's model, part by part, and shows at most one of its accessories. The lobby's preview, the models of
 /// the other players and the player's own body each carry one.
@@ -38,8 +43,17 @@ public:
     /// 0 for none; else 1 + the index of the last one shown.
     int GetAccessory() const;
     void SetAccessory(int i);
-    /// What a peer sent: the five colours and the accessory. A short or odd list changes what it can.
-    void Apply(const std::vector<std::string>& avatar);
+    /// An avatar as it travels, read as far as it can be: each colour and the accessory that parse.
+    struct Look {
+        std::array<std::optional<Color>, kParts> colors;
+        std::optional<int> accessory;
+
+        /// A property that is no list of texts gives nothing; a short list gives what it holds.
+        static Look Read(const wire::Value& avatar);
+    };
+    void Apply(const Look& look);
+    /// Shows the `number`-th alone, counting from 1; 0 shows none.
+    static void ShowAccessory(const Refs<Object>& accessories, int number);
 
     /// The parts of "Arms", "Torso", "Legs", "Body" or "Hair"; anything else is the torso.
     Refs<MeshRenderer> PartsOf(std::string_view part) const;
