@@ -104,6 +104,9 @@ public:
     bool IsMaster() const { return service.IsMaster(); }
     /// The actors out of play, joined by ",".
     std::string Spectators() const;
+    /// The avatar that the local player shows the room, and those that the others show: "#RRGGBB,...,accessory".
+    std::string MyAvatar() const;
+    std::string OtherAvatars() const;
     std::vector<RoomPlayer> GetUncapturedPlayers() const;
 
     void QEN_Init(std::string call, Receivers receivers, wire::List arguments);
@@ -166,6 +169,7 @@ private:
     void ShowStatus(const std::string& text) const;
     void SendElevatorEventTo(Receivers receivers, bool up, bool cooldown);
 
+    wire::List publishedAvatar;
     /// Actors whose departure has been handled, for the second report of one who dropped out.
     std::set<int> departed;
 };

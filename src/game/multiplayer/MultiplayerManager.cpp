@@ -60,6 +60,7 @@ void MultiplayerManager::Describe(Fields& fields) {
     fields.Optional("isMainPlayer", &MultiplayerManager::isMainPlayer);
     fields.Optional("PauseMovement", &MultiplayerManager::PauseMovement);
     fields.Optional("HasMoreThan2Players", &MultiplayerManager::HasMoreThan2Players);
+    fields.Readout("Rules", &MultiplayerManager::Rules);
 }
 
 void MultiplayerManager::Awake() {
