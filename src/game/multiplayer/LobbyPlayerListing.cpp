@@ -250,7 +250,7 @@ void LobbyPlayerListing::RebuildTovinChoice() {
 
 Routine LobbyPlayerListing::FetchProfilePicture(std::string username, Ref<Image> picture, Ref<Text> nameText) {
     co_await Until([this] { return !CurrentlyFetchingProfilePicture; });
-    if (username.starts_with("<")) {
+    if (username.starts_with("<") || !AccountManager::hasInstance()) {
         if (picture) picture->image = DefaultPicture;
         co_return;
     }

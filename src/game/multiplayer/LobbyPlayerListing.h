@@ -56,6 +56,8 @@ public:
     void Update() override;
 
     void UpdateList();
+    /// One at a time; a guest, a picture that does not come and a failed fetch all show `DefaultPicture`.
+    Routine FetchProfilePicture(std::string username, Ref<Image> picture, Ref<Text> nameText);
     void OnMaxPlayersChanged(int index);
     void EnableCharacter(int i);
     void StartTheGame();
@@ -81,7 +83,6 @@ public:
 
 private:
     bool HasControls() const;
-    Routine FetchProfilePicture(std::string username, Ref<Image> picture, Ref<Text> nameText);
     void RebuildTovinChoice();
     void FillSlot(const Ref<Object>& slot, const RoomPlayer* player);
     /// In each one's avatar, which may arrive after him.

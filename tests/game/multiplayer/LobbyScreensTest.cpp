@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/core/Settings.h"
@@ -9,6 +10,7 @@
 #include "game/multiplayer/PlayerAvatarSettings.h"
 #include "game/multiplayer/SimpleCodeDetails.h"
 #include "game/multiplayer/WordsFilter.h"
+#include "game/online/AccountManager.h"
 #include "support/Stage.h"
 #include "wire/Value.h"
 
@@ -133,6 +135,20 @@ TEST_F(RoomPanelTest, TheCodeIsMaskedByItsLengthAndTheChoiceIsKept) {
     EXPECT_TRUE(The("Cover").IsActiveSelf());
     The("Room Panel").SetActive(false);
     EXPECT_FALSE(The("Cover").IsActiveSelf());
+}
+
+TEST_F(RoomPanelTest, APictureThatDoesNotComeIsNeverTheLastPlayersOne) {
+    Show(R"(<Object name="Account"><AccountManager/></Object>
+            <Object name="Lobby"><Canvas/><Prefab source="multiplayer/RoomPanel" name="Room Panel" active="1"/></Object>)",
+         "MM_Connect");
+    AccountManager::LatestGotProfilePicture = PictureRef("lobby/copy");
+    AccountManager::LatestUserTag = "dev";
+    Image& picture = *The("Player 1").FindChild("Picture")->Get<Image>();
+    Text& name = *The("Player 1").GetInChildren<Text>(Inactive::Include);
+    panel().StartRoutine(panel().FetchProfilePicture("Oskaro", picture, name));
+    StepSeconds(1);
+    EXPECT_EQ(picture.image, panel().DefaultPicture);
+    EXPECT_EQ(name.text, "Oskaro");
 }
 
 /// The lobby's figure and its editor.
