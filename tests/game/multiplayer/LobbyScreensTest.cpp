@@ -4,14 +4,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/core/Settings.h"
+#include "game/multiplayer/Client.h"
 #include "game/multiplayer/Connection.h"
 #include "game/multiplayer/LobbyPlayerListing.h"
 #include "game/multiplayer/PlayerAvatarApplier.h"
 #include "game/multiplayer/PlayerAvatarSettings.h"
 #include "game/multiplayer/SimpleCodeDetails.h"
+#include "game/multiplayer/Turntable.h"
 #include "game/multiplayer/WordsFilter.h"
 #include "game/online/AccountManager.h"
-#include "support/Stage.h"
+#include "support/OnlineStage.h"
+#include "wire/Names.h"
 #include "wire/Value.h"
 
 namespace zt {
@@ -151,6 +154,85 @@ TEST_F(RoomPanelTest, APictureThatDoesNotComeIsNeverTheLastPlayersOne) {
     EXPECT_EQ(name.text, "Oskaro");
 }
 
+/// Ada hosts a private room that fills up with players whose machines are played by hand.
+class FullRoomTest : public OnlineStage {
+protected:
+    struct Guest : RoomListener {
+        RoomClient service{*this};
+    };
+
+    void SetUp() override {
+        Settings::SetString("MP_DefUser", "Ada");
+        Show(R"(<Prefab source="multiplayer/Manager"/>
+                <Object name="Lobby"><Canvas/><Prefab source="multiplayer/RoomPanel" name="Room Panel" active="1"/></Object>)",
+             "MM_Connect");
+        The<Client>().ConnectToMaster(0);
+        ASSERT_TRUE(Await([] { return The<Client>().service.IsConnected(); }));
+        The<Client>().CreateRoom();
+        ASSERT_TRUE(Await([] { return The<Client>().service.InRoom(); }));
+        The<LobbyPlayerListing>().MaxPlayerDropdown->SetValue(3);
+        ASSERT_TRUE(Await([] { return The<Client>().service.Room().access.maxPlayers == 8; }));
+        for (size_t index = 0; index < guests.size(); ++index) {
+            const std::string name = format("Guest{}", index);
+            guests[index].service.Connect({.backend = server.Address(),
+                                           .nickname = std::string(wire::kGuestMark) + name,
+                                           .userId = wire::MakeUserId(name, "abcde")});
+        }
+        ASSERT_TRUE(
+            Pump([&] { return std::ranges::all_of(guests, [](Guest& g) { return g.service.IsConnected(); }); }));
+        // One by one, so that they stand in the room in this order.
+        for (size_t index = 0; index < guests.size(); ++index) {
+            guests[index].service.JoinRoom(The<Client>().service.Room().name);
+            ASSERT_TRUE(Pump([&] { return The<Client>().service.Room().players.size() == index + 2; }));
+        }
+        guests[0].service.SetProperty("avatar", wire::List{"#111111", "#E03C3C", "#222222", "#333333", "#444444", "2"});
+        ASSERT_TRUE(Pump([&] {
+            const auto first = The<Client>().service.FindPlayer(guests[0].service.LocalPlayer().actor);
+            return first && first->properties.contains("avatar");
+        }));
+        Step(2);
+    }
+
+    bool Pump(const std::function<bool()>& condition) {
+        return Await([&] {
+            for (Guest& guest : guests) guest.service.Poll();
+            return condition();
+        });
+    }
+
+    std::array<Guest, 5> guests;
+};
+
+TEST_F(FullRoomTest, ThreeSlotsCountTheRestAndADepartedHeadTeacherLeavesItToChance) {
+    LobbyPlayerListing& panel = The<LobbyPlayerListing>();
+    EXPECT_TRUE(panel.MorePlayerCount->object.IsActiveSelf());
+    EXPECT_EQ(panel.MorePlayerCount->text, "(+2 Players)");
+    for (const Ref<Object>& slot : {panel.Player_1, panel.Player_2, panel.Player_3}) EXPECT_TRUE(slot->IsActiveSelf());
+    EXPECT_THAT(panel.Player_1->GetInChildren<Text>()->text, testing::HasSubstr("Guest0"));
+    EXPECT_EQ(panel.Player_1->FindChild("Portrait/Torso")->Get<Image>()->color, *Color::FromHtml("#E03C3C"));
+    EXPECT_TRUE(panel.Player_1->FindChild("Portrait/Glasses")->IsActiveSelf());
+    EXPECT_EQ(panel.NotebooksCustomField->placeholder->text, "Default: 8 (2-100)");
+    EXPECT_TRUE(panel.HostControls->IsActiveSelf());
+    EXPECT_TRUE(panel.GoButton->IsActiveSelf());
+
+    // "Random", "AI", Ada herself, then the guests.
+    ASSERT_EQ(panel.CustomTovinDropdown->options.size(), 8u);
+    panel.CustomTovinDropdown->SetValue(4);
+    const int chosen = guests[1].service.LocalPlayer().actor;
+    EXPECT_EQ(panel.Settings.PickedTovin, chosen);
+    guests[0].service.LeaveRoom();
+    ASSERT_TRUE(Pump([] { return The<Client>().service.Room().players.size() == 5; }));
+    Step(2);
+    EXPECT_EQ(panel.Settings.PickedTovin, chosen);
+    EXPECT_THAT(panel.CustomTovinDropdown->SelectedText(), testing::EndsWith("Guest1"));
+    guests[1].service.LeaveRoom();
+    ASSERT_TRUE(Pump([] { return The<Client>().service.Room().players.size() == 4; }));
+    Step(2);
+    EXPECT_EQ(panel.Settings.PickedTovin, GameSettings::kRandomTovin);
+    EXPECT_EQ(panel.CustomTovinDropdown->Value(), 0);
+    EXPECT_FALSE(panel.MorePlayerCount->object.IsActiveSelf());
+}
+
 /// The lobby's figure and its editor.
 class AvatarTest : public Stage {
 protected:
@@ -210,6 +292,16 @@ TEST_F(AvatarTest, WhatAPeerSendsIsReadAsFarAsItGoes) {
         EXPECT_EQ(figure().Get()[1], test.torso);
         EXPECT_EQ(figure().GetAccessory(), test.accessory);
     }
+}
+
+TEST_F(AvatarTest, TheTurntableGlidesByTheArrowsAndFollowsADrag) {
+    Turntable& turntable = The<Turntable>();
+    turntable.Turn(-45);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(turntable.Yaw(), -45);
+    EXPECT_NEAR(The("Figure").EulerAngles().y, 315, 0.01f);
+    turntable.OnDrag({.delta = {-100, 0}});
+    EXPECT_GT(turntable.Yaw(), -45);
 }
 
 TEST_F(AvatarTest, TheEditorColoursTheChosenPartAndSavesTheWholeFigure) {
