@@ -17,6 +17,7 @@
 #include "game/multiplayer/Connection.h"
 #include "game/multiplayer/LevelLoading.h"
 #include "game/multiplayer/MultiplayerManager.h"
+#include "game/multiplayer/PlayerAvatarApplier.h"
 #include "game/online/AccountManager.h"
 #include "game/online/DiscordInstancer.h"
 #include "game/session/controller/GameControllerScript.h"
@@ -85,8 +86,8 @@ void RefreshPresence() {
 
 std::string RegionOfPreference() {
     const int index = Preferences::GetInt("Region", kDefaultRegion);
-    const bool known = index >= 0 && index < static_cast<int>(wire::kRegions.size());
-    return std::string(wire::kRegions.at(known ? index : kDefaultRegion));
+    const bool known = index >= 0 && index < static_cast<int>(Connection::Regions.size());
+    return std::string(Connection::Regions.at(known ? index : kDefaultRegion));
 }
 
 bool HasSession() {
@@ -101,11 +102,27 @@ std::string Username(const Ref<Connection>& screen, bool marked) {
     return marked ? std::string(wire::kGuestMark) + nickname : nickname;
 }
 
-/// The saved avatar, as the lobby's editor keeps it.
-wire::List SavedAvatar() {
+/// The lobby's figure as the editor leaves it, or the saved avatar where there is no lobby.
+wire::List AvatarOf(const Ref<Connection>& screen) {
+    if (screen && screen->Avatar) {
+        const PlayerAvatarApplier::Full full = screen->Avatar->GetFull();
+        return wire::List(full.begin(), full.end());
+    }
     return {Settings::GetString("Avatar_Arms", "#1479C8"), Settings::GetString("Avatar_Torso", "#1479C8"),
             Settings::GetString("Avatar_Legs", "#16CC2E"), Settings::GetString("Avatar_Body", "#FDECA6"),
             Settings::GetString("Avatar_Hair", "#604222"), std::to_string(Settings::GetInt("Avatar_Cosmetic", 0))};
+}
+
+std::string AvatarText(const RoomPlayer& player) {
+    const auto avatar = player.properties.find("avatar");
+    const wire::List* parts = avatar == player.properties.end() ? nullptr : avatar->second.If<wire::List>();
+    if (!parts) return "";
+    std::vector<std::string> texts;
+    for (const wire::Value& part : *parts) {
+        const std::string* text = part.If<std::string>();
+        texts.push_back(text ? *text : "?");
+    }
+    return Join(texts, ",");
 }
 
 }  // namespace
@@ -119,6 +136,8 @@ void Client::Describe(Fields& fields) {
     fields.Optional("TabbedOutTimes", &Client::TabbedOutTimes);
     fields.Readout("RoomName", &Client::RoomName).Readout("PlayerCount", &Client::PlayerCount);
     fields.Readout("IsMaster", &Client::IsMaster).Readout("LocalActor", &Client::LocalActor);
+    fields.Readout("Spectators", &Client::Spectators).Readout("MyAvatar", &Client::MyAvatar);
+    fields.Readout("OtherAvatars", &Client::OtherAvatars);
     fields.Action("ConnectToMaster", &Client::ConnectToMaster).Action("StartPublicPlay", &Client::StartPublicPlay);
     fields.Action("CreateRoom", &Client::CreateRoom).Action("JoinRoom", &Client::JoinRoom);
     fields.Action("CancelConnection", &Client::CancelConnection).Action("SetMaxPlayers", &Client::SetMaxPlayers);
@@ -151,6 +170,8 @@ void Client::Update() {
     if (!gc) gc = Find<GameControllerScript>();
     if (LevelLoading::LevelLoadingProgress() >= 1) service.SetQueuePaused(false);
     if (!service.InRoom()) return;
+    // An avatar changed in the room reaches the others at once.
+    if (!Started && AvatarOf(ConnectionUI) != publishedAvatar) SetLocalProperties();
     StepTimeLimits();
     StepReadyPhase();
 }
@@ -165,23 +186,24 @@ void Client::OnDisable() {
     CloseWarning();
 }
 
-RoomClient::Login Client::MakeLogin(int availability) const {
+RoomClient::Login Client::MakeLogin() const {
     if (RandomGeneratedString.empty()) {
         for (size_t letter = 0; letter < wire::kUserIdLetters; ++letter) {
             RandomGeneratedString += kLetters.at(Random::Int(0, static_cast<int>(kLetters.size())));
         }
     }
     const std::string name = Username(ConnectionUI, false);
-    // The backend vouches for an account holder by the session alone, whatever the availability.
+    // The service checks the session of every account holder, whatever the availability: a guest ticket for an
+    // account's name would be refused.
     return {.backend = InputManager::siteRequestUrl(),
-            .session = availability != 0 || HasSession() ? AccountManager::getSessionId() : "",
+            .session = AccountManager::getSessionId(),
             .nickname = Username(ConnectionUI, true),
             .userId = wire::MakeUserId(name, RandomGeneratedString),
             .region = RegionOfPreference()};
 }
 
 void Client::ConnectToMaster(int availability) {
-    const RoomClient::Login login = MakeLogin(availability);
+    const RoomClient::Login login = MakeLogin();
     if (ConnectionUI) {
         ConnectionUI->LoadingStatus = kConnectingText;
         ConnectionUI->SliderUpdatedValue = kConnecting;
@@ -221,7 +243,8 @@ void Client::OnAuthenticationRefused(const std::string& message) {
 
 void Client::SetLocalProperties() {
     service.SetProperty("device", std::string(NameOf(CurrentDevice::CurrentPlatform())));
-    service.SetProperty("avatar", SavedAvatar());
+    publishedAvatar = AvatarOf(ConnectionUI);
+    service.SetProperty("avatar", publishedAvatar);
 }
 
 void Client::OnConnectedToMaster() {
@@ -425,6 +448,24 @@ void Client::OnEvent(int code, const wire::Value& payload, const RoomPlayer& sen
 void Client::OnFollowScene(const std::string& scene) {
     if (scene.empty() || service.IsMaster()) return;
     LevelLoading::LoadLevel(scene);
+}
+
+std::string Client::Spectators() const {
+    std::vector<std::string> actors;
+    for (const auto& [actor, out] : CapturedPeople) {
+        if (out) actors.push_back(std::to_string(actor));
+    }
+    return Join(actors, ",");
+}
+
+std::string Client::MyAvatar() const {
+    return AvatarText(service.LocalPlayer());
+}
+
+std::string Client::OtherAvatars() const {
+    std::vector<std::string> avatars;
+    for (const RoomPlayer& player : service.OtherPlayers()) avatars.push_back(AvatarText(player));
+    return Join(avatars, " | ");
 }
 
 std::vector<RoomPlayer> Client::GetUncapturedPlayers() const {

@@ -102,6 +102,11 @@ public:
     std::string RoomName() const { return service.Room().name; }
     int PlayerCount() const { return static_cast<int>(service.Room().players.size()); }
     bool IsMaster() const { return service.IsMaster(); }
+    /// The actors out of play, joined by ",".
+    std::string Spectators() const;
+    /// The avatar that the local player shows the room, and those that the others show: "#RRGGBB,...,accessory".
+    std::string MyAvatar() const;
+    std::string OtherAvatars() const;
     std::vector<RoomPlayer> GetUncapturedPlayers() const;
 
     void QEN_Init(std::string call, Receivers receivers, wire::List arguments);
@@ -156,7 +161,7 @@ private:
     void CloseWarning();
     void EndGame(std::string message);
 
-    RoomClient::Login MakeLogin(int availability) const;
+    RoomClient::Login MakeLogin() const;
     bool IsPublicRoom() const { return service.Room().access.visible; }
     void SetLocalProperties();
     void RefreshNickname();
@@ -164,6 +169,7 @@ private:
     void ShowStatus(const std::string& text) const;
     void SendElevatorEventTo(Receivers receivers, bool up, bool cooldown);
 
+    wire::List publishedAvatar;
     /// Actors whose departure has been handled, for the second report of one who dropped out.
     std::set<int> departed;
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/Client.h"
+#include "game/multiplayer/LevelLoading.h"
 
 namespace zt {
 namespace {
@@ -60,6 +61,7 @@ void MultiplayerManager::Describe(Fields& fields) {
     fields.Optional("isMainPlayer", &MultiplayerManager::isMainPlayer);
     fields.Optional("PauseMovement", &MultiplayerManager::PauseMovement);
     fields.Optional("HasMoreThan2Players", &MultiplayerManager::HasMoreThan2Players);
+    fields.Readout("Rules", &MultiplayerManager::Rules);
 }
 
 void MultiplayerManager::Awake() {
@@ -81,6 +83,7 @@ void MultiplayerManager::Update() {
 void MultiplayerManager::OnDestroy() {
     // A newer lobby's manager may already have taken over.
     if (instance && instance != this) return;
+    LevelLoading::PreloadCleanup();
     instance = nullptr;
     isActive = false;
     Settings::SetFloat("TimeSpeed", LastSpeed);

@@ -77,6 +77,9 @@ public:
     static bool IsFollower() { return isActive && !instance->isMainPlayer; }
     static bool IsMovementPaused() { return isActive && instance->PauseMovement; }
 
+    /// The running game's settings as they travel.
+    std::string Rules() const { return CurrentSettings.ToJson(); }
+
     static void Describe(Fields& fields);
     void Awake() override;
     void Update() override;

@@ -38,9 +38,12 @@ protected:
                 <Object name="Panel"><LobbyPlayerListing/></Object>)",
              "MM_Connect");
         client().ConnectToMaster(0);
-        ben.service.Connect(
-            {.backend = server.Address(), .nickname = "Ben", .userId = wire::MakeUserId("Ben", "abcde")});
-        ASSERT_TRUE(Pump([&] { return client().service.IsConnected() && ben.service.IsConnected(); }));
+        for (auto [peer, name] : {std::pair{&ben, "Ben"}, std::pair{&cyd, "Cyd"}}) {
+            peer->service.Connect(
+                {.backend = server.Address(), .nickname = name, .userId = wire::MakeUserId(name, "abcde")});
+        }
+        ASSERT_TRUE(Pump(
+            [&] { return client().service.IsConnected() && ben.service.IsConnected() && cyd.service.IsConnected(); }));
     }
 
     static Client& client() { return The<Client>(); }
@@ -56,6 +59,7 @@ protected:
     bool Pump(const std::function<bool()>& condition) {
         return Await([&] {
             ben.service.Poll();
+            cyd.service.Poll();
             return condition();
         });
     }
@@ -69,6 +73,7 @@ protected:
     }
 
     Peer ben;
+    Peer cyd;
 };
 
 TEST_F(ClientTest, TheHostStartsAPrivateRoomWithTheRulesAndHeadTeacherOfThePanel) {
@@ -94,6 +99,50 @@ TEST_F(ClientTest, TheHostStartsAPrivateRoomWithTheRulesAndHeadTeacherOfThePanel
     EXPECT_EQ(manager.PlayerList.at(1).username, std::string(wire::kGuestMark) + "Ben");
     // Two players and a head teacher of flesh and blood leave no seat for a newcomer.
     EXPECT_FALSE(client().service.Room().access.open);
+}
+
+TEST_F(ClientTest, AHeadTeacherWhoLeftBeforeTheStartIsDrawnAgain) {
+    MeetInPrivate();
+    cyd.service.JoinRoom(client().service.Room().name);
+    ASSERT_TRUE(Pump([&] { return client().service.Room().players.size() == 3; }));
+    const int gone = ben.service.LocalPlayer().actor;
+    The<LobbyPlayerListing>().Settings.PickedTovin = gone;
+    ben.service.LeaveRoom();
+    ASSERT_TRUE(Pump([&] { return client().service.Room().players.size() == 2; }));
+    client().StartPreGame();
+    ASSERT_TRUE(Pump([&] { return cyd.Heard("GetIsTovin") != nullptr; }));
+
+    const int tovin = cyd.Heard("GetIsTovin")->At(0).As<std::int32_t>();
+    EXPECT_THAT(tovin, testing::AnyOf(client().LocalActor(), cyd.service.LocalPlayer().actor));
+}
+
+TEST_F(ClientTest, TheMainPlayerLeavingHandsTheSchoolOnInABiggerGame) {
+    JoinBensRoom();
+    cyd.service.JoinRoom("777");
+    ASSERT_TRUE(Pump([&] { return client().service.Room().players.size() == 3; }));
+    GameSettings rules;
+    rules.PickedTovin = GameSettings::kComputerTovin;
+    ben.service.Call("StartGame", Receivers::AllViaServer);
+    ben.service.Call("GetIsTovin", Receivers::All, {-1, ben.service.LocalPlayer().actor, rules.ToJson()});
+    ASSERT_TRUE(Pump([&] { return client().Started && MultiplayerManager::instance->HasMoreThan2Players; }));
+    EXPECT_FALSE(MultiplayerManager::instance->isMainPlayer);
+
+    ben.service.LeaveRoom();
+    ASSERT_TRUE(Pump([&] { return MultiplayerManager::instance->isMainPlayer; }));
+    EXPECT_EQ(client().CurrentActor_HasPingPriority, client().LocalActor());
+    EXPECT_TRUE(client().Started);
+}
+
+TEST_F(ClientTest, TheThirdTabOutDisconnectsWhateverTheResumesBetween) {
+    std::string shown;
+    Client::DisconnectAction = [&](const std::exception& exception, DisconnectCause) { shown = exception.what(); };
+    MeetInPrivate();
+    for (const bool paused : {true, false, true, false}) client().OnApplicationPause(paused);
+    EXPECT_TRUE(client().service.IsConnected());
+    EXPECT_EQ(client().TabbedOutTimes, 2);
+    client().OnApplicationPause(true);
+    ASSERT_TRUE(Pump([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown, "You tabbed out the game too many times, so we disconnected you.");
 }
 
 TEST_F(ClientTest, OnlyTheMasterStartsTheGame) {
