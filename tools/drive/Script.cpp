@@ -75,6 +75,7 @@ std::span<const Script::Command> Script::Commands() {
         {"aim", 1, 1, [](Script& s, Arguments a) { s.hands.Aim(Require(a[0])); }},
         {"walk", 1, 3, [](Script& s, Arguments a) { s.Walk(a); }},
         {"fumble", 1, 2, [](Script& s, Arguments a) { s.hands.Fumble(Number(a[0]), RoundToInt(NumberOr(a, 1, 1))); }},
+        {"launch", 0, 1, [](Script& s, Arguments a) { s.Launch(a.empty() ? "" : a[0]); }},
         {"load", 1, 1, [](Script& s, Arguments a) { Scenes::Load(a[0]); s.clock.Step(); }},
         {"pref", 2, kAny, [](Script&, Arguments a) { SetPreference(a[0], Joined(a.subspan(1))); }},
         {"set", 3, kAny, [](Script&, Arguments a) { SetField(Require(a[0]), a[1], Joined(a.subspan(2))); }},
@@ -216,6 +217,12 @@ void Script::Shot(const std::string& file) {
     DrawEverything();
     Picture::SetPatient(false);
     Display::SavePicture(file);
+}
+
+void Script::Launch(const std::string& link) {
+    if (!clock.relaunch) throw Error("this game cannot be launched again");
+    clock.launchLink = link;
+    clock.relaunch();
 }
 
 void Script::Publish(Arguments what) {

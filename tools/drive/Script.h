@@ -43,6 +43,7 @@ private:
     void Shot(const std::string& file);
     std::vector<std::string> Sounds() const;
     void Publish(Arguments what);
+    void Launch(const std::string& link);
     std::optional<std::string> Published(const std::string& name) const;
     std::string WithPublished(const std::string& line) const;
 

@@ -37,6 +37,7 @@ Act as a player
   walk PATH [DISTANCE]     along the navigation mesh, opening doors, until that near (6)
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
+  launch [LINK]            quit and start the game again, opened with a zentrope:// invitation
 Arrange
   load SCENE
   pref KEY VALUE           1 is a whole number or a flag, 1.0 a float, anything else a text
@@ -87,16 +88,17 @@ int Drive(CommandLine& line) {
     TakeWorld(line);
     Log::SetEcho(line.TakeFlag("--log"));
     Clockwork clock(line.TakeFlag("--real-time"));
-    const Application::Options options{.dataFolder = line.TakeValue("--data-dir").value_or(freshFolder.Location()),
-                                       .server = line.TakeServer(),
-                                       .touch = line.TakeFlag("--touch"),
-                                       .headless = true};
+    Application::Options options{.dataFolder = line.TakeValue("--data-dir").value_or(freshFolder.Location()),
+                                 .server = line.TakeServer(),
+                                 .touch = line.TakeFlag("--touch"),
+                                 .headless = true};
     const Path exchange = line.TakeValue("--exchange").value_or("");
     const std::string name = line.TakeRest();
     std::ifstream file(name);
     if (!name.empty() && !file) throw Error(format("{} cannot be read.", name));
 
     const auto launch = [&] {
+        options.launchLink = std::exchange(clock.launchLink, {});
         Application::Begin(options);
         Scenes::Load(Scenes::kFirstScene);
         clock.Step();

@@ -107,6 +107,8 @@ bool InputManager::TakeLaunchLink(const std::string& link) {
     if (!code) return false;
     MPID = *code;
     CutPlaceOffRoom();
+    // A manager that woke before the link was read would never see it pending.
+    if (instance) MPJoin = true;
     return true;
 }
 

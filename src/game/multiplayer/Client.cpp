@@ -186,23 +186,24 @@ void Client::OnDisable() {
     CloseWarning();
 }
 
-RoomClient::Login Client::MakeLogin(int availability) const {
+RoomClient::Login Client::MakeLogin() const {
     if (RandomGeneratedString.empty()) {
         for (size_t letter = 0; letter < wire::kUserIdLetters; ++letter) {
             RandomGeneratedString += kLetters.at(Random::Int(0, static_cast<int>(kLetters.size())));
         }
     }
     const std::string name = Username(ConnectionUI, false);
-    // The backend vouches for an account holder by the session alone, whatever the availability.
+    // The service checks the session of every account holder, whatever the availability: a guest ticket for an
+    // account's name would be refused.
     return {.backend = InputManager::siteRequestUrl(),
-            .session = availability != 0 || HasSession() ? AccountManager::getSessionId() : "",
+            .session = AccountManager::getSessionId(),
             .nickname = Username(ConnectionUI, true),
             .userId = wire::MakeUserId(name, RandomGeneratedString),
             .region = RegionOfPreference()};
 }
 
 void Client::ConnectToMaster(int availability) {
-    const RoomClient::Login login = MakeLogin(availability);
+    const RoomClient::Login login = MakeLogin();
     if (ConnectionUI) {
         ConnectionUI->LoadingStatus = kConnectingText;
         ConnectionUI->SliderUpdatedValue = kConnecting;

@@ -161,7 +161,7 @@ private:
     void CloseWarning();
     void EndGame(std::string message);
 
-    RoomClient::Login MakeLogin(int availability) const;
+    RoomClient::Login MakeLogin() const;
     bool IsPublicRoom() const { return service.Room().access.visible; }
     void SetLocalProperties();
     void RefreshNickname();

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/Client.h"
+#include "game/multiplayer/LevelLoading.h"
 
 namespace zt {
 namespace {
@@ -82,6 +83,7 @@ void MultiplayerManager::Update() {
 void MultiplayerManager::OnDestroy() {
     // A newer lobby's manager may already have taken over.
     if (instance && instance != this) return;
+    LevelLoading::PreloadCleanup();
     instance = nullptr;
     isActive = false;
     Settings::SetFloat("TimeSpeed", LastSpeed);

@@ -133,6 +133,18 @@ TEST_F(ClientTest, TheMainPlayerLeavingHandsTheSchoolOnInABiggerGame) {
     EXPECT_TRUE(client().Started);
 }
 
+TEST_F(ClientTest, TheThirdTabOutDisconnectsWhateverTheResumesBetween) {
+    std::string shown;
+    Client::DisconnectAction = [&](const std::exception& exception, DisconnectCause) { shown = exception.what(); };
+    MeetInPrivate();
+    for (const bool paused : {true, false, true, false}) client().OnApplicationPause(paused);
+    EXPECT_TRUE(client().service.IsConnected());
+    EXPECT_EQ(client().TabbedOutTimes, 2);
+    client().OnApplicationPause(true);
+    ASSERT_TRUE(Pump([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown, "You tabbed out the game too many times, so we disconnected you.");
+}
+
 TEST_F(ClientTest, OnlyTheMasterStartsTheGame) {
     JoinBensRoom();
     for (const char* call : {"ReadyEnabled", "StartGame"}) client().QEN_Init(call, Receivers::All, {});
