@@ -13,6 +13,7 @@
 #include "game/multiplayer/Turntable.h"
 #include "game/multiplayer/WordsFilter.h"
 #include "game/online/AccountManager.h"
+#include "support/Hands.h"
 #include "support/OnlineStage.h"
 #include "wire/Names.h"
 #include "wire/Value.h"
@@ -234,7 +235,7 @@ TEST_F(FullRoomTest, ThreeSlotsCountTheRestAndADepartedHeadTeacherLeavesItToChan
 }
 
 /// The lobby's figure and its editor.
-class AvatarTest : public Stage {
+class AvatarTest : public Hands {
 protected:
     void SetUp() override {
         Show(R"(<Prefab source="multiplayer/Avatar" name="Figure"/>
@@ -242,7 +243,7 @@ protected:
                   <PlayerAvatarSettings OtherButtons="Parts" ColorPicker="Picker" ColorPickerText="Picker/Hex"
                     ColorPickerGradient="#ff0000 | #0000ff" TitleText="Picker/Title" Avatar="/Figure" ModelRotation="Turn"/>
                   <Object name="Parts"><CanvasGroup/></Object>
-                  <Object name="Turn"><Turntable model="/Figure"/></Object>
+                  <Object name="Turn"><Image color="white 0"/><Turntable model="/Figure"/></Object>
                   <Object name="Picker" active="0">
                     <Prefab source="ui/Label" name="Title" text="Colour of the {NAME}"/>
                     <Prefab source="ui/TextField" name="Hex"/>
@@ -300,8 +301,19 @@ TEST_F(AvatarTest, TheTurntableGlidesByTheArrowsAndFollowsADrag) {
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(turntable.Yaw(), -45);
     EXPECT_NEAR(The("Figure").EulerAngles().y, 315, 0.01f);
-    turntable.OnDrag({.delta = {-100, 0}});
-    EXPECT_GT(turntable.Yaw(), -45);
+
+    // A drag to the left turns the figure to its left, by mouse and by finger alike.
+    const Vec2 middle = CenterOf("Turn");
+    PointAt(middle);
+    Hold(Key::Mouse0);
+    PointAt(middle - Vec2(200, 0));
+    Hold(Key::Mouse0, false);
+    const float dragged = turntable.Yaw();
+    EXPECT_GT(dragged, -45 + 60);
+    Finger(0, middle);
+    Finger(0, middle + Vec2(200, 0));
+    Finger(0, middle + Vec2(200, 0), false);
+    EXPECT_NEAR(turntable.Yaw(), -45, 1);
 }
 
 TEST_F(AvatarTest, TheEditorColoursTheChosenPartAndSavesTheWholeFigure) {
