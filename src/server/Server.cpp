@@ -11,12 +11,13 @@ namespace zt::server {
 struct Server::Services {
     explicit Services(const ServerOptions& options)
         : database(options.dataFolder),
+          admission(accounts, options.availability),
           rooms(options.host, options.port, admission),
           site(accounts, options.certificate, options.privateKey) {}
 
     Database database;
     Accounts accounts{database};
-    Admission admission{accounts};
+    Admission admission;
     RoomService rooms;
     Site site;
 

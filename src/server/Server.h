@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
+#include "server/rooms/Admission.h"
 
 namespace zt::server {
 
@@ -18,6 +19,7 @@ struct ServerOptions {
     /// PEM files; without them the backend speaks plain HTTP.
     Path certificate;
     Path privateKey;
+    Availability availability;
 };
 
 /// The backend and the room service, serving on threads of their own for as long as this lives.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <span>
@@ -34,12 +35,47 @@ add-account reads the new account's password from standard input.
   --key FILE            the certificate's private key
   --packages DIR        the downloadable school content (default: the one built with the game)
   --tag TAG             the account's badge: creator, helper, dev, yt, supporter or verified
+
+Multiplayer, as the game's lobby is told before it connects, and as the rooms enforce it:
+  --multiplayer WHO     off, everyone (the game shows no session), accounts (guests are sent to login),
+                        private-guests (guests may play private rooms only) or signed (default: everyone may play,
+                        each with a session or a guest's name)
+  --multiplayer-message TEXT
+                        what the game shows when multiplayer is off, and in the mode select otherwise
+  --no-cooperative      offers competitive public play alone
+  --queue [TAG=]SECONDS holds players in the priority queue that long before they connect: those of that tag
+                        ("Normal" for guests, "Member" for accounts without a badge, or a badge), or all without TAG;
+                        may be given for several tags
   --help, --version
 )";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+constexpr std::array<std::pair<std::string_view, Availability::Level>, 4> kLevels = {{
+    {"everyone", Availability::Level::Everyone},
+    {"accounts", Availability::Level::AccountsOnly},
+    {"private-guests", Availability::Level::PrivateGuests},
+    {"signed", Availability::Level::Authenticated},
+}};
+
+void ParseMultiplayer(const std::string& text, Availability& availability) {
+    availability.enabled = text != "off";
+    if (!availability.enabled) return;
+    const auto level = std::ranges::find(kLevels, text, &std::pair<std::string_view, Availability::Level>::first);
+    if (level == kLevels.end())
+        throw UsageError("--multiplayer takes off, everyone, accounts, private-guests or signed.");
+    availability.level = level->second;
+}
+
+void ParseQueue(const std::string& text, Availability& availability) {
+    const auto equals = text.rfind('=');
+    const std::string tag = equals == std::string::npos ? "" : text.substr(0, equals);
+    const std::optional<float> seconds = ParseFloat(equals == std::string::npos ? text : text.substr(equals + 1));
+    if (!seconds || *seconds < 0) throw UsageError("--queue takes [TAG=]SECONDS.");
+    availability.queue[tag] = *seconds;
+}
 
 struct Command {
     ServerOptions options;
@@ -85,6 +121,14 @@ Command Parse(std::span<char*> arguments) {
             options.advertisedRoomPort = ParseInt(value()).value_or(-1);
             if (options.advertisedRoomPort <= 0 || options.advertisedRoomPort > kHighestPort)
                 throw UsageError("--room-port takes a port.");
+        } else if (word == "--multiplayer") {
+            ParseMultiplayer(value(), options.availability);
+        } else if (word == "--multiplayer-message") {
+            options.availability.message = value();
+        } else if (word == "--no-cooperative") {
+            options.availability.cooperative = false;
+        } else if (word == "--queue") {
+            ParseQueue(value(), options.availability);
         } else if (word == "--certificate") {
             options.certificate = value();
         } else if (word == "--key") {

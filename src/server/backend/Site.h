@@ -40,7 +40,11 @@ public:
     std::string PathPart() const { return request.matches[1]; }
     /// A field of the JSON body. Both throw `HttpError` when it is missing or of another type.
     std::string Text(const char* field) const;
+    /// Empty when missing; throws `HttpError` when of another type.
+    std::string OptionalText(const char* field) const;
     int Count(const char* field) const;
+    /// The caller's network address.
+    const std::string& RemoteAddress() const { return request.remote_addr; }
     /// The absolute address of a path on this site, as the caller reaches it.
     std::string AddressOf(std::string_view path) const;
 
