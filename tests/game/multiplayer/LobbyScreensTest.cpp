@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/online/AccountManager.h"
 #include "support/Hands.h"
 #include "support/OnlineStage.h"
+#include "support/TestServer.h"
 #include "wire/Names.h"
 #include "wire/Value.h"
 
@@ -343,6 +345,68 @@ TEST_F(AvatarTest, TheEditorColoursTheChosenPartAndSavesTheWholeFigure) {
     EXPECT_EQ(Settings::GetString("Avatar_Torso", ""), "#FF0000");
     EXPECT_EQ(Settings::GetInt("Avatar_Cosmetic", 0), 1);
 }
+
+/// What the server says of multiplayer, and where the lobby's start-up leads.
+struct ServerRule {
+    const char* name;
+    std::vector<std::string> options;
+    const char* scene;
+    std::function<bool()> shown;
+    const char* logged = "";
+};
+
+struct WithServerOf {
+    explicit WithServerOf(std::vector<std::string> options) : server(std::move(options)) {}
+    TestServer server;
+};
+
+class LobbyStartTest : protected WithServerOf, public Stage, public testing::WithParamInterface<ServerRule> {
+protected:
+    LobbyStartTest() : WithServerOf(GetParam().options), Stage(server.Address()) {}
+};
+
+TEST_P(LobbyStartTest, TheServersRulesDecideWhatTheLobbyOffers) {
+    Settings::SetString("MP_DefUser", "Ada");
+    Settings::SetBool("SkipUpdatesAndGaps", true);
+    Show(R"(<Object name="Account Manager"><AccountManager/></Object>)");
+    Load("MM_Connect");
+    const auto settled = [] {
+        return Scenes::ActiveName() != "MM_Connect" || Find<Connection>()->IsWaitingForDelay ||
+               !FindObject("LoadingMultiplayer");
+    };
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!settled() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(2ms);
+    }
+    Step();
+    EXPECT_EQ(Scenes::ActiveName(), GetParam().scene);
+    EXPECT_TRUE(GetParam().shown());
+    if (*GetParam().logged) {
+        EXPECT_THAT(TakeFailures(), testing::Contains(testing::HasSubstr(GetParam().logged)));
+    } else {
+        EXPECT_THAT(TakeFailures(), testing::IsEmpty());
+    }
+}
+
+const auto Shown = [](const char* name) { return [name] { return static_cast<bool>(FindObject(name)); }; };
+const auto Hidden = [](const char* name) { return [name] { return !FindObject(name); }; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LobbyStartTest,
+    testing::Values(
+        ServerRule{"Open", {}, "MM_Connect", [] { return FindObject("Cooperative") && FindObject("CompetitiveText"); }},
+        ServerRule{
+            "Off", {"--multiplayer", "off", "--multiplayer-message", "Shut"}, "Starter", Shown("Starter"), "Shut"},
+        ServerRule{"Accounts", {"--multiplayer", "accounts"}, "Logon", Shown("Logon")},
+        ServerRule{"PrivateGuests", {"--multiplayer", "private-guests"}, "MM_Connect", Shown("Login Required")},
+        ServerRule{"NoCooperative", {"--no-cooperative"}, "MM_Connect", Hidden("Cooperative")},
+        ServerRule{"Queue",
+                   {"--queue", "30"},
+                   "MM_Connect",
+                   [] { return Contains(Find<Connection>()->LoadingStatus, "Priority(Normal)"); }}),
+    [](const testing::TestParamInfo<ServerRule>& info) { return std::string(info.param.name); });
 
 TEST(LobbyConnectionTest, NicknamesAreWordsOfThreeToTwentyCharacters) {
     const std::pair<const char*, bool> names[] = {
