@@ -3,6 +3,7 @@
 #include <iostream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -16,12 +17,13 @@ namespace {
 constexpr std::string_view kUsage =
     R"(Usage: zentrope-hostile --server URL [--from ADDRESS] [--room CODE | --exchange DIR] ATTACK...
 
-Attacks the rooms of the server at URL from ADDRESS (default 127.0.0.2), all attacks at once, until it is interrupted
-or those that end have ended:
+Attacks the rooms of the server at URL, all attacks at once, each from an address of its own counting up from ADDRESS
+(default 127.0.0.2), until it is interrupted or those that end have ended:
   silent N      keeps N connections open that never greet
   tickets N     asks for N guest tickets
-  deaf          joins the room and then reads nothing
-  flood         joins the room and sends all it can, again and again
+  deaf          joins a room of its own and then reads nothing
+  flood         joins a room of its own and sends all it can, again and again
+  crowd         sends deaf and flood into the room itself
   misbehave     forged, out-of-role, oversized and malformed messages in the room, and claims on the name and user id
                 of its first player; prints each with what the service did, and fails if it let one through
 The room is CODE, or what DIR/room holds once it exists; DIR/misbehaved is written once the wrong messages are done.
@@ -42,6 +44,7 @@ std::string RoomFrom(const Path& file, const std::stop_token& stop) {
 int Run(int count, char** arguments) {
     std::string server, from = "127.0.0.2", room;
     Path exchange;
+    bool crowd = false;
     std::vector<std::pair<std::string, int>> attacks;
     for (int next = 1; next < count; ++next) {
         const std::string word = arguments[next];
@@ -59,6 +62,8 @@ int Run(int count, char** arguments) {
             exchange = value();
         } else if (word == "silent" || word == "tickets") {
             attacks.emplace_back(word, ParseInt(value()).value_or(0));
+        } else if (word == "crowd") {
+            crowd = true;
         } else if (word == "deaf" || word == "flood" || word == "misbehave") {
             attacks.emplace_back(word, 0);
         } else {
@@ -80,15 +85,23 @@ int Run(int count, char** arguments) {
     std::atomic<bool> failed = false;
     std::atomic<int> running = static_cast<int>(attacks.size());
     std::vector<std::jthread> threads;
+    in_addr first{};
+    if (inet_pton(AF_INET, from.c_str(), &first) != 1) {
+        std::cerr << kUsage;
+        return 2;
+    }
     for (const auto& [attack, number] : attacks) {
-        threads.emplace_back([&, attack, number](const std::stop_token& stop) {
-            HostilePeer peer(server, from);
+        in_addr own{htonl(ntohl(first.s_addr) + threads.size())};
+        std::array<char, INET_ADDRSTRLEN> text{};
+        const std::string address = inet_ntop(AF_INET, &own, text.data(), text.size());
+        threads.emplace_back([&, attack, number, address](const std::stop_token& stop) {
+            HostilePeer peer(server, address);
             const std::string target = exchange.empty() ? room : RoomFrom(exchange / "room", stop);
             if (attack == "silent") peer.StaySilent(number, stop);
             if (attack == "tickets")
                 std::cout << format("granted {} of {} tickets\n", peer.AskForTickets(number), number);
-            if (attack == "deaf") peer.StopReading(target, stop);
-            if (attack == "flood") peer.Flood(target, stop);
+            if (attack == "deaf") peer.StopReading(crowd ? target : HostilePeer::kOwnRoom, stop);
+            if (attack == "flood") peer.Flood(crowd ? target : HostilePeer::kOwnRoom, stop);
             if (attack == "misbehave") {
                 const std::vector<HostilePeer::Probe> probes = peer.Misbehave({.room = target});
                 for (const HostilePeer::Probe& probe : probes) {

@@ -154,14 +154,20 @@ std::unique_ptr<HostilePeer::Session> HostilePeer::Enter(const std::string& nick
     if (!session->AwaitMessage([](const auto& message) { return std::holds_alternative<wire::Welcome>(message); }))
         return nullptr;
     if (room.empty()) return session;
-    session->Send(wire::JoinRoom{room});
+    // A room of its own is made by whoever comes first.
+    const bool own = room.starts_with(kOwnRoom);
+    session->Send(own ? wire::ClientMessage(wire::CreateRoom{room, {}}) : wire::JoinRoom{room});
     Session& entering = *session;
     const auto joined = [&entering](const wire::ServerMessage& message) {
         const auto* room = std::get_if<wire::RoomJoined>(&message);
         if (room) entering.room = room->room;
         return room != nullptr;
     };
-    if (!session->AwaitMessage(joined)) return nullptr;
+    if (!session->AwaitMessage(joined)) {
+        if (!own) return nullptr;
+        session->Send(wire::JoinRoom{room});
+        if (!session->AwaitMessage(joined)) return nullptr;
+    }
     return session;
 }
 
@@ -216,13 +222,21 @@ void HostilePeer::Flood(const std::string& room, std::stop_token stop) {
 std::vector<HostilePeer::Probe> HostilePeer::Misbehave(Victim victim) {
     std::vector<Probe> probes;
     const std::string name = format("Rogue{}", ++guests);
+    // A room that is closed or full by now is stood in for by one of its own, whose host is the victim.
+    std::unique_ptr<Session> host;
+    const std::string ownRoom = std::string(kOwnRoom) + name;
     if (victim.userId.empty()) {
         const std::string scout = name + "s";
         const std::unique_ptr<Session> session = Enter(scout, wire::MakeUserId(scout, kLetters), victim.room);
-        if (!session || session->room.players.empty()) return {{"finding the room's first player", false, "no room"}};
-        victim.nickname = session->room.players.front().nickname;
-        if (victim.nickname.starts_with(wire::kGuestMark)) victim.nickname.erase(0, wire::kGuestMark.size());
-        victim.userId = session->room.players.front().userId;
+        if (session && !session->room.players.empty()) {
+            victim.nickname = session->room.players.front().nickname;
+            if (victim.nickname.starts_with(wire::kGuestMark)) victim.nickname.erase(0, wire::kGuestMark.size());
+            victim.userId = session->room.players.front().userId;
+        } else {
+            victim = {ownRoom, name + "h", wire::MakeUserId(name + "h", kLetters)};
+            host = Enter(victim.nickname, victim.userId, ownRoom);
+            if (!host) return {{"opening a room of its own", false, "refused"}};
+        }
     }
     const auto ticketRefused = [&](const std::string& what, const std::string& nickname) {
         const bool refused = !Ticket(nickname);
@@ -239,11 +253,17 @@ std::vector<HostilePeer::Probe> HostilePeer::Misbehave(Victim victim) {
     };
     // Each with a name of its own, since a connection that is left holds its name until it times out.
     const auto enterAgain = [&](const std::string& room) {
-        const std::string nickname = format("{}y{}", name, probes.size());
+        const std::string nickname = format("{}y{}", name, ++guests);
         return Enter(nickname, wire::MakeUserId(nickname, kLetters), room);
+    };
+    // A room that has closed meanwhile is stood in for by one of its own, which a host holds first.
+    const auto openOwnRoom = [&] {
+        if (!host) host = Enter(name + "h", wire::MakeUserId(name + "h", kLetters), ownRoom);
+        return host != nullptr;
     };
     const auto inRoom = [&](const std::string& what, const wire::ClientMessage& message, bool outside = false) {
         std::unique_ptr<Session> session = enterAgain(outside ? "" : victim.room);
+        if (!session && !outside && openOwnRoom()) session = enterAgain(ownRoom);
         if (!session) return probes.push_back({what, false, "could not enter the room"});
         session->Send(message);
         probes.push_back(session->Outcome(what));

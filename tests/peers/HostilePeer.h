@@ -14,6 +14,9 @@ namespace zt::hostile {
 /// honest players beside it. Each attack runs on the calling thread.
 class HostilePeer {
 public:
+    /// The room that the attacks open for themselves, away from the honest players.
+    static constexpr const char* kOwnRoom = "hostile";
+
     /// What one wrong message met: the service must refuse it, or end the connection that sent it.
     struct Probe {
         std::string what;
@@ -34,9 +37,9 @@ public:
     void StaySilent(int connections, std::stop_token stop);
     /// Asks for guest tickets as fast as it can, and returns how many it got.
     int AskForTickets(int requests);
-    /// Joins the room, asks for the longest keep-alive, and then reads nothing more.
+    /// Joins the room, or `kOwnRoom`, asks for the longest keep-alive, and then reads nothing more.
     void StopReading(const std::string& room, std::stop_token stop);
-    /// Joins the room and sends as much as it can, joining again whenever it is put out.
+    /// Joins the room, or `kOwnRoom`, and sends as much as it can, joining again whenever it is put out.
     void Flood(const std::string& room, std::stop_token stop);
     /// Forged, out-of-role, oversized and malformed messages, and claims on another's name, user id and seat.
     std::vector<Probe> Misbehave(Victim victim);

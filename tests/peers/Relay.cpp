@@ -105,7 +105,10 @@ private:
     int BackSocketFor(const sockaddr_in& player) {
         const auto known = backs.find(KeyOf(player));
         if (known != backs.end()) return known->second;
-        const int socket = OpenSocket(nullptr);
+        // From the player's own address, so that the rooms tell players apart as they would without the relay.
+        sockaddr_in own = player;
+        own.sin_port = 0;
+        const int socket = OpenSocket(&own);
         senders[socket] = player;
         return backs[KeyOf(player)] = socket;
     }
