@@ -322,7 +322,8 @@ void Connection::Update() {
         SetText(GameStatistics, StatisticsText(statistics.players, statistics.rooms));
         SetText(NicknameText, GetTColor() + client->service.LocalPlayer().nickname);
         StepIdleCheck();
-    } else {
+    } else if (msg) {
+        // A player who went into a room while warned starts afresh; one who was not keeps his count for his return.
         CloseIdlePopup();
         AFKTimer = 0;
         AFKWarning = false;
