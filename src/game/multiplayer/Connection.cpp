@@ -59,6 +59,7 @@ constexpr float kIdlePopupSeconds = 20;
 constexpr float kCameraMove = 0.6f;
 constexpr float kShrunkDialog = 0.017483f;
 
+constexpr std::string_view kNicknameClose = "Box/Panel/Close";
 constexpr Color kNoticeRed{0.75f, 0.1f, 0.1f, 1};
 
 constexpr std::string_view kCheckingText = "Checking for available connection";
@@ -146,6 +147,7 @@ void Connection::Describe(Fields& fields) {
     fields.State("AFKWarning", &Self::AFKWarning).State("M_Availablity", &Self::M_Availablity);
     fields.State("IsWaitingForDelay", &Self::IsWaitingForDelay).State("HasAlreadyUpdated", &Self::HasAlreadyUpdated);
     fields.Action("ShowNicknameDialog", &Self::ShowNicknameDialog).Action("SetNickname", &Self::SetNickname);
+    fields.Action("HideNicknameDialog", &Self::HideNicknameDialog);
     fields.Action("OnNicknameCheck", &Self::OnNicknameCheck).Action("GoToAvatar", &Self::GoToAvatar);
     fields.Action("GoBack", &Self::GoBack).Action("GoToAccountScreen", &Self::GoToAccountScreen);
     fields.Action("ChangeRegionVal", &Self::ChangeRegionVal).Action("ClearSessions", &Self::ClearSessions);
@@ -320,7 +322,8 @@ void Connection::Update() {
         SetText(GameStatistics, StatisticsText(statistics.players, statistics.rooms));
         SetText(NicknameText, GetTColor() + client->service.LocalPlayer().nickname);
         StepIdleCheck();
-    } else {
+    } else if (msg) {
+        // A player who went into a room while warned starts afresh; one who was not keeps his count for his return.
         CloseIdlePopup();
         AFKTimer = 0;
         AFKWarning = false;
@@ -408,6 +411,8 @@ void Connection::ShowNicknameDialog() {
     if (NicknameDialog) {
         NicknameDialog->object.SetLocalScale(Vec3(1));
         NicknameDialog->SetBool("Shown", true);
+        // A first name cannot be skipped.
+        SetActive(NicknameDialog->object.FindChild(kNicknameClose), HasNickname() || HasSession());
     }
     if (NicknameField) OnNicknameCheck(NicknameField->Value());
 }
@@ -424,6 +429,10 @@ void Connection::SetNickname() {
     if (client && client->service.IsConnected() && !client->service.InRoom()) {
         client->service.SetNickname(GetUsername(true));
     }
+}
+
+void Connection::HideNicknameDialog() {
+    if (HasNickname() || HasSession()) CloseNicknameDialog();
 }
 
 void Connection::CloseNicknameDialog() {

@@ -101,6 +101,8 @@ public:
 
     void ShowNicknameDialog();
     void SetNickname();
+    /// Only once there is a name to go on with.
+    void HideNicknameDialog();
     void OnNicknameCheck(const std::string& text);
     void GoToAvatar();
     void GoBack();

@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,9 @@
 #include "game/multiplayer/Turntable.h"
 #include "game/multiplayer/WordsFilter.h"
 #include "game/online/AccountManager.h"
+#include "support/Hands.h"
 #include "support/OnlineStage.h"
+#include "support/TestServer.h"
 #include "wire/Names.h"
 #include "wire/Value.h"
 
@@ -234,7 +237,7 @@ TEST_F(FullRoomTest, ThreeSlotsCountTheRestAndADepartedHeadTeacherLeavesItToChan
 }
 
 /// The lobby's figure and its editor.
-class AvatarTest : public Stage {
+class AvatarTest : public Hands {
 protected:
     void SetUp() override {
         Show(R"(<Prefab source="multiplayer/Avatar" name="Figure"/>
@@ -242,7 +245,7 @@ protected:
                   <PlayerAvatarSettings OtherButtons="Parts" ColorPicker="Picker" ColorPickerText="Picker/Hex"
                     ColorPickerGradient="#ff0000 | #0000ff" TitleText="Picker/Title" Avatar="/Figure" ModelRotation="Turn"/>
                   <Object name="Parts"><CanvasGroup/></Object>
-                  <Object name="Turn"><Turntable model="/Figure"/></Object>
+                  <Object name="Turn"><Image color="white 0"/><Turntable model="/Figure"/></Object>
                   <Object name="Picker" active="0">
                     <Prefab source="ui/Label" name="Title" text="Colour of the {NAME}"/>
                     <Prefab source="ui/TextField" name="Hex"/>
@@ -300,8 +303,19 @@ TEST_F(AvatarTest, TheTurntableGlidesByTheArrowsAndFollowsADrag) {
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(turntable.Yaw(), -45);
     EXPECT_NEAR(The("Figure").EulerAngles().y, 315, 0.01f);
-    turntable.OnDrag({.delta = {-100, 0}});
-    EXPECT_GT(turntable.Yaw(), -45);
+
+    // A drag to the left turns the figure to its left, by mouse and by finger alike.
+    const Vec2 middle = CenterOf("Turn");
+    PointAt(middle);
+    Hold(Key::Mouse0);
+    PointAt(middle - Vec2(200, 0));
+    Hold(Key::Mouse0, false);
+    const float dragged = turntable.Yaw();
+    EXPECT_GT(dragged, -45 + 60);
+    Finger(0, middle);
+    Finger(0, middle + Vec2(200, 0));
+    Finger(0, middle + Vec2(200, 0), false);
+    EXPECT_NEAR(turntable.Yaw(), -45, 1);
 }
 
 TEST_F(AvatarTest, TheEditorColoursTheChosenPartAndSavesTheWholeFigure) {
@@ -331,6 +345,68 @@ TEST_F(AvatarTest, TheEditorColoursTheChosenPartAndSavesTheWholeFigure) {
     EXPECT_EQ(Settings::GetString("Avatar_Torso", ""), "#FF0000");
     EXPECT_EQ(Settings::GetInt("Avatar_Cosmetic", 0), 1);
 }
+
+/// What the server says of multiplayer, and where the lobby's start-up leads.
+struct ServerRule {
+    const char* name;
+    std::vector<std::string> options;
+    const char* scene;
+    std::function<bool()> shown;
+    const char* logged = "";
+};
+
+struct WithServerOf {
+    explicit WithServerOf(std::vector<std::string> options) : server(std::move(options)) {}
+    TestServer server;
+};
+
+class LobbyStartTest : protected WithServerOf, public Stage, public testing::WithParamInterface<ServerRule> {
+protected:
+    LobbyStartTest() : WithServerOf(GetParam().options), Stage(server.Address()) {}
+};
+
+TEST_P(LobbyStartTest, TheServersRulesDecideWhatTheLobbyOffers) {
+    Settings::SetString("MP_DefUser", "Ada");
+    Settings::SetBool("SkipUpdatesAndGaps", true);
+    Show(R"(<Object name="Account Manager"><AccountManager/></Object>)");
+    Load("MM_Connect");
+    const auto settled = [] {
+        return Scenes::ActiveName() != "MM_Connect" || Find<Connection>()->IsWaitingForDelay ||
+               !FindObject("LoadingMultiplayer");
+    };
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!settled() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(2ms);
+    }
+    Step();
+    EXPECT_EQ(Scenes::ActiveName(), GetParam().scene);
+    EXPECT_TRUE(GetParam().shown());
+    if (*GetParam().logged) {
+        EXPECT_THAT(TakeFailures(), testing::Contains(testing::HasSubstr(GetParam().logged)));
+    } else {
+        EXPECT_THAT(TakeFailures(), testing::IsEmpty());
+    }
+}
+
+const auto Shown = [](const char* name) { return [name] { return static_cast<bool>(FindObject(name)); }; };
+const auto Hidden = [](const char* name) { return [name] { return !FindObject(name); }; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LobbyStartTest,
+    testing::Values(
+        ServerRule{"Open", {}, "MM_Connect", [] { return FindObject("Cooperative") && FindObject("CompetitiveText"); }},
+        ServerRule{
+            "Off", {"--multiplayer", "off", "--multiplayer-message", "Shut"}, "Starter", Shown("Starter"), "Shut"},
+        ServerRule{"Accounts", {"--multiplayer", "accounts"}, "Logon", Shown("Logon")},
+        ServerRule{"PrivateGuests", {"--multiplayer", "private-guests"}, "MM_Connect", Shown("Login Required")},
+        ServerRule{"NoCooperative", {"--no-cooperative"}, "MM_Connect", Hidden("Cooperative")},
+        ServerRule{"Queue",
+                   {"--queue", "30"},
+                   "MM_Connect",
+                   [] { return Contains(Find<Connection>()->LoadingStatus, "Priority(Normal)"); }}),
+    [](const testing::TestParamInfo<ServerRule>& info) { return std::string(info.param.name); });
 
 TEST(LobbyConnectionTest, NicknamesAreWordsOfThreeToTwentyCharacters) {
     const std::pair<const char*, bool> names[] = {
