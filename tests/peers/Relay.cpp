@@ -63,8 +63,11 @@ int OpenSocket(const sockaddr_in* bound) {
     any.sin_family = AF_INET;
     any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const sockaddr_in& address = bound ? *bound : any;
-    if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error(std::string("Cannot bind: ") + std::strerror(errno));
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const std::string reason = std::strerror(errno);
+        close(socket);
+        throw std::runtime_error("Cannot bind: " + reason);
+    }
     return socket;
 }
 
@@ -92,7 +95,11 @@ public:
                 if (length < 0) continue;
                 // From a player to the rooms through the player's own socket, or back out of the front.
                 if (ready.fd == front) {
-                    Pass(BackSocketFor(from), target, buffer.substr(0, length));
+                    // Out of sockets, the datagram is lost, as it would be on the way; those already linked go on.
+                    try {
+                        Pass(BackSocketFor(from), target, buffer.substr(0, length));
+                    } catch (const std::runtime_error&) {
+                    }
                 } else {
                     Pass(front, senders.at(ready.fd), buffer.substr(0, length));
                 }
