@@ -2,9 +2,11 @@
 
 from _pen import (
     Album,
+    ball,
     box,
     dot,
     eye,
+    face,
     faded,
     grid,
     icon,
@@ -121,6 +123,28 @@ card(
     icon(258, 62, items["alarm_clock"], 0.75, 16),
 )
 card("school", "sky", sun(270, 50, 0.55), campus("rust", "teal"))
+
+
+def pupil(x, shirt, legs, mood):
+    """A player as the lobby dresses one: arms and torso in one colour, legs in another."""
+    return [
+        slab(x - 10, 196, 8, 32, legs, radius=3, weight=3),
+        slab(x + 2, 196, 8, 32, legs, radius=3, weight=3),
+        slab(x - 22, 148, 44, 52, shirt, radius=10),
+        ball(x, 124, 24, "cream", face(x, 126, 0.75, mood)),
+    ]
+
+
+card(
+    "multiplayer",
+    "lime",
+    cloud(250, 44, 0.5),
+    shape("M0 200q160-24 320 0v50H0z", "green line"),
+    pupil(64, "blue", "lime", "smile"),
+    pupil(128, "red", "navy", "grin"),
+    pupil(192, "yellow", "teal", "worried"),
+    pupil(256, "magenta", "rust", "smile"),
+)
 card("second_school", "lilac", dot(268, 50, 26, "paper thin"), campus("blue", "magenta"))
 card(
     "hide_and_seek",

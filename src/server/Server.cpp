@@ -12,13 +12,14 @@ namespace zt::server {
 struct Server::Services {
     explicit Services(const ServerOptions& options)
         : database(options.dataFolder),
+          admission(accounts, options.availability),
           rooms(options.host, options.port, admission),
           site(accounts, options.certificate, options.privateKey) {}
 
     Database database;
     Accounts accounts{database};
     Scores scores{database};
-    Admission admission{accounts};
+    Admission admission;
     RoomService rooms;
     Site site;
 
@@ -30,7 +31,8 @@ Server::Server(const ServerOptions& options) : services(std::make_unique<Service
     Site& site = services->site;
     AddAccountRoutes(site);
     AddGameServiceRoutes(site);
-    AddMultiplayerRoutes(site, services->admission, services->rooms.Port());
+    AddMultiplayerRoutes(site, services->admission,
+                         options.advertisedRoomPort != 0 ? options.advertisedRoomPort : services->rooms.Port());
     AddContentRoutes(site, options.dataFolder, options.packageFolder);
     AddPages(site);
     AddShopRoutes(site, options.dataFolder);
@@ -38,6 +40,10 @@ Server::Server(const ServerOptions& options) : services(std::make_unique<Service
 
     baseAddress = format("{}://{}:{}/_functions/", site.scheme, options.host, site.Listen(options.host, options.port));
     services->servingRooms = std::async(std::launch::async, [this] { services->rooms.Run(services->stopping); });
+}
+
+int Server::RoomPort() const {
+    return services->rooms.Port();
 }
 
 Server::~Server() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Files.h"
+#include "server/rooms/Admission.h"
 
 namespace zt::server {
 
@@ -13,9 +14,12 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     /// TCP for the backend and UDP for the rooms; 0 picks free ones.
     int port = 0;
+    /// The UDP port that players are sent to, when something passes their datagrams on to ours; 0 for ours.
+    int advertisedRoomPort = 0;
     /// PEM files; without them the backend speaks plain HTTP.
     Path certificate;
     Path privateKey;
+    Availability availability;
 };
 
 /// The backend and the room service, serving on threads of their own for as long as this lives.
@@ -27,6 +31,7 @@ public:
 
     /// What the game is given as its server.
     const std::string& BaseAddress() const { return baseAddress; }
+    int RoomPort() const;
 
 private:
     struct Services;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <span>
@@ -22,23 +23,60 @@ constexpr int kUsageFailure = 2;
 constexpr std::string_view kUsage = R"(Usage: zentrope-server [OPTIONS]
        zentrope-server add-account NAME [--tag TAG] [--data-dir DIR]
 
-Serves accounts and multiplayer rooms until it is interrupted, and first prints the address to give to the game.
+Serves accounts and multiplayer rooms until it is interrupted. It first prints the address to give to the game and, on
+a second line, the UDP port of the rooms.
 add-account reads the new account's password from standard input.
 
   --data-dir DIR        where the accounts are kept (default: $XDG_DATA_HOME/varnel/zentrope/server);
                         an alert.txt or a painting.png in there is shown in the game, and an
                         offers.json sets the shop's offers (see the README)
   --listen HOST:PORT    TCP and UDP; port 0 picks free ones (default: 127.0.0.1:7340)
+  --room-port PORT      the UDP port that players are sent to, where a relay passes their datagrams on to the rooms
   --certificate FILE    serve HTTPS, which players on other machines need in order to login
   --key FILE            the certificate's private key
   --packages DIR        the downloadable school content (default: the one built with the game)
   --tag TAG             the account's badge: creator, helper, dev, yt, supporter or verified
+
+Multiplayer, as the game's lobby is told before it connects, and as the rooms enforce it:
+  --multiplayer WHO     off, everyone (the game shows no session), accounts (guests are sent to login),
+                        private-guests (guests may play private rooms only) or signed (default: everyone may play,
+                        each with a session or a guest's name)
+  --multiplayer-message TEXT
+                        what the game shows when multiplayer is off, and in the mode select otherwise
+  --no-cooperative      offers competitive public play alone
+  --queue [TAG=]SECONDS holds players in the priority queue that long before they connect: those of that tag
+                        ("Normal" for guests, "Member" for accounts without a badge, or a badge), or all without TAG;
+                        may be given for several tags
   --help, --version
 )";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+constexpr std::array<std::pair<std::string_view, Availability::Level>, 4> kLevels = {{
+    {"everyone", Availability::Level::Everyone},
+    {"accounts", Availability::Level::AccountsOnly},
+    {"private-guests", Availability::Level::PrivateGuests},
+    {"signed", Availability::Level::Authenticated},
+}};
+
+void ParseMultiplayer(const std::string& text, Availability& availability) {
+    availability.enabled = text != "off";
+    if (!availability.enabled) return;
+    const auto level = std::ranges::find(kLevels, text, &std::pair<std::string_view, Availability::Level>::first);
+    if (level == kLevels.end())
+        throw UsageError("--multiplayer takes off, everyone, accounts, private-guests or signed.");
+    availability.level = level->second;
+}
+
+void ParseQueue(const std::string& text, Availability& availability) {
+    const auto equals = text.rfind('=');
+    const std::string tag = equals == std::string::npos ? "" : text.substr(0, equals);
+    const std::optional<float> seconds = ParseFloat(equals == std::string::npos ? text : text.substr(equals + 1));
+    if (!seconds || *seconds < 0) throw UsageError("--queue takes [TAG=]SECONDS.");
+    availability.queue[tag] = *seconds;
+}
 
 struct Command {
     ServerOptions options;
@@ -80,6 +118,18 @@ Command Parse(std::span<char*> arguments) {
             options.dataFolder = value();
         } else if (word == "--listen") {
             ParseListen(value(), options);
+        } else if (word == "--room-port") {
+            options.advertisedRoomPort = ParseInt(value()).value_or(-1);
+            if (options.advertisedRoomPort <= 0 || options.advertisedRoomPort > kHighestPort)
+                throw UsageError("--room-port takes a port.");
+        } else if (word == "--multiplayer") {
+            ParseMultiplayer(value(), options.availability);
+        } else if (word == "--multiplayer-message") {
+            options.availability.message = value();
+        } else if (word == "--no-cooperative") {
+            options.availability.cooperative = false;
+        } else if (word == "--queue") {
+            ParseQueue(value(), options.availability);
         } else if (word == "--certificate") {
             options.certificate = value();
         } else if (word == "--key") {
@@ -133,7 +183,9 @@ void Serve(ServerOptions options) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const Server server(options);
-    std::cout << "listening on " << server.BaseAddress() << '\n' << std::flush;
+    // In one write, for a reader that takes the first line and goes.
+    std::cout << "listening on " << server.BaseAddress() << "\nrooms on UDP port " << server.RoomPort() << '\n'
+              << std::flush;
     int received = 0;
     sigwait(&endings, &received);
 }

@@ -18,6 +18,9 @@ constexpr std::string_view kDefaultProfile = "DefaultMP";
 /// Stands between the user name and the token of a game-service link.
 constexpr std::string_view kLinkSeparator = "*:*";
 
+/// The user ids that may remove a player from a game. The service lets nobody else take them.
+constexpr std::array<std::string_view, 2> kAdministratorIds = {"n_l:Oskaro:Staff", "n_l:Verity:Staff"};
+
 /// In the order of the stored region index; the empty code leaves the choice to the service.
 constexpr std::array<std::string_view, 14> kRegions = {"",   "us", "usw", "eu", "asia", "sa", "za",
                                                        "in", "au", "cae", "ru", "rue",  "jp", "tr"};

@@ -1,5 +1,8 @@
 #include "wire/Transport.h"
 
+#include <set>
+#include <utility>
+
 #include <enet/enet.h>
 
 namespace zt::wire {
@@ -9,6 +12,8 @@ namespace {
 constexpr std::size_t kChannels = 2;
 constexpr std::size_t kMaxWaitingBytes = 32 * kMaxPacketBytes;
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
+/// Counting a peer's backlog walks its queue, so it is done only after this much more was queued.
+constexpr std::size_t kBacklogCheckBytes = 16 * 1024;
 
 DisconnectCause ToCause(enet_uint32 number) {
     const bool known = number <= static_cast<enet_uint32>(DisconnectCause::Last);
@@ -28,6 +33,24 @@ struct Transport::Host {
 
     ENetPeer* Peer(PeerId peer) const { return &enet->peers[peer]; }
 
+    /// What waits to be sent or acknowledged.
+    static std::size_t Backlog(ENetPeer& peer) {
+        std::size_t bytes = 0;
+        for (ENetList* list : {&peer.outgoingCommands, &peer.sentReliableCommands}) {
+            for (ENetListIterator node = enet_list_begin(list); node != enet_list_end(list);
+                 node = enet_list_next(node)) {
+                bytes += reinterpret_cast<ENetOutgoingCommand*>(node)->fragmentLength;
+            }
+        }
+        return bytes;
+    }
+
+    /// Drops a peer that does not keep up. The library tells nobody of a peer that it drops at once, so this does.
+    void Overflow(PeerId peer) {
+        enet_peer_disconnect_now(Peer(peer), static_cast<enet_uint32>(DisconnectCause::ClientTimeout));
+        dropped.push_back(peer);
+    }
+
     void Dispatch(const ENetEvent& event, const std::function<void(const Event&)>& handle) const {
         const PeerId peer = event.peer->incomingPeerID;
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -36,7 +59,7 @@ struct Transport::Host {
             handle({Event::Kind::Received, peer, {packet->data, packet->dataLength}, reliability});
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             handle({.kind = Event::Kind::Closed, .peer = peer, .cause = ToCause(event.data)});
-        } else if (serving && event.data != kProtocolVersion) {
+        } else if (serving && !calling.contains(event.peer) && event.data != kProtocolVersion) {
             enet_peer_disconnect_now(event.peer, static_cast<enet_uint32>(DisconnectCause::InvalidAuthentication));
         } else {
             // Frame pacing makes round trips uneven, which the library would answer by dropping poses.
@@ -48,14 +71,18 @@ struct Transport::Host {
 
     bool serving;
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{nullptr, enet_host_destroy};
+    std::vector<std::size_t> uncounted;  ///< By peer: bytes queued since its backlog was last counted.
+    std::vector<PeerId> dropped;         ///< For lack of acknowledgements, and not told yet.
+    std::set<const ENetPeer*> calling;   ///< The connections that this end opened, which offer no version.
 };
 
-Transport::Transport(const std::string& hostName, int port, int maxPeers) {
+Transport::Transport(const std::string& hostName, int port, int maxPeers, int maxPeersPerAddress) {
     ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
     if (enet_address_set_host(&address, hostName.c_str()) != 0) {
         throw std::runtime_error("\"" + hostName + "\" has no IPv4 address.");
     }
     host = std::make_unique<Host>(&address, maxPeers);
+    if (maxPeersPerAddress > 0) host->enet->duplicatePeers = static_cast<std::size_t>(maxPeersPerAddress);
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
 }
 
@@ -65,12 +92,17 @@ Transport::~Transport() = default;
 
 bool Transport::Connect(const std::string& hostName, int port) {
     ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
-    return enet_address_set_host(&address, hostName.c_str()) == 0 &&
-           enet_host_connect(host->enet.get(), &address, kChannels, kProtocolVersion) != nullptr;
+    if (enet_address_set_host(&address, hostName.c_str()) != 0) return false;
+    const ENetPeer* peer = enet_host_connect(host->enet.get(), &address, kChannels, kProtocolVersion);
+    if (peer) host->calling.insert(peer);
+    return peer != nullptr;
 }
 
 void Transport::Poll(int waitMs, const std::function<void(const Event&)>& handle) {
     // One visit to the socket serves every event that it brought, so packets to the same peer share a datagram.
+    for (const PeerId peer : std::exchange(host->dropped, {})) {
+        handle({.kind = Event::Kind::Closed, .peer = peer, .cause = DisconnectCause::None});
+    }
     ENetEvent event;
     int found = enet_host_service(host->enet.get(), &event, waitMs);
     for (; found > 0; found = enet_host_check_events(host->enet.get(), &event)) host->Dispatch(event, handle);
@@ -78,9 +110,20 @@ void Transport::Poll(int waitMs, const std::function<void(const Event&)>& handle
 }
 
 void Transport::Send(PeerId peer, const Bytes& packet, Reliability reliability) {
+    ENetPeer* target = host->Peer(peer);
+    if (target->state != ENET_PEER_STATE_CONNECTED) return;
+    if (host->serving) {
+        host->uncounted.resize(host->enet->peerCount);
+        std::size_t& uncounted = host->uncounted[peer];
+        uncounted += packet.size();
+        if (uncounted > kBacklogCheckBytes) {
+            uncounted = 0;
+            if (Host::Backlog(*target) > kMaxBacklogBytes) return host->Overflow(peer);
+        }
+    }
     const enet_uint32 flags = reliability == Reliability::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
     ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), flags);
-    if (copy && enet_peer_send(host->Peer(peer), static_cast<enet_uint8>(reliability), copy) != 0) {
+    if (copy && enet_peer_send(target, static_cast<enet_uint8>(reliability), copy) != 0) {
         enet_packet_destroy(copy);
     }
 }

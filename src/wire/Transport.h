@@ -28,7 +28,8 @@ public:
     };
 
     /// The serving end. Port 0 picks a free one. Throws `std::runtime_error` when the address cannot be bound.
-    Transport(const std::string& host, int port, int maxPeers);
+    /// `maxPeersPerAddress` bounds the connections from one network address, counting those still shaking hands.
+    Transport(const std::string& host, int port, int maxPeers, int maxPeersPerAddress = 0);
     /// The calling end, with one peer.
     Transport();
     ~Transport();
@@ -37,6 +38,7 @@ public:
     bool Connect(const std::string& host, int port);
     /// Waits up to `waitMs` for traffic, hands over all that has come, and sends what is queued.
     void Poll(int waitMs, const std::function<void(const Event&)>& handle);
+    /// A peer that lets more than `kMaxBacklogBytes` pile up unacknowledged is dropped, as if it had timed out.
     void Send(PeerId peer, const Bytes& packet, Reliability reliability);
     void Flush();
     /// Closes after the queued packets have arrived; a `Closed` event follows.
@@ -45,6 +47,8 @@ public:
     void CloseNow(PeerId peer, DisconnectCause cause);
     /// How long the peer may be silent before it counts as gone.
     void SetTimeout(PeerId peer, int milliseconds);
+
+    static constexpr std::size_t kMaxBacklogBytes = 512 * 1024;
 
     int Port() const;
     int RoundTripMs(PeerId peer) const;

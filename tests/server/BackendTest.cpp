@@ -141,5 +141,41 @@ TEST_F(BackendTest, ServesWhatTheMenusAskFor) {
     EXPECT_EQ(Get("../zentrope-community/manage/profile?lite=1&sl=QUJD").Status(), 401);
 }
 
+TEST_F(BackendTest, AnswersTheLobbyFromItsMultiplayerSettings) {
+    struct Case {
+        std::vector<std::string> options;
+        json availability;  ///< The fields that the lobby reads first.
+        std::map<std::string, double> delays;
+    };
+    const json usual = {
+        {"available", true}, {"MultiplayerAvailability", 3}, {"Delay", false}, {"CooperativeAvailable", true}};
+    const std::vector<Case> cases = {
+        {{}, usual, {{"Normal", 0}}},
+        {{"--multiplayer", "off", "--multiplayer-message", "Back on Monday."},
+         {{"available", false}, {"message", "Back on Monday."}}},
+        {{"--multiplayer", "everyone", "--no-cooperative"},
+         {{"available", true}, {"MultiplayerAvailability", 0}, {"CooperativeAvailable", false}}},
+        {{"--multiplayer", "private-guests", "--queue", "Normal=125.4", "--queue", "8"},
+         {{"MultiplayerAvailability", 2}, {"Delay", true}},
+         {{"Normal", 125.4}, {"Member", 8}, {"creator", 8}}},
+        {{"--multiplayer", "accounts", "--queue", "Member=30"},
+         {{"MultiplayerAvailability", 1}, {"Delay", true}},
+         {{"Normal", 0}, {"Member", 30}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Join(test.options, " "));
+        const TestServer configured(test.options);
+        const WebRequest check =
+            Complete(WebRequest::Get(configured.Address() + "multiplayerCompatible?v=3.0.0&d=linux"));
+        const json answer = Record(check);
+        for (const auto& [field, value] : test.availability.items()) EXPECT_EQ(answer[field], value) << field;
+        EXPECT_EQ(check.Status(), answer["available"] == true ? 200 : 403);
+        for (const auto& [tag, seconds] : test.delays) {
+            const json delay = Record(Complete(WebRequest::Get(configured.Address() + "MPDelayDuration?t=" + tag)));
+            EXPECT_NEAR(delay["Duration"].get<double>(), seconds, 0.01) << tag;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zt

@@ -6,6 +6,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/net/RoomClient.h"
+#include "peers/HostilePeer.h"
 #include "support/TestServer.h"
 #include "wire/Names.h"
 
@@ -14,6 +15,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+// The address sanitizer holds freed memory back on purpose, so the server's memory is measured only without it.
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryIsMeasured = false;
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
 using testing::IsEmpty;
 
 /// A client that writes down what it is told.
@@ -58,13 +66,19 @@ protected:
     }
 
     Member& Connect(const std::string& name, RoomClient::Login login = {}) {
-        login.backend = server.Address();
+        if (login.backend.empty()) login.backend = server.Address();
         login.nickname = login.session.empty() ? std::string(wire::kGuestMark) + name : name;
         if (login.userId.empty()) login.userId = wire::MakeUserId(name, "abcde");
         Member& member = members.emplace_back();
         member.client.Connect(login);
         Await([&] { return member.client.IsConnected() || member.cause; });
         return member;
+    }
+
+    /// Keeps every member reading meanwhile.
+    void Pause(std::chrono::milliseconds length) {
+        const auto end = std::chrono::steady_clock::now() + length;
+        Await([&] { return std::chrono::steady_clock::now() > end; });
     }
 
     Member& Settle(Member& member) {
@@ -249,6 +263,115 @@ TEST_F(RoomTest, AnOffenderIsDisconnectedAndTheRoomGoesOn) {
     Await([&] { return !members[2].news.empty(); });
     server.Stop(SIGTERM);
     Await([&] { return members[2].cause == DisconnectCause::ServerLogic; });
+}
+
+TEST_F(RoomTest, AGuestsNameAndKeptSeatAreHisAlone) {
+    Trio();
+    members[2].client.SetKeepAlive(0.5f);
+    members[2].client.Flush();
+    members[2].frozen = true;
+    Await([&] { return !members[0].news.empty(); });
+    ASSERT_THAT(members[0].news, ElementsAre("3 dropped"));
+    EXPECT_THAT(Connect("Cyd").news, ElementsAre("not admitted")) << "his name is kept with his seat";
+    EXPECT_THAT(Connect("cyd").news, ElementsAre("not admitted"));
+    Await([&] { return members[0].news.size() == 2; });
+    Member& other = Connect("Cyd", {.userId = wire::MakeUserId("Cyd", "zzzzz")});
+    EXPECT_TRUE(other.client.IsConnected()) << "once the seat has gone, so has the name";
+    EXPECT_EQ(Connect("Oskaro", {.userId = std::string(wire::kAdministratorIds[0])}).cause,
+              DisconnectCause::CustomAuthenticationFailed);
+}
+
+TEST_F(RoomTest, TheServerKeepsItsLoginRuleForPublicPlay) {
+    struct Case {
+        const char* rule;
+        bool guestAdmitted;
+        bool guestPlaysPublic;
+    };
+    for (const Case& test :
+         {Case{"accounts", false, false}, Case{"private-guests", true, false}, Case{"everyone", true, true}}) {
+        SCOPED_TRACE(test.rule);
+        const TestServer ruled({"--multiplayer", test.rule});
+        Member& guest = Connect("Gil", {.backend = ruled.Address()});
+        ASSERT_EQ(guest.client.IsConnected(), test.guestAdmitted);
+        Member& holder = Connect("Hana", {.backend = ruled.Address(), .session = ruled.NewSession("Hana")});
+        holder.client.JoinRandomOrCreateRoom("Competitive", {.access = {.maxPlayers = 2}});
+        EXPECT_TRUE(Settle(holder).client.InRoom());
+        if (!test.guestAdmitted) continue;
+        guest.client.JoinRandomOrCreateRoom("Competitive", {.access = {.maxPlayers = 2}});
+        EXPECT_EQ(Settle(guest).client.InRoom(), test.guestPlaysPublic);
+        guest.client.CreateRoom("4321", {});
+        EXPECT_TRUE(Settle(guest).client.InRoom()) << "a private room is open to guests";
+    }
+}
+
+/// Ada and Ben play in room 1234 while a hostile peer attacks from an address of its own; a newcomer still gets in,
+/// everything they send arrives, and the server's memory stays where it was.
+TEST_F(RoomTest, HonestPlayersPlayOnWhileTheServiceIsAttacked) {
+    using Attack = std::function<void(hostile::HostilePeer&, std::stop_token)>;
+    const std::vector<std::pair<const char*, Attack>> attacks = {
+        {"a thousand silent connections", [](auto& peer, auto stop) { peer.StaySilent(1000, stop); }},
+        {"ten thousand tickets",
+         [](auto& peer, auto) { EXPECT_LE(peer.AskForTickets(10'500), 30) << "tickets are bounded per address"; }},
+        {"a member that stops reading", [](auto& peer, auto stop) { peer.StopReading("1234", stop); }},
+        {"a flood", [](auto& peer, auto stop) { peer.Flood("1234", stop); }},
+    };
+    Member& ada = Connect("Ada");
+    ada.client.CreateRoom("1234", {.access = {.maxPlayers = 8}});
+    Member& ben = Join(Connect("Ben"));
+    const std::string payload(900, 'p');
+    int address = 1;
+    for (const auto& [name, attack] : attacks) {
+        SCOPED_TRACE(name);
+        // Each from an address of its own, so that one's limits do not blunt the next.
+        const std::string from = format("127.0.0.{}", ++address);
+        const std::size_t before = server.ResidentBytes();
+        // Stopped when it goes, also when a check throws.
+        std::jthread attacker([&, &attack = attack](std::stop_token stop) {
+            hostile::HostilePeer peer(server.Address(), from);
+            attack(peer, stop);
+        });
+        Pause(1s);
+        Member& newcomer = Join(Connect(format("New{}", members.size())));
+        EXPECT_TRUE(newcomer.client.InRoom());
+        newcomer.client.LeaveRoom();
+        // Six megabytes, as fast as two clients may send.
+        constexpr int kCalls = 3000;
+        constexpr int kBurst = 100;
+        ada.news.clear();
+        ben.news.clear();
+        for (int call = 0; call < kCalls; ++call) {
+            ada.client.Call("pose", Receivers::Others, {payload});
+            ben.client.Call("pose", Receivers::Others, {payload});
+            if (call % kBurst == kBurst - 1) Pause(150ms);
+        }
+        Await([&] {
+            return std::ranges::count(ben.news, "pose from 1") == kCalls &&
+                   std::ranges::count(ada.news, "pose from 2") == kCalls;
+        });
+        attacker.request_stop();
+        attacker.join();
+        if (kMemoryIsMeasured) EXPECT_LT(server.ResidentBytes(), before + 2 * 1024 * 1024);
+    }
+}
+
+TEST_F(RoomTest, EveryForgedOversizedAndOutOfRoleMessageIsRefused) {
+    auto [ada, ben, cyd] = Trio();
+    ada.client.SetAccess({.maxPlayers = 8});
+    Await([&, &ben = ben] { return ben.client.Room().access.maxPlayers == 8; });
+    std::vector<hostile::HostilePeer::Probe> probes;
+    std::atomic<bool> done = false;
+    std::jthread attacker([&, victim = ben.client.LocalPlayer()] {
+        probes = hostile::HostilePeer(server.Address(), "127.0.0.2").Misbehave({"1234", "Ben", victim.userId});
+        done = true;
+    });
+    Await([&] { return done.load(); });
+    EXPECT_GE(probes.size(), 19U);
+    for (const auto& probe : probes) EXPECT_TRUE(probe.refused) << probe.what << ": " << probe.seen;
+
+    ada.client.Call("still here", Receivers::Others);
+    Await([&, &cyd = cyd] { return !cyd.news.empty() && cyd.news.back() == "still here from 1"; });
+    EXPECT_TRUE(ben.client.InRoom());
+    EXPECT_EQ(ada.client.Room().access.maxPlayers, 8) << "nobody but the master changed the room";
 }
 
 }  // namespace

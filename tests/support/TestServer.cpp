@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include <csignal>
+#include <fstream>
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,15 @@ void TestServer::Start() {
     if (!child.firstLine.starts_with("listening on ")) throw Error("The server did not start.");
     process = child.process;
     address = Words(child.firstLine).back();
+}
+
+std::size_t TestServer::ResidentBytes() const {
+    constexpr std::size_t kKilobyte = 1024;
+    std::ifstream status(format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(line.find(':') + 1)) * kKilobyte;
+    }
+    throw Error("The server's memory cannot be read.");
 }
 
 int TestServer::Stop(int signal) {

@@ -18,6 +18,8 @@ public:
     /// Changes with each start.
     const std::string& Address() const { return address; }
     const Path& DataFolder() const { return folder.Location(); }
+    /// Of the running process, from the system's own count.
+    std::size_t ResidentBytes() const;
     /// Empty at first.
     Path PackageFolder() const { return DataFolder() / "packages"; }
 

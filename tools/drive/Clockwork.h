@@ -23,6 +23,8 @@ public:
     std::function<void()> draw;
     /// Starts the game again, on the same data folder, as a player would once it has ended itself.
     std::function<void()> relaunch;
+    /// What the next launch is opened with, as the program is given a zentrope:// invitation.
+    std::string launchLink;
 
     explicit Clockwork(bool realTime = false);
 

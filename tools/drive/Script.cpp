@@ -79,11 +79,13 @@ std::span<const Script::Command> Script::Commands() {
         {"walk", 1, 3, [](Script& s, Arguments a) { s.Walk(a); }},
         {"fumble", 1, 2, [](Script& s, Arguments a) { s.hands.Fumble(Number(a[0]), RoundToInt(NumberOr(a, 1, 1))); }},
         {"relaunch", 0, 0, [](Script& s, Arguments) { s.Relaunch(); }},
+        {"launch", 0, 1, [](Script& s, Arguments a) { s.Launch(a.empty() ? "" : a[0]); }},
         {"load", 1, 1, [](Script& s, Arguments a) { Scenes::Load(a[0]); s.clock.Step(); }},
         {"pref", 2, kAny, [](Script&, Arguments a) { SetPreference(a[0], Joined(a.subspan(1))); }},
         {"set", 3, kAny, [](Script&, Arguments a) { SetField(Require(a[0]), a[1], Joined(a.subspan(2))); }},
         {"call", 2, kAny, [](Script&, Arguments a) { Binding::To(Require(a[0]), a[1], {a.begin() + 2, a.end()}).Call(); }},
         {"get", 2, 2, [](Script&, Arguments a) { PrintLines({GetField(Require(a[0]), a[1])}); }},
+        {"publish", 1, 3, [](Script& s, Arguments a) { s.Publish(a); }},
         {"scene", 0, 0, [](Script&, Arguments) { PrintLines(Scenes::LoadedNames()); }},
         {"texts", 0, 0, [](Script&, Arguments) { PrintLines(Ui::VisibleTexts()); }},
         {"sounds", 0, 0, [](Script& s, Arguments) { PrintLines(s.Sounds()); }},
@@ -107,12 +109,13 @@ void Script::Run(std::istream& input, std::string_view name) {
     try {
         std::string line;
         for (int number = 1; std::getline(input, line); ++number) {
-            const std::vector<std::string> words = WordsOf(line);
-            if (words.empty()) continue;
-            const bool isCheck = words[0] == "expect" || words[0] == "until";
-            if (!isCheck || std::ranges::count(words, "error") == 0) RefuseFailures();
+            const std::vector<std::string> written = WordsOf(line);
+            if (written.empty()) continue;
+            const bool isCheck = written[0] == "expect" || written[0] == "until";
+            if (!isCheck || std::ranges::count(written, "error") == 0) RefuseFailures();
             where = format("{}:{}: {}", name, number, line);
-            if (!isCheck && words[0] != "sounds") clock.started.clear();
+            if (!isCheck && written[0] != "sounds") clock.started.clear();
+            const std::vector<std::string> words = WordsOf(WithPublished(line));
             Execute(words);
         }
         RefuseFailures();
@@ -152,6 +155,7 @@ Script::Verdict Script::Check(Arguments check) {
         return {!verdict.holds, verdict.seen};
     }
     if (kind == "scene") return {Scenes::IsLoaded(wanted), Join(Scenes::LoadedNames(), ", ")};
+    if (kind == "published") return {Published(wanted).has_value(), "not yet"};
     if (kind == "object") return {LookUp(wanted) && LookUp(wanted)->IsActive(), LookUp(wanted) ? "it exists" : "none"};
     if (kind == "sound") return {std::ranges::count(Sounds(), wanted) > 0, Join(Sounds(), ", ")};
     const auto mentions = [&](const std::string& text) { return Contains(text, wanted); };
@@ -230,6 +234,37 @@ void Script::Shot(const std::string& file) {
     DrawEverything();
     Picture::SetPatient(false);
     Display::SavePicture(file);
+}
+
+void Script::Launch(const std::string& link) {
+    if (!clock.relaunch) throw Error("this game cannot be launched again");
+    clock.launchLink = link;
+    clock.relaunch();
+}
+
+void Script::Publish(Arguments what) {
+    if (exchange.empty()) throw Error("there is nobody to publish to; --exchange names the folder");
+    if (what.size() == 2) throw Error("a value is a PATH and a Class.field");
+    const std::string value = what.size() == 3 ? GetField(Require(what[1]), what[2]) : "";
+    WriteFile(exchange / what[0], value);
+}
+
+std::optional<std::string> Script::Published(const std::string& name) const {
+    if (exchange.empty() || name.empty() || name.find_first_of("/.") != std::string::npos) return std::nullopt;
+    return ReadFile(exchange / name);
+}
+
+std::string Script::WithPublished(const std::string& line) const {
+    static const std::regex mention(R"(\$\(([A-Za-z0-9_-]+)\))");
+    std::string result;
+    auto rest = line.cbegin();
+    for (std::sregex_iterator match(line.begin(), line.end(), mention), end; match != end; ++match) {
+        const std::optional<std::string> value = Published(match->str(1));
+        if (!value) throw Error(format("nothing has published {}", match->str(1)));
+        result.append(rest, (*match)[0].first).append(*value);
+        rest = (*match)[0].second;
+    }
+    return result.append(rest, line.cend());
 }
 
 }  // namespace zt::drive

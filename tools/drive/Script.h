@@ -4,13 +4,15 @@
 #include <span>
 
 #include "Hands.h"
+#include "engine/base/Files.h"
 
 namespace zt::drive {
 
 /// Carries out the driver's commands. The manual is in main.cpp.
 class Script {
 public:
-    explicit Script(Clockwork& clock) : clock(clock), hands(clock) {}
+    /// `exchange` is the folder that the players of one play share, or empty.
+    Script(Clockwork& clock, Path exchange) : clock(clock), hands(clock), exchange(std::move(exchange)) {}
 
     /// Throws `Error`, naming the line, at the first failure.
     void Run(std::istream& input, std::string_view name);
@@ -41,9 +43,14 @@ private:
     void Answer();
     void Shot(const std::string& file);
     std::vector<std::string> Sounds() const;
+    void Publish(Arguments what);
+    void Launch(const std::string& link);
+    std::optional<std::string> Published(const std::string& name) const;
+    std::string WithPublished(const std::string& line) const;
 
     Clockwork& clock;
     Hands hands;
+    Path exchange;
 };
 
 }  // namespace zt::drive

@@ -17,11 +17,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(Usage: zentrope-drive [--data-dir DIR] [--seed N] [--size WxH] [--clock 2026-01-05T15:00] [--server URL]
-                      [--touch] [--real-time] [--log] [FILE]
+                      [--touch] [--real-time] [--exchange DIR] [--log] [FILE]
 
 Starts the game with no window and a fresh data folder, on a fixed 1/60 s frame, and reads one command a line from FILE
 or standard input. It exits non-zero, naming the line, on a failed check or a logged error that the next line does not
 expect, and when SIGTERM or SIGINT stops it. The same seed and script give the same run. --log prints the game's log.
+Players of one play share the folder --exchange, through which one hands another a value.
 
 Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name", "Name/Child",
 or "tag:TAG" for the nearest object with that tag.
@@ -41,6 +42,7 @@ Act as a player
   walk PATH [DISTANCE]     along the navigation mesh, opening doors, until that near (6)
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
+  launch [LINK]            quit and start the game again, opened with a zentrope:// invitation
 Arrange
   relaunch                 start the game again on the same data folder, once it has ended itself
   load SCENE
@@ -49,6 +51,9 @@ Arrange
   call PATH Class.Action [ARGUMENT...]
 Print
   get PATH Class.field     every object also has Object.active, .position, .x, .y, .z and .yaw
+Hand over
+  publish NAME [PATH Class.field]    that value, as get prints it, or an empty one, for the other players;
+                           $(NAME) in any later line of any of them stands for it
   scene, texts, sounds, tree [PATH [LEVELS]], shot FILE.png
 Check
   expect CHECK
@@ -60,6 +65,7 @@ where CHECK is one of these, or "not" and one of these
   sound CLIP               it plays, or started during the last command
   error TEXT               it was logged, and is now forgiven with whatever was logged beside it
   pref KEY VALUE
+  published NAME           a player has published it: "until 60 published code" waits for another
   get PATH Class.field OP VALUE      OP is one of == != < <= > >= contains
   apart A B                on the screen they share no pixel; each is a PATH, or else a TEXT that shows
   quit                     the game has ended itself
@@ -89,15 +95,17 @@ int Drive(CommandLine& line) {
     TakeWorld(line);
     Log::SetEcho(line.TakeFlag("--log"));
     Clockwork clock(line.TakeFlag("--real-time"));
-    const Application::Options options{.dataFolder = line.TakeValue("--data-dir").value_or(freshFolder.Location()),
-                                       .server = line.TakeServer(),
-                                       .touch = line.TakeFlag("--touch"),
-                                       .headless = true};
+    Application::Options options{.dataFolder = line.TakeValue("--data-dir").value_or(freshFolder.Location()),
+                                 .server = line.TakeServer(),
+                                 .touch = line.TakeFlag("--touch"),
+                                 .headless = true};
+    const Path exchange = line.TakeValue("--exchange").value_or("");
     const std::string name = line.TakeRest();
     std::ifstream file(name);
     if (!name.empty() && !file) throw Error(format("{} cannot be read.", name));
 
     const auto launch = [&] {
+        options.launchLink = std::exchange(clock.launchLink, {});
         Application::Begin(options);
         Scenes::Load(Scenes::kFirstScene);
         clock.Step();
@@ -109,7 +117,7 @@ int Drive(CommandLine& line) {
     launch();
     int status = EXIT_SUCCESS;
     try {
-        Script(clock).Run(name.empty() ? std::cin : file, name.empty() ? "input" : name);
+        Script(clock, exchange).Run(name.empty() ? std::cin : file, name.empty() ? "input" : name);
     } catch (const Error& failure) {
         std::cerr << failure.what() << '\n';
         status = EXIT_FAILURE;

@@ -24,7 +24,7 @@ constexpr float kSightInACrowd = 80;
 constexpr float kRopeLength = 10;
 constexpr float kSulkSeconds = 45;
 
-const Client& Connection() {
+const Client& RoomConnection() {
     return *MultiplayerManager::instance->client;
 }
 
@@ -56,7 +56,7 @@ void DuzeriruScript::FixedUpdate() {
 
     if (IsMainPlayer()) {
         if (!MP_JumpRopeActive()) return Roam();
-        if (!Connection().service.FindPlayer(*MP_CurrentJumpropingPlayer)) MP_EndJumpRope(false);
+        if (!RoomConnection().service.FindPlayer(*MP_CurrentJumpropingPlayer)) MP_EndJumpRope(false);
         TurnRope();
     } else if (PlaysStudent() && !MP_JumpRopeActive() && SeesPlaymate()) {
         ClientSend::Retarget("Duzeriru", Player().Position());
@@ -126,10 +126,10 @@ void DuzeriruScript::TurnRope() {
 }
 
 void DuzeriruScript::MP_StartJumpRope(int actor) {
-    const RoomClient& room = Connection().service;
+    const RoomClient& room = RoomConnection().service;
     if (!room.InRoom() || MP_JumpRopeActive() || !room.FindPlayer(actor)) return;
     MP_CurrentJumpropingPlayer = actor;
-    if (actor == Connection().LocalActor() && !Player().jumpRope) BeginGame();
+    if (actor == RoomConnection().LocalActor() && !Player().jumpRope) BeginGame();
 }
 
 void DuzeriruScript::MP_EndJumpRope(bool CutRope) {

@@ -5,6 +5,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/Client.h"
+#include "game/multiplayer/Connection.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "wire/Names.h"
 
@@ -58,6 +59,19 @@ bool ChooseRegion(std::string_view code) {
     return true;
 }
 
+/// A link that comes while the lobby is shown leaves the room that the player is in for the new one.
+void JoinFromLobby(const Client& client, Connection& screen) {
+    if (client.service.InRoom()) screen.Cancel();
+    const bool busy = screen.LoadingScreen && screen.LoadingScreen->IsActive();
+    if (busy && client.service.IsConnected() && client.service.InRoom()) {
+        InputManager::MPID.clear();
+        InputManager::MPJoin = false;
+        InputManager::MPLobby = InputManager::kNoLobby;
+        return;
+    }
+    screen.ConnectDeepLinkINSCENE(InputManager::MPID);
+}
+
 void GoToLobby(bool regionChanged) {
     const Ref<MultiplayerManager> manager = MultiplayerManager::isActive ? MultiplayerManager::instance : nullptr;
     const bool started = manager && manager->client && manager->client->Started;
@@ -69,6 +83,8 @@ void GoToLobby(bool regionChanged) {
         Client::DisconnectAction = [](const std::exception&, DisconnectCause) {};
         DestroyImmediate(manager->object);
         Scenes::LoadAsync(kConnectScene);
+    } else if (const Ref<Connection> screen = Find<Connection>()) {
+        JoinFromLobby(*manager->client, *screen);
     }
 }
 
@@ -91,6 +107,8 @@ bool InputManager::TakeLaunchLink(const std::string& link) {
     if (!code) return false;
     MPID = *code;
     CutPlaceOffRoom();
+    // A manager that woke before the link was read would never see it pending.
+    if (instance) MPJoin = true;
     return true;
 }
 

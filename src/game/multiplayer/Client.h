@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "engine/net/RoomClient.h"
 #include "engine/scene/Component.h"
@@ -8,34 +10,103 @@
 
 namespace zt {
 
-/// The game's end of the room connection. It lives on the `MultiplayerManager`'s object.
+class Connection;
+class EventMessage;
+class GameControllerScript;
+
+/// The game's end of the room connection. It lives on the `MultiplayerManager`'s object, and the lobby screen
+/// `Connection` drives it.
 class Client : public Component, private RoomListener {
 public:
     /// What has arrived is handled before anything else steps.
     static constexpr int kStepOrder = -1000;
+    static constexpr float kReadyCountdown = 10;
+
+    static constexpr std::string_view kCooperative = "Cooperative";
+    static constexpr std::string_view kCompetitive = "Competitive";
+    /// The lobby of private rooms.
+    static constexpr std::string_view kDefaultLobby = "";
 
     /// Runs when the connection ends.
     static inline std::function<void(const std::exception&, DisconnectCause)> DisconnectAction;
     static inline bool NoCapturedPlayersLeft = false;
+    /// The letters of this run's user ids.
+    static inline std::string RandomGeneratedString;
+
+    bool debugStateChange = false;
+    Ref<Connection> ConnectionUI;
+    /// The model of another player, in a game of more than two.
+    Ref<Object> CreateObject;
 
     /// The connection, and through it the room and its players.
     RoomClient service{*this};
+    std::string Lobby{kDefaultLobby};
+
+    // The ready phase.
+    float _ReadyTimer = kReadyCountdown;
+    bool _OtherPlayerReady = false;
+    float _ForceStartTimer = 0;
+    bool GoingToReady = false;
+    int ReadyPlayers_Current = 0;
+
     bool Started = false;
+    /// From the start until the first pose arrives: the connection is kept while the school loads.
+    bool WaitingForConnection = false;
     int CurrentActor_HasPingPriority = 0;  ///< The main player.
     int CurrentActor_Tovin = 0;            ///< -1 when the computer plays him.
     /// By actor number: whether that player is out of play.
     std::map<int, bool> CapturedPeople;
     /// The local player has been caught or has escaped.
     bool GoingToSpectate = false;
+    std::vector<Ref<Object>> LoggedModels;
     /// Replaces the standard text of the next disconnect.
     std::string customerrormessage;
 
+    // The time limits.
+    int TabbedOutTimes = 0;
+    bool _AFKWarning = false;
+    bool _TimeoutWarning = false;
+    Ref<EventMessage> _eventMessage;
+    Ref<GameControllerScript> gc;
+    bool _ShownWarning = false;
+
     static void Describe(Fields& fields);
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+    // What the lobby screen asks.
+
+    /// Any `availability` but 0 makes the service check the account session.
+    void ConnectToMaster(int availability);
+    void StartPublicPlay(bool cooperative);
+    void CreateRoom();
+    void JoinRoom(const std::string& code);
+    void CancelConnection();
+    /// Never below the players in the room.
+    void SetMaxPlayers(int max);
+    const std::string& GetLobby() const { return Lobby; }
+    /// The host of a private room: closes it and counts down on every machine.
+    void StartPreGame();
+    /// Also when the snapshot is not a text.
+    void InProgressGame(const std::optional<std::string>& snapshot);
+
+    std::string GetFailedMessage(DisconnectCause cause) const;
+    /// For the player.
+    std::string GetSimplifedMessage(DisconnectCause cause) const;
 
     int LocalActor() const { return service.LocalPlayer().actor; }
+    /// Empty outside a room.
+    std::string RoomName() const { return service.Room().name; }
+    int PlayerCount() const { return static_cast<int>(service.Room().players.size()); }
+    bool IsMaster() const { return service.IsMaster(); }
+    /// The actors out of play, joined by ",".
+    std::string Spectators() const;
+    /// The avatar that the local player shows the room, and those that the others show: "#RRGGBB,...,accessory".
+    std::string MyAvatar() const;
+    std::string OtherAvatars() const;
     std::vector<RoomPlayer> GetUncapturedPlayers() const;
 
     void QEN_Init(std::string call, Receivers receivers, wire::List arguments);
@@ -46,9 +117,61 @@ public:
     void GameOver();
     void Escape();
 
+    template <class T>
+    static std::vector<T> Concat(const std::vector<T>* x, const std::vector<T>* y) {
+        if (!x) throw std::invalid_argument("x");
+        if (!y) throw std::invalid_argument("y");
+        std::vector<T> both = *x;
+        both.insert(both.end(), y->begin(), y->end());
+        return both;
+    }
+
 private:
+    void OnStateChange(RoomClientState from, RoomClientState to) override;
+    void OnAuthenticated() override;
+    void OnAuthenticationRefused(const std::string& message) override;
+    void OnConnectedToMaster() override;
+    void OnStatistics(const wire::Statistics& statistics) override;
     void OnDisconnected(DisconnectCause cause) override;
+    void OnCreatedRoom() override;
+    void OnJoinedRoom() override;
+    void OnLeftRoom() override;
+    void OnRefused(const wire::Refusal& refusal) override;
+    void OnPlayerEntered(const RoomPlayer& player) override;
+    void OnPlayerLeft(const RoomPlayer& player, bool seatKept) override;
+    void OnMasterSwitched(const RoomPlayer& master) override;
+    void OnCall(const std::string& name, const wire::Value& arguments, const RoomPlayer& sender) override;
+    void OnEvent(int code, const wire::Value& payload, const RoomPlayer& sender) override;
+    void OnFollowScene(const std::string& scene) override;
+
+    // Ready and start, in ClientReady.cpp.
+    void StepReadyPhase();
+    void StopReadyPhase(bool reopen);
+    void ReadyEnabled();
+    void OtherPlayerReady();
+    void StartGame();
+    void GetIsTovin(int tovin, int mainPlayer, const std::string& settings);
+    void SendSnapshot(const RoomPlayer& newcomer);
+    void OnPlayerEnteredGame(const RoomPlayer& newcomer);
+    void OnPlayerLeftGame(const RoomPlayer& leaver, bool seatKept);
+
+    // Time limits, in ClientLimits.cpp.
+    void StepTimeLimits();
+    Ref<EventMessage> Warn(const std::string& text, float seconds);
+    void CloseWarning();
+    void EndGame(std::string message);
+
+    RoomClient::Login MakeLogin() const;
+    bool IsPublicRoom() const { return service.Room().access.visible; }
+    void SetLocalProperties();
+    void RefreshNickname();
+    void OpenRoom(bool open);
+    void ShowStatus(const std::string& text) const;
     void SendElevatorEventTo(Receivers receivers, bool up, bool cooldown);
+
+    wire::List publishedAvatar;
+    /// Actors whose departure has been handled, for the second report of one who dropped out.
+    std::set<int> departed;
 };
 
 }  // namespace zt

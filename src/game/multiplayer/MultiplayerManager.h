@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Component.h"
+#include "game/multiplayer/InProgressEvent.h"
 
 namespace zt {
 
@@ -41,6 +43,11 @@ public:
         bool AllowInfiniteItems = false;
         float PlayerSpeed = 10;
         float InfiniteItemCooldown = 0;
+
+        /// One key a field, by its name, in this order.
+        std::string ToJson() const;
+        /// None for a text that holds no settings; throws for one that is malformed. Missing keys keep their defaults.
+        static std::optional<GameSettings> FromJson(const std::string& text);
     };
 
     static inline bool isActive = false;
@@ -59,6 +66,8 @@ public:
     Ref<Client> client;
     std::vector<PlayerListItem> PlayerList{2};
     GameSettings CurrentSettings;
+    /// The state of a game that the local player joined while it ran, for the school to take up.
+    std::optional<InProgressEvent> inProgressEvent;
 
     // The usual questions. All are false in a single-player game.
 
@@ -67,6 +76,9 @@ public:
     /// Another machine runs the characters.
     static bool IsFollower() { return isActive && !instance->isMainPlayer; }
     static bool IsMovementPaused() { return isActive && instance->PauseMovement; }
+
+    /// The running game's settings as they travel.
+    std::string Rules() const { return CurrentSettings.ToJson(); }
 
     static void Describe(Fields& fields);
     void Awake() override;

@@ -15,6 +15,10 @@ inline constexpr int kRetarget = 5;
 inline constexpr int kDoctorAnimation = 6;
 inline constexpr int kAlarmPlaced = 8;
 inline constexpr int kAlarmWound = 9;
+/// The master to a player who enters a running game: where it stands.
+inline constexpr int kSnapshot = 30;
+/// An administrator removes the receivers from the game.
+inline constexpr int kRemoval = 99;
 
 }  // namespace NetEvent
 

@@ -181,6 +181,10 @@ std::string Exchange::Text(const char* field) const {
     return value;
 }
 
+std::string Exchange::OptionalText(const char* field) const {
+    return Field(field).is_null() ? "" : Text(field);
+}
+
 int Exchange::Count(const char* field) const {
     const Json value = Field(field);
     if (!value.is_number_unsigned() || value.get<std::uint64_t>() > std::numeric_limits<int>::max()) {

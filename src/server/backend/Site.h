@@ -56,6 +56,8 @@ public:
     std::string Address() const;
     /// A field of the JSON body. Both throw `HttpError` when it is missing or of another type.
     std::string Text(const char* field) const;
+    /// Empty when missing; throws `HttpError` when of another type.
+    std::string OptionalText(const char* field) const;
     int Count(const char* field) const;
     /// The whole JSON body; null when it is not JSON.
     Json Body() const { return Json::parse(body, nullptr, false); }

@@ -32,6 +32,7 @@ public:
     void Change(int actor, const wire::SceneChange& change);
 
     const std::string& Lobby() const { return info.lobby; }
+    std::chrono::milliseconds TimeToLive() const { return timeToLive; }
     int PlayerCount() const;
     bool IsAbandoned() const { return seats.empty(); }
     bool Matches(const wire::JoinRandomRoom& wish) const;

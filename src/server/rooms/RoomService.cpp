@@ -17,8 +17,13 @@ using EventKind = wire::Transport::Event::Kind;
 constexpr int kMaxClients = 1000;
 /// Room for a few more connections, so that they can be told that the service is full.
 constexpr int kSparePeers = 24;
+/// Enough for a school's players behind one router, and far from enough to fill the service.
+constexpr int kPeersPerAddress = 64;
+/// Connections from one address that have not said who they are yet.
+constexpr int kStrangersPerAddress = 8;
 constexpr int kIdleWaitMs = 20;
-constexpr auto kTimeToSayHello = 15s;
+/// A client asks for its ticket before it connects, so it greets within a round trip or two.
+constexpr auto kTimeToSayHello = 5s;
 constexpr int kShortestKeepAliveMs = 500;
 constexpr int kLongestKeepAliveMs = 60'000;
 constexpr std::string_view kBestRegion = "us";
@@ -45,7 +50,9 @@ wire::Operation OperationOf(const wire::ClientMessage& message) {
 }  // namespace
 
 RoomService::RoomService(const std::string& host, int port, Admission& admission)
-    : admission(admission), transport(host, port, kMaxClients + kSparePeers), port(transport.Port()) {}
+    : admission(admission),
+      transport(host, port, kMaxClients + kSparePeers, kPeersPerAddress),
+      port(transport.Port()) {}
 
 void RoomService::Run(const std::atomic<bool>& stopping) {
     auto nextSecond = Clock::now();
@@ -61,6 +68,13 @@ void RoomService::Run(const std::atomic<bool>& stopping) {
 void RoomService::OnEvent(const wire::Transport::Event& event) {
     if (event.kind == EventKind::Connected) {
         if (std::ssize(clients) >= kMaxClients) return transport.Close(event.peer, DisconnectCause::TooManyUsers);
+        const std::uint32_t address = transport.Address(event.peer);
+        const auto isStranger = [&](auto& entry) {
+            return !entry.second.identity && transport.Address(entry.first) == address;
+        };
+        if (std::ranges::count_if(clients, isStranger) >= kStrangersPerAddress) {
+            return transport.Close(event.peer, DisconnectCause::OperationLimit);
+        }
         transport.SetTimeout(event.peer, wire::kDefaultKeepAliveMs);
         Connection& client = clients[event.peer];
         client.peer = event.peer;
@@ -121,8 +135,11 @@ void RoomService::Handle(Connection& client, const wire::Hello& hello) {
     if (std::ranges::find(wire::kRegions, hello.region) == wire::kRegions.end()) {
         throw Expelled{DisconnectCause::InvalidRegion};
     }
-    client.owner = identity->guest ? "@" + std::to_string(transport.Address(client.peer)) : identity->name;
-    if (!wire::IsUserIdOf(hello.userId, identity->name) || IsUserIdTaken(hello.userId, client.owner)) {
+    client.owner = identity->Owner();
+    const bool isAdministrator =
+        std::ranges::find(wire::kAdministratorIds, hello.userId) != wire::kAdministratorIds.end();
+    if (!wire::IsUserIdOf(hello.userId, identity->name) || IsUserIdTaken(hello.userId, client.owner) ||
+        (isAdministrator && !identity->staff) || !admission.Hold(*identity)) {
         throw Expelled{DisconnectCause::CustomAuthenticationFailed};
     }
     client.identity = identity;
@@ -165,6 +182,9 @@ void RoomService::Handle(Connection& client, const wire::JoinRoom& join) {
 }
 
 void RoomService::Handle(Connection& client, const wire::JoinRandomRoom& wish) {
+    if (!admission.MayPlayPublic(*client.identity)) {
+        throw Refused{RefusalCode::Invalid, "Public play needs an account. Please login, or play in a private room."};
+    }
     Rooms& rooms = RoomsToEnter(client);
     Room* fullest = nullptr;
     for (auto& [name, room] : rooms) {
@@ -224,7 +244,10 @@ void RoomService::Vacate(Connection& client, bool dropped) {
 }
 
 void RoomService::Forget(wire::PeerId peer, bool dropped) {
-    Vacate(clients.at(peer), dropped);
+    Connection& client = clients.at(peer);
+    const auto seatKept = dropped && client.room ? client.room->TimeToLive() : std::chrono::milliseconds(0);
+    Vacate(client, dropped);
+    if (client.identity) admission.Release(*client.identity, seatKept);
     clients.erase(peer);
 }
 

@@ -54,7 +54,10 @@ TEST_F(Menus, ALaunchLinkGivesARoomUnlessItIsMarkup) {
     EXPECT_TRUE(InputManager::TakeLaunchLink("zentrope://_discord/join?secret=join-MY-ROOM-eu_comp"));
     EXPECT_EQ(InputManager::MPID, "MY-ROOM");
     EXPECT_EQ(InputManager::MPLobby, InputManager::kCompetitiveLobby);
+    // The manager is up long before the start-up reads the link, so the lobby must find the join pending.
+    EXPECT_TRUE(InputManager::MPJoin);
     EXPECT_FALSE(InputManager::TakeLaunchLink("zentrope://_discord/join?secret=join-<b>-eu"));
+    InputManager::MPJoin = false;
 }
 
 TEST_F(Menus, AReturningPlayerIsGreetedOnceAndLosesOldScores) {

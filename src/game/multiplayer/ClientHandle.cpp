@@ -1,0 +1,137 @@
+#include "game/multiplayer/ClientHandle.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "game/multiplayer/Client.h"
+#include "game/online/AccountManager.h"
+
+namespace zt::ClientHandle {
+namespace {
+
+constexpr std::array kCaptured = {
+    "{0} was captured",
+    "{0} was slapped by Tovin",
+    "{0} was caught",
+    "{0} was so close, yet so far",
+    "Tovin had to stop {0}",
+    "{0} has vanished",
+    "{0} was jumpscared",
+    "{0} was outsmarted",
+    "{0} just lost",
+    "{0} decided to join the spectating party",
+    "{0} got pushed to Tovin",
+    "{0} could not escape",
+    "{0} failed too many math problems",
+    "{0} lost in Hide & Seek",
+    "{0} likely fell off their chair",
+};
+
+constexpr std::array kEscaped = {
+    "{0} has escaped",
+    "{0} left the school",
+    "{0} outran Tovin",
+    "{0} won in Hide & Seek",
+    "{0} got out of here",
+    "{0} fled to get to their friend",
+    "{0} carried their notebooks to the exit",
+    "{0} was forgotten and escaped",
+    "Who forgot about {0}?",
+    "Who led {0} escape?",
+    "{0} got to the last exit",
+    "{0} found the last exit",
+    "{0} went to home",
+    "{0} avoided being slapped by Tovin",
+    "{0} went on vacation",
+};
+
+constexpr std::array kLeave = {
+    "{0} left the game",
+    "{0} disconnected",
+    "Think {0} crashed",
+    "{0} didn't want to spectate",
+    "{0} hopped off from this game",
+    "{0} didn't want to help",
+    "{0} quit",
+    "{0} had enough",
+    "There {0} goes",
+    "{0} went back to the elevator",
+    "{0} didn't want to play anymore",
+};
+
+constexpr std::array kJoin = {
+    "{0} joined the game",    "{0} wanted to help", "{0} joined the team", "{0} decided to stop by",
+    "{0} came to stop Tovin", "Did {0} sneak in?",  "{0} hopped in",
+};
+
+/// The computer's entry in the list of players, when nobody plays the head teacher.
+constexpr std::string_view kComputerTovin = "|TovinAI,null";
+
+std::string Announce(const auto& table, const std::string& user) {
+    return Replace(Random::PickRounded(table), "{0}", user);
+}
+
+/// The first two rows of the list show a picture: the account's own, or one fetched by name. A guest's name begins
+/// with its mark and has none.
+AssetRef<Picture> PictureOf(const std::string& name, bool local) {
+    const std::string account = AccountManager::getUsername();
+    if (!account.empty() && name == account) return AccountManager::getProfilePicture();
+    if ((local && account.empty()) || name.starts_with('<')) return {};
+    AccountManager::GetProfilePicture(name);
+    return {};
+}
+
+PlayerListItem ItemOf(const std::string& entry, bool withDevice) {
+    const std::vector<std::string> parts = Split(entry, ',');
+    PlayerListItem item;
+    item.username = parts.front();
+    if (withDevice && parts.size() > 1) item.device = parts[1];
+    return item;
+}
+
+}  // namespace
+
+void StartGame(bool isTovin, const std::string& players, bool isMainPlayer,
+               const MultiplayerManager::GameSettings& settings) {
+    MultiplayerManager& manager = *MultiplayerManager::instance;
+    try {
+        const bool computerTovin = settings.PickedTovin == MultiplayerManager::GameSettings::kComputerTovin;
+        const std::vector<std::string> entries =
+            Split(computerTovin ? players + std::string(kComputerTovin) : players, '|');
+        std::vector<PlayerListItem> list(entries.size());
+        manager.CurrentSettings = settings;
+        manager.isMainPlayer = isMainPlayer;
+        manager.isAITovin = computerTovin;
+        manager.isTovin = !computerTovin && isTovin;
+        PlayerListItem local = ItemOf(entries.at(0), true);
+        local.profilePicture = PictureOf(local.username, true);
+        PlayerListItem other = ItemOf(entries.at(1), true);
+        other.profilePicture = PictureOf(other.username, false);
+        manager.HasMoreThan2Players = entries.size() > 2 || computerTovin;
+        // Past three the list shows only how many more there are.
+        if (entries.size() == 3) list[2].username = ItemOf(entries[2], false).username;
+        list[0] = std::move(local);
+        list[1] = std::move(other);
+        manager.PlayerList = std::move(list);
+    } catch (const std::exception&) {
+        if (manager.client) manager.client->service.Disconnect(DisconnectCause::Exception);
+        throw;
+    }
+}
+
+std::string GenerateRandomCapturedMessage(const std::string& user) {
+    return Announce(kCaptured, user);
+}
+
+std::string GenerateRandomEscapedMessage(const std::string& user) {
+    return Announce(kEscaped, user);
+}
+
+std::string GenerateRandomLeaveMessage(const std::string& user) {
+    return Announce(kLeave, user);
+}
+
+std::string GenerateRandomJoinMessage(const std::string& user) {
+    return Announce(kJoin, user);
+}
+
+}  // namespace zt::ClientHandle

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/multiplayer/MultiplayerManager.h"
+
+/// Applies what the other players send to the local game.
+namespace zt::ClientHandle {
+
+/// `players` is "nickname,device" for each player, the local one first, joined by "|".
+void StartGame(bool isTovin, const std::string& players, bool isMainPlayer,
+               const MultiplayerManager::GameSettings& settings);
+
+// The announcements of the mini messages, each naming `user`.
+
+std::string GenerateRandomCapturedMessage(const std::string& user);
+std::string GenerateRandomEscapedMessage(const std::string& user);
+std::string GenerateRandomLeaveMessage(const std::string& user);
+std::string GenerateRandomJoinMessage(const std::string& user);
+
+}  // namespace zt::ClientHandle
