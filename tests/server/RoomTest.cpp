@@ -15,6 +15,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+// The address sanitizer holds freed memory back on purpose, so the server's memory is measured only without it.
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryIsMeasured = false;
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
 using testing::IsEmpty;
 
 /// A client that writes down what it is told.
@@ -343,7 +350,7 @@ TEST_F(RoomTest, HonestPlayersPlayOnWhileTheServiceIsAttacked) {
         });
         attacker.request_stop();
         attacker.join();
-        EXPECT_LT(server.ResidentBytes(), before + 2 * 1024 * 1024);
+        if (kMemoryIsMeasured) EXPECT_LT(server.ResidentBytes(), before + 2 * 1024 * 1024);
     }
 }
 
