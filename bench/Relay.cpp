@@ -15,15 +15,14 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRooms = 100;
 constexpr int kPlayersInRoom = 4;
-constexpr int kPlayers = kRooms * kPlayersInRoom;
 constexpr int kPosesASecond = 60;
 constexpr int kPoses = 10 * kPosesASecond;
 constexpr int kPosesBetweenCalls = 30;
 constexpr int kCallsToHear = (kPlayersInRoom - 1) * kPoses / kPosesBetweenCalls;
 constexpr int kPoseEvent = 1;
-constexpr int kThreads = 2;
+/// Each thread of the bench plays that many, so that its own loop adds little to a delay.
+constexpr int kPlayersOnThread = 200;
 constexpr auto kPosePeriod = std::chrono::nanoseconds(1s) / kPosesASecond;
 constexpr auto kPatience = 20s;
 
@@ -78,15 +77,20 @@ void Play(std::span<Player> players) {
     RunUntil(players, isFinished, "A reliable message was lost.");
 }
 
-}  // namespace
+struct Heard {
+    std::vector<double> delaysMs;
+    double delivered = 0;  ///< the share of poses that arrived
+};
 
-void MeasureRelay() {
+/// What the players hear when that many rooms of them send poses at once.
+Heard Relay(int rooms) {
+    const int count = rooms * kPlayersInRoom;
     const TemporaryFolder folder;
     const server::Server server({.dataFolder = folder.Location()});
-    std::vector<Player> everyone(kPlayers);
+    std::vector<Player> everyone(count);
     const std::span players(everyone);
 
-    for (int index = 0; index < kPlayers; ++index) {
+    for (int index = 0; index < count; ++index) {
         const std::string name = format("Pupil {}", index);
         players[index].client.Connect(
             {.backend = server.BaseAddress(), .nickname = name, .userId = wire::MakeUserId(name, "bench")});
@@ -99,18 +103,34 @@ void MeasureRelay() {
 
     // Real players' frames are not in step either.
     const auto start = Clock::now();
-    for (int index = 0; index < kPlayers; ++index) players[index].nextPose = start + kPosePeriod * index / kPlayers;
+    for (int index = 0; index < count; ++index) players[index].nextPose = start + kPosePeriod * index / count;
     std::vector<std::future<void>> threads;
-    for (std::size_t first = 0; first < players.size(); first += kPlayers / kThreads) {
-        threads.push_back(std::async(std::launch::async, Play, players.subspan(first, kPlayers / kThreads)));
+    for (std::size_t first = 0; first < players.size(); first += kPlayersOnThread) {
+        const std::size_t length = std::min<std::size_t>(kPlayersOnThread, players.size() - first);
+        threads.push_back(std::async(std::launch::async, Play, players.subspan(first, length)));
     }
     for (auto& thread : threads) thread.get();
 
-    std::vector<double> delays;
-    for (const Player& player : players) delays.insert(delays.end(), player.delaysMs.begin(), player.delaysMs.end());
-    constexpr double kPosesToHear = 1.0 * kPlayers * (kPlayersInRoom - 1) * kPoses;
-    Report("relay_p99_ms", Percentile(delays, 0.99));
-    Report("relay_poses_delivered", static_cast<double>(delays.size()) / kPosesToHear);
+    Heard heard;
+    for (const Player& player : players) {
+        heard.delaysMs.insert(heard.delaysMs.end(), player.delaysMs.begin(), player.delaysMs.end());
+    }
+    const double posesToHear = 1.0 * count * (kPlayersInRoom - 1) * kPoses;
+    heard.delivered = static_cast<double>(heard.delaysMs.size()) / posesToHear;
+    return heard;
+}
+
+}  // namespace
+
+void MeasureRelay() {
+    constexpr int kRooms = 100;
+    constexpr int kCrowdedRooms = 400;
+    const Heard few = Relay(kRooms);
+    Report("relay_p99_ms", Percentile(few.delaysMs, 0.99));
+    Report("relay_poses_delivered", few.delivered);
+    const Heard many = Relay(kCrowdedRooms);
+    Report("relay_1600_p99_ms", Percentile(many.delaysMs, 0.99));
+    Report("relay_1600_poses_delivered", many.delivered);
 }
 
 }  // namespace zt::bench

@@ -123,6 +123,26 @@ void QuadrupleTiles() {
     }
 }
 
+/// Simulated seconds a second, of the player walking the round with no one else in the school and nothing drawn.
+double WalkRoundsAlone(drive::Clockwork& clock) {
+    constexpr int kRounds = 3;
+    Random::Seed(1);
+    Scenes::Load("School");
+    clock.Step();
+    GameControllerScript& gc = *Find<GameControllerScript>();
+    gc.notebooks = 2;
+    gc.SetAllCharacters(false);
+    clock.Wait(1);
+    drive::Hands hands(clock);
+    Stopwatch watch;
+    const double before = Time::Now();
+    for (int round = 0; round < kRounds; ++round) {
+        for (const Vec3 point : kWalk) hands.Walk([point] { return point; }, 3);
+        hands.Walk([] { return kWalkStart; }, 3);
+    }
+    return (Time::Now() - before) / watch.Lap();
+}
+
 struct WalkTimes {
     std::vector<double> frames;
     std::vector<double> floors;
@@ -130,25 +150,33 @@ struct WalkTimes {
     double InFloors() const { return Percentile(frames, 0.5) / Percentile(floors, 0.5); }
 };
 
-/// Each frame is timed beside the floor, so that a busy machine slows both alike. `eachFrame` runs before the frame's
-/// drawing, untimed.
+/// Each frame is timed beside the floor, so that a busy machine slows both alike. A frame is timed as the game runs
+/// it, built while the driver still draws the one before; the one after a floor finds the driver idle, and is not
+/// counted. `eachFrame` runs before the frame's drawing, untimed.
 WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFrame = {}) {
     WalkTimes times;
     DrawAndFinish();
     Stopwatch watch;
+    bool counted = false;
     clock.draw = [&] {
         if (eachFrame) {
             eachFrame();
             watch.Lap();
         }
-        DrawAndFinish();
-        times.frames.push_back(watch.Lap());
+        DrawEverything();
+        Rendering::EndFrame();
+        const double frame = watch.Lap();
+        if (!std::exchange(counted, !counted)) return;
+        times.frames.push_back(frame);
+        Rendering::Finish();
+        watch.Lap();
         DrawFloor();
         times.floors.push_back(watch.Lap());
     };
     drive::Hands hands(clock);
     for (const Vec3 point : kWalk) hands.Walk([point] { return point; }, 3);
     clock.draw = {};
+    Rendering::Finish();
     return times;
 }
 
@@ -186,6 +214,8 @@ void MeasureSchool() {
     const double before = Time::Now();
     clock.Wait(kSimulatedSeconds);
     Report("sim_vs_realtime", (Time::Now() - before) / watch.Lap());
+
+    Report("sim_plain_vs_realtime", WalkRoundsAlone(clock));
 
     StartNullBoss(clock);
     NullRotationManager& rhythm = *Find<NullRotationManager>();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/app/Signals.h"
 #include "engine/audio/Audio.h"
@@ -41,6 +42,10 @@ bool Open(const std::string& address) {
 }  // namespace
 
 void Begin(Options options) {
+    // A picture's pixels live only until their upload. Left to itself, the allocator would soon keep such blocks in its
+    // heap, where the holes between them stay counted against the game; mapped apart, each goes back whole.
+    constexpr int kMappedFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
     started = std::move(options);
     quitting = false;
     hasFocus = true;

@@ -34,6 +34,7 @@ void RunInWindow() {
         RunFrame(Duration(frameStart - previous).count(), [] {
             Log::Guarded(DrawEverything);
             Display::Present();
+            Rendering::EndFrame();
         });
         WaitForNextFrame(frameStart);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderGrid.h"
 #include "engine/scene/Registry.h"
@@ -25,9 +27,13 @@ void Renderer::Describe(Fields& fields) {
 
 bool Renderer::IsVisible() const {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || !IsActiveAndEnabled() || !camera->cullingMask.Has(object.GetLayer())) return false;
+    return camera && IsVisible(*camera, Frustum(camera->WorldToClip()));
+}
+
+bool Renderer::IsVisible(const Camera& camera, const Frustum& view) const {
+    if (!IsActiveAndEnabled() || !camera.cullingMask.Has(object.GetLayer())) return false;
     const DrawBounds bounds = WorldBounds();
-    return !bounds.IsEmpty() && Frustum(camera->WorldToClip()).Touches(bounds);
+    return !bounds.IsEmpty() && view.Touches(bounds);
 }
 
 void Renderer::WatchVisibility() {
@@ -51,8 +57,11 @@ void Renderer::Reshaped() {
 }
 
 void Renderer::ReportVisibility() {
-    watched.ForEach([](Renderer& renderer) {
-        const bool visible = renderer.IsVisible();
+    // The view is the same for all, and costs more to work out than most of them cost to test.
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<Frustum> view = camera ? std::optional(Frustum(camera->WorldToClip())) : std::nullopt;
+    watched.ForEach([&](Renderer& renderer) {
+        const bool visible = view && camera && renderer.IsVisible(*camera, *view);
         if (std::exchange(renderer.wasVisible, visible) != visible) {
             TellComponents(renderer.object,
                            std::mem_fn(visible ? &Component::OnBecameVisible : &Component::OnBecameInvisible));

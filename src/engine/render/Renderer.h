@@ -5,6 +5,7 @@
 
 namespace zt {
 
+class Frustum;
 class RenderQueue;
 struct GridCell;
 
@@ -39,6 +40,8 @@ protected:
 
 private:
     friend class RenderGrid;
+
+    bool IsVisible(const Camera& camera, const Frustum& view) const;
 
     GridCell* cell = nullptr;
     bool awaitsFiling = false;

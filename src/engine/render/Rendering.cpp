@@ -91,6 +91,17 @@ void Finish() {
     glFinish();
 }
 
+void EndFrame() {
+    static GLsync previous = nullptr;
+    glFlush();
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (previous) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+    previous = drawn;
+}
+
 Statistics LastFrame() {
     return statistics;
 }

@@ -10,6 +10,9 @@ void DrawFrame(const DrawList& overlay);
 void DrawOverlayAlone(const DrawList& overlay);
 /// Waits until everything asked for has been drawn.
 void Finish();
+/// Sends the frame to the driver and waits only for the one before it, so that the next frame is built while the
+/// driver draws this one. Reading pixels back waits for itself.
+void EndFrame();
 
 struct Statistics {
     int renderers = 0;

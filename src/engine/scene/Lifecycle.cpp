@@ -25,6 +25,8 @@ struct State {
     std::map<std::string, std::map<int, Object*>, std::less<>> names;
     std::map<StepKey, Component*> unstarted;
     std::array<std::map<StepKey, Component*>, kStepCount> steppers;
+    /// Counts the changes of `steppers`, so that a step need not look its place up again after every callback.
+    uint64_t stepperChanges = 0;
     std::vector<Doom> doomed;
     std::vector<std::unique_ptr<Entity>> graveyard;
     Lifecycle::Construction construction;
@@ -43,6 +45,7 @@ void Call(Component& component, void (Component::*callback)()) {
 
 void Enlist(Component& component) {
     const ComponentType& type = component.Type();
+    ++state.stepperChanges;
     if (type.hasFixedUpdate) state.steppers[kFixedUpdate][KeyOf(component)] = &component;
     if (type.hasUpdate) state.steppers[kUpdate][KeyOf(component)] = &component;
     if (type.hasLateUpdate) state.steppers[kLateUpdate][KeyOf(component)] = &component;
@@ -50,6 +53,7 @@ void Enlist(Component& component) {
 
 void Delist(const Component& component) {
     state.unstarted.erase(KeyOf(component));
+    ++state.stepperChanges;
     for (auto& list : state.steppers) list.erase(KeyOf(component));
 }
 
@@ -240,8 +244,10 @@ void Lifecycle::RunStep(int step, void (Component::*callback)()) {
     const auto& list = state.steppers.at(step);
     for (auto next = list.begin(); next != list.end();) {
         const auto [key, component] = *next;
+        const uint64_t changes = state.stepperChanges;
         Call(*component, callback);
-        next = list.upper_bound(key);  // the callback may have changed the list
+        // The callback may have changed the list, and taken this one out of it.
+        next = changes == state.stepperChanges ? std::next(next) : list.upper_bound(key);
     }
 }
 

@@ -14,7 +14,8 @@ using wire::RefusalCode;
 using wire::Reliability;
 using EventKind = wire::Transport::Event::Kind;
 
-constexpr int kMaxClients = 1000;
+/// One thread relays the poses of 1600 players with a few milliseconds to spare.
+constexpr int kMaxClients = 2000;
 /// Room for a few more connections, so that they can be told that the service is full.
 constexpr int kSparePeers = 24;
 /// Enough for a school's players behind one router, and far from enough to fill the service.

@@ -24,6 +24,8 @@ bool AimTarget::IsAimedAt(float reach, Ref<Collider> collider) const {
 }
 
 bool AimTarget::IsInReach(float reach) const {
+    // Shared by all, since many ask for a moment only (an elevator's button) and the search goes through every class.
+    static Ref<PlayerScript> player;
     if (!player) player = Find<PlayerScript>();
     return player && Distance(player->Position(), owner.Position()) < reach;
 }

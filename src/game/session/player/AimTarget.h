@@ -32,7 +32,6 @@ public:
 
 private:
     const Component& owner;
-    mutable Ref<PlayerScript> player;
 };
 
 }  // namespace zt
