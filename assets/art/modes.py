@@ -122,3 +122,12 @@ card(
 )
 card("school", "sky", sun(270, 50, 0.55), campus("rust", "teal"))
 card("second_school", "lilac", dot(268, 50, 26, "paper thin"), campus("blue", "magenta"))
+card(
+    "camping",
+    "plum",
+    dot(250, 60, 26, "orange thin"),
+    [shape(f"M{x - 40} 210L{x} {210 - h}L{x + 40} 210z", "forest thin") for x, h in ((40, 150), (100, 110), (280, 140))],
+    shape("M110 212l50-20 50 20z", "wood thin"),
+    shape("M130 200q-10-40 20-70q0 30 14 20q10-30 26-40q10 50-10 90z", "orange thin"),
+    shape("M146 202q-4-24 10-40q4 14 12 12q6 14-4 28z", "yellow thin"),
+)
