@@ -56,7 +56,10 @@ void CampingScript::Describe(Fields& fields) {
     fields.Optional("fogDivisor", &Self::fogDivisor).Optional("Particle", &Self::Particle);
     fields.State("played", &Self::played).State("time", &Self::time).State("winTrue", &Self::winTrue);
     fields.State("sticks", &Self::sticks).State("Active", &Self::Active).State("Optimized", &Self::Optimized);
-    fields.Action("AddSticks", &Self::AddSticks).Action("Win", &Self::Win).Action("TovinMad", &Self::TovinMad);
+    fields.Action("AddSticks", &Self::AddSticks)
+        .Action("clearSticks", &Self::clearSticks)
+        .Action("Win", &Self::Win)
+        .Action("TovinMad", &Self::TovinMad);
     fields.Action("ActivateVudi", &Self::ActivateVudi);
 }
 
