@@ -106,10 +106,12 @@ void CampingScript::Update() {
     UpdateVudi();
 }
 
-bool CampingScript::WantsToLeave() const {
-    const bool tapped =
-        std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
-    return Input::WentDown(Key::Q) || Input::WentDown(Key::Escape) || Input::WentDown(KeyOf(PadButton::B)) || tapped;
+bool CampingScript::OnTap() {
+    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+}
+
+bool CampingScript::WantsToLeave() {
+    return Input::WentDown(Key::Q) || Input::WentDown(Key::Escape) || Input::WentDown(KeyOf(PadButton::B)) || OnTap();
 }
 
 void CampingScript::UpdateVudi() {

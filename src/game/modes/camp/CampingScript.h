@@ -62,7 +62,9 @@ private:
     Routine FogOn();
     Routine FogOff();
     void UpdateVudi();
-    bool WantsToLeave() const;
+    /// A touch begins in this frame.
+    static bool OnTap();
+    static bool WantsToLeave();
 
     RoutineHandle fogRoutine;
 };
