@@ -1,20 +1,14 @@
 #include "game/modes/camp/CampingPrizeScript.h"
 
 #include "engine/base/Random.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Registry.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoinSaveSystem.h"
-#include "game/core/CollectedItems.h"
-#include "game/core/ConsoleTraceInGame.h"
-#include "game/core/InputManager.h"
 #include "game/core/Settings.h"
-#include "game/core/console.h"
 #include "game/modes/camp/FireScript.h"
+#include "game/modes/camp/TripScreens.h"
 #include "game/online/AccountManager.h"
-#include "game/session/Item.h"
 #include "game/session/controller/CheatScript.h"
 
 namespace zt {
@@ -23,12 +17,6 @@ namespace {
 const Registration<CampingPrizeScript> registration{"CampingPrizeScript"};
 
 constexpr float kStarScore = 10000;
-constexpr float kNoAccountPopupSeconds = 10;
-
-void PayPrize(int id, Image& picture) {
-    AddCollectedItem(id);
-    picture.image = PictureOf(static_cast<Item>(id));
-}
 
 }  // namespace
 
@@ -54,13 +42,11 @@ void CampingPrizeScript::Start() {
     for (const Ref<Object>& star : starLit) star->SetActive(false);
     for (const Ref<Image>& picture : itemPrizes) picture->object.SetActive(false);
 
-    itemPrizes.at(0)->object.SetActive(true);
-    PayPrize(low, *itemPrizes.at(0));
+    TripScreens::PayPrize(low, *itemPrizes.at(0));
     int coins = Random::Int(3, 10);
     if (fire->score > kStarScore) {
         starLit.at(0)->SetActive(true);
-        itemPrizes.at(1)->object.SetActive(true);
-        PayPrize(medium, *itemPrizes.at(1));
+        TripScreens::PayPrize(medium, *itemPrizes.at(1));
         coins += Random::Int(10, 21);
     }
     const int score = RoundToInt(fire->score);
@@ -68,8 +54,7 @@ void CampingPrizeScript::Start() {
         starLit.at(1)->SetActive(true);
         if (!CheatScript::cheated) {
             Settings::SetInt("HighCampScore", score);
-            itemPrizes.at(2)->object.SetActive(true);
-            PayPrize(high, *itemPrizes.at(2));
+            TripScreens::PayPrize(high, *itemPrizes.at(2));
             coins += Random::Int(100, 151);
         }
     }
@@ -83,27 +68,12 @@ void CampingPrizeScript::Start() {
 
 void CampingPrizeScript::Submit(int score) const {
     if (AccountManager::hasInstance()) return;
-    const Time::DateTime now = Time::LocalNow();
-    console::error(format(
-        "There was no account instance available to sync scores. If you care about your stats, please screenshot and "
-        "send this to Oskaro:\nHIGH={0}\nTIME REMAIN={1}\nWHEN={2}\nUSER={3}",
-        score, fire->timer,
-        format("{}-{:02}-{:02} {:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second),
-        Settings::GetString("Account", "")));
-    InputManager::DisplayEvent(
-        "Uh oh! Your scores couldn't be submitted. If your scores value enough, open your logs.", kRed,
-        kNoAccountPopupSeconds,
-        [](EventMessage& popup) {
-            popup.Disappear();
-            if (ConsoleTraceInGame::instance) ConsoleTraceInGame::instance->Show(true);
-        },
-        "Open Logs");
+    TripScreens::ReportUnsentScores(format("HIGH={0}\nTIME REMAIN={1}\nWHEN={2}\nUSER={3}", score, fire->timer,
+                                           TripScreens::Now(), Settings::GetString("Account", "")));
 }
 
 void CampingPrizeScript::Update() {
-    exitText->text = InputManager::isUsingController() ? "Press B to exit"
-                     : Input::IsTouchInUse()           ? "Tap to exit"
-                                                       : "Press Q to exit";
+    exitText->text = TripScreens::ExitHint();
 }
 
 }  // namespace zt

@@ -2,8 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Gamepads.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/scene/Registry.h"
@@ -18,6 +16,7 @@
 #include "game/core/Settings.h"
 #include "game/frontend/LoadingScreen.h"
 #include "game/modes/camp/FireScript.h"
+#include "game/modes/camp/TripScreens.h"
 #include "game/session/Roles.h"
 #include "game/session/player/PlayerScript.h"
 
@@ -99,19 +98,11 @@ void CampingScript::Update() {
     }
 
     if (winTrue) {
-        if (WantsToLeave()) Scenes::Load("Starter");
+        if (TripScreens::WantsToLeave()) Scenes::Load("Starter");
     } else if (PlatTools::GetPlatformPlayer().GetButtonDown("DropItem") && Time::Scale() != 0 && sticks > 0) {
         DropSticks(ps->Position());
     }
     UpdateVudi();
-}
-
-bool CampingScript::OnTap() {
-    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
-}
-
-bool CampingScript::WantsToLeave() {
-    return Input::WentDown(Key::Q) || Input::WentDown(Key::Escape) || Input::WentDown(KeyOf(PadButton::B)) || OnTap();
 }
 
 void CampingScript::UpdateVudi() {

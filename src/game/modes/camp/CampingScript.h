@@ -62,9 +62,6 @@ private:
     Routine FogOn();
     Routine FogOff();
     void UpdateVudi();
-    /// A touch begins in this frame.
-    static bool OnTap();
-    static bool WantsToLeave();
 
     RoutineHandle fogRoutine;
 };
