@@ -131,3 +131,11 @@ card(
     shape("M130 200q-10-40 20-70q0 30 14 20q10-30 26-40q10 50-10 90z", "orange thin"),
     shape("M146 202q-4-24 10-40q4 14 12 12q6 14-4 28z", "yellow thin"),
 )
+card(
+    "maze",
+    "yellow",
+    [shape(f"M{x} 230V{y}h18V230z", "lime thin") for x, y in ((20, 60), (60, 90), (100, 60), (220, 80), (260, 60))],
+    shape("M150 200V70", "brown thin"),
+    tube("M152 200V70", "brown", 6),
+    shape("M156 72q30-10 60 0v40q-30-10-60 0z", "red thin"),
+)
