@@ -1,4 +1,5 @@
 #include "engine/scene/World.h"
+#include "game/modes/farm/AnimalFarm.h"
 #include "game/modes/farm/FarmMaze.h"
 #include "support/Game.h"
 
@@ -39,6 +40,34 @@ TEST_F(Farm, TheReaperMowsWholeStalksButSparesTheGroundThePlayerAndTheCast) {
     EXPECT_TRUE(FindObject("Player"));
     EXPECT_TRUE(FindObject("Pupil"));
     EXPECT_GT(The("Reaper").Position().z, 5);
+}
+
+TEST(BarnClock, ShowsMinutesAndSecondsAndStopsAtZero) {
+    const std::vector<std::pair<float, std::string>> cases{
+        {245, "04:05"}, {200, "03:20"}, {59.9f, "00:59"}, {0, "00:00"}, {-0.5f, "00:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(AnimalFarm::ClockText(seconds), text) << seconds;
+}
+
+TEST_F(Farm, TheRightAnimalsWinThreeRoundsAndAWrongOneCostsALife) {
+    Load("Farm");
+    AnimalFarm& farm = The<AnimalFarm>();
+    EXPECT_NEAR(farm.timer, 40.0f * static_cast<float>(farm.AnimalLength), 0.1f);
+    EXPECT_NE(farm.animals.at(0)->type, farm.ApprovedAnimal);
+    EXPECT_FALSE(farm.IsAcceptedAnimal(*farm.animals.at(0)));
+    EXPECT_EQ(farm.lives, 2);
+    EXPECT_TRUE(Shows("2 Lives"));
+
+    for (int round = 0; round < farm.maxRounds; ++round) {
+        const Refs<Animal> asked = farm.ApprovedAnimals;
+        ASSERT_GE(asked.size(), 3u);
+        ASSERT_LE(asked.size(), 8u);
+        for (const Ref<Animal>& animal : asked) EXPECT_TRUE(farm.IsAcceptedAnimal(*animal));
+        Step();
+    }
+    EXPECT_EQ(farm.round, 3);
+    EXPECT_GT(farm.score, 0);
+    Step(2);
+    EXPECT_TRUE(Shows("You have won the game!"));
 }
 
 }  // namespace
