@@ -139,3 +139,12 @@ card(
     tube("M152 200V70", "brown", 6),
     shape("M156 72q30-10 60 0v40q-30-10-60 0z", "red thin"),
 )
+card(
+    "barn",
+    "sky",
+    shape("M60 230V120l90-60 90 60V230z", "red thin"),
+    shape("M120 230V160h60V230z", "maroon thin"),
+    stroke("M120 160l60 70M180 160l-60 70", "white", 5),
+    shape("M40 124l110-74 110 74", "slate thin"),
+    shape("M0 230h320v20H0z", "green thin"),
+)
