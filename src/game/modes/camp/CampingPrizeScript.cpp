@@ -68,8 +68,10 @@ void CampingPrizeScript::Start() {
 
 void CampingPrizeScript::Submit(int score) const {
     if (AccountManager::hasInstance()) return;
-    TripScreens::ReportUnsentScores(format("HIGH={0}\nTIME REMAIN={1}\nWHEN={2}\nUSER={3}", score, fire->timer,
-                                           TripScreens::Now(), Settings::GetString("Account", "")));
+    TripScreens::ReportUnsentScores(
+        format("There was no account instance available to sync scores. If you care about your stats, please "
+               "screenshot and send this to Oskaro:\nHIGH={0}\nTIME REMAIN={1}\nWHEN={2}\nUSER={3}",
+               score, fire->timer, TripScreens::Now(), Settings::GetString("Account", "")));
 }
 
 void CampingPrizeScript::Update() {

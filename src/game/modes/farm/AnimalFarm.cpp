@@ -303,9 +303,10 @@ void AnimalPrizes::Start() {
         }
     }
     if (!CheatScript::cheated && Settings::HasKey("Account") && !AccountManager::hasInstance()) {
-        TripScreens::ReportUnsentScores(format("HIGH={0}\nTIME={1}\nWHEN={2}\nUSER={3}", farm->score,
-                                               Time::SinceSceneLoad(), TripScreens::Now(),
-                                               Settings::GetString("Account", "")));
+        TripScreens::ReportUnsentScores(
+            format("There was no account instance available to sync scores. If you care about your stats, please "
+                   "screenshot and send this to Oskaro:\nHIGH={0}\nTIME={1}\nWHEN={2}\nUSER={3}",
+                   farm->score, Time::SinceSceneLoad(), TripScreens::Now(), Settings::GetString("Account", "")));
     }
     timeText->text = std::to_string(farm->score);
     bestText->text = std::to_string(RoundToInt(Settings::GetFloat("FarmBestScore", 0)));
