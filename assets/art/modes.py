@@ -169,3 +169,29 @@ card(
     dot(140, 108, 10, "red"),
     dot(184, 142, 10, "red"),
 )
+card(
+    "camping",
+    "plum",
+    dot(250, 60, 26, "orange thin"),
+    [shape(f"M{x - 40} 210L{x} {210 - h}L{x + 40} 210z", "forest thin") for x, h in ((40, 150), (100, 110), (280, 140))],
+    shape("M110 212l50-20 50 20z", "wood thin"),
+    shape("M130 200q-10-40 20-70q0 30 14 20q10-30 26-40q10 50-10 90z", "orange thin"),
+    shape("M146 202q-4-24 10-40q4 14 12 12q6 14-4 28z", "yellow thin"),
+)
+card(
+    "maze",
+    "yellow",
+    [shape(f"M{x} 230V{y}h18V230z", "lime thin") for x, y in ((20, 60), (60, 90), (100, 60), (220, 80), (260, 60))],
+    shape("M150 200V70", "brown thin"),
+    tube("M152 200V70", "brown", 6),
+    shape("M156 72q30-10 60 0v40q-30-10-60 0z", "red thin"),
+)
+card(
+    "barn",
+    "sky",
+    shape("M60 230V120l90-60 90 60V230z", "red thin"),
+    shape("M120 230V160h60V230z", "maroon thin"),
+    stroke("M120 160l60 70M180 160l-60 70", "white", 5),
+    shape("M40 124l110-74 110 74", "slate thin"),
+    shape("M0 230h320v20H0z", "green thin"),
+)

@@ -60,3 +60,15 @@ album.add(
     face(300, 140, 0.6, "worried"),
     hills("sea", "forest"),
 )
+album.add(
+    "dusk",
+    box(0, 0, 1024, 512, "plum"),
+    [faded(0.3, box(0, top, 1024, 300 - top, colour)) for top, colour in ((150, "magenta"), (200, "orange"), (235, "yellow"))],
+    grid(8, 1, 128, 0, sparkle(30, 60, 3), sparkle(90, 110, 2, "yellow")),
+    dot(700, 220, 40, "orange thin"),
+    [
+        shape(f"M{x - 30} 262L{x} {262 - h}L{x + 30} 262z", "night thin")
+        for x, h in ((20, 60), (70, 90), (130, 70), (300, 100), (360, 60), (520, 80), (610, 110), (820, 70), (900, 95), (990, 60))
+    ],
+    shape("M-8 256H1032V520H-8z", "night thin"),
+)

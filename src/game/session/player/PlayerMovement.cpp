@@ -10,6 +10,7 @@
 #include "game/core/InputManager.h"
 #include "game/items/BANANAPEELAAAA.h"
 #include "game/items/GrapplingHook.h"
+#include "game/modes/camp/CampingScript.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Floors.h"
@@ -113,6 +114,9 @@ void PlayerScript::PlayerMove() {
 void PlayerScript::ChooseSpeed() {
     running = usingStamina && stamina > 0;
     playerSpeed = (running ? runSpeed : walkSpeed) * (inFlood && !gc->noclipEnabled ? kInFlood : 1);
+    if (gc->scene == "CampScene" && CampingScript::instance) {
+        playerSpeed -= CampingScript::StickLoad(CampingScript::instance->sticks);
+    }
     if (!running) return;
 
     if (runSpeed != kUsualRunSpeed && !viewWidening.IsRunning() && gc->cheatingConsole->IsFOVEnabled()) {
