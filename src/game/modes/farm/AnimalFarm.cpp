@@ -302,7 +302,9 @@ void AnimalPrizes::Start() {
             coins += Random::Int(100, 151);
         }
     }
-    if (!CheatScript::cheated && Settings::HasKey("Account") && !AccountManager::hasInstance()) {
+    if (!CheatScript::cheated && Settings::HasKey("Account") && AccountManager::hasInstance()) {
+        AccountManager::SubmitFarmScore(farm->score, Time::SinceSceneLoad());
+    } else if (!CheatScript::cheated && Settings::HasKey("Account")) {
         TripScreens::ReportUnsentScores(
             format("There was no account instance available to sync scores. If you care about your stats, please "
                    "screenshot and send this to Oskaro:\nHIGH={0}\nTIME={1}\nWHEN={2}\nUSER={3}",
