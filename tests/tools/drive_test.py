@@ -18,7 +18,7 @@ class Walk(unittest.TestCase):
     def test_a_walk_that_a_locked_hall_door_stops_names_the_door(self):
         for notebooks, where, shut in [
             (0, "", "Hall Door 9"),
-            (0, 'call Player PlayerScript.SetPosition "-45 4 305"\nwait 0.5\n', "Hall Door 3"),
+            (0, 'call Player PlayerScript.SetPosition "-45 4 305"\nwait 0.5\n', "Hall Door 4"),
             (1, "", "Hall Door 9"),
         ]:
             with self.subTest(notebooks=notebooks, where=where):

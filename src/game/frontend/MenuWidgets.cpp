@@ -3,7 +3,9 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Text.h"
+#include "game/Platforms/Controller.h"
 
 namespace zt {
 
@@ -12,6 +14,10 @@ const Registration<HoverText> hoverText{"HoverText"};
 const Registration<BasicMenu> basicMenu{"BasicMenu"};
 const Registration<SpinSprite> spinSprite{"SpinSprite"};
 const Registration<ButtonUISelection> buttonUISelection{"ButtonUISelection"};
+
+bool NewButton::isHighlighted() const {
+    return GamePadController::IsAnyGamepadConnected() ? Navigation::IsShownOn(object) : IsHighlighted();
+}
 
 void HoverText::Describe(Fields& fields) {
     fields.Required("buttons", &HoverText::buttons)

@@ -10,7 +10,8 @@ class Text;
 /// pressed.
 class NewButton : public Button {
 public:
-    bool isHighlighted() const { return IsHighlighted(); }
+    /// While a pad is plugged in only the selection counts, wherever the pointer rests meanwhile.
+    bool isHighlighted() const;
 };
 
 /// One line of help that a group of buttons shares.

@@ -45,7 +45,7 @@ TEST_F(Menus, TheModeHelpFollowsTheKeysAsWellAsTheMouse) {
     EXPECT_TRUE(Shows("Collect seven notebooks"));
     Tap(Key::DownArrow);
     Tap(Key::DownArrow);
-    EXPECT_TRUE(Shows("Nobody may see you")) << "of the card under the mouse and the selected one, the later";
+    EXPECT_TRUE(Shows("The notebooks never run out")) << "of the card under the mouse and the selected one, the later";
     PointAt(CenterOf("Speedy"));
     EXPECT_TRUE(Shows("Nine notebooks"));
 }
