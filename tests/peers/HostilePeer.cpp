@@ -83,6 +83,15 @@ struct HostilePeer::Session {
         return found;
     }
 
+    /// Answers the service, so that it keeps this connection, and all that it holds, while others are tried.
+    void KeepUp() {
+        transport.Poll(0, [this](const wire::Transport::Event& event) {
+            if (event.kind == wire::Transport::Event::Kind::Closed) closed = event.cause;
+        });
+    }
+
+    bool IsMaster() const { return actor != 0 && actor == room.master; }
+
     bool AwaitConnected() {
         AwaitMessage([](const auto&) { return false; }, [this] { return connected; });
         return connected;
@@ -107,6 +116,7 @@ struct HostilePeer::Session {
     std::optional<wire::DisconnectCause> closed;
     std::optional<std::string> lastRefusal;
     wire::RoomInfo room;  ///< As it was on entering.
+    int actor = 0;        ///< Its own, on entering.
 };
 
 HostilePeer::HostilePeer(std::string backend, std::string from) : from(std::move(from)) {
@@ -160,7 +170,10 @@ std::unique_ptr<HostilePeer::Session> HostilePeer::Enter(const std::string& nick
     Session& entering = *session;
     const auto joined = [&entering](const wire::ServerMessage& message) {
         const auto* room = std::get_if<wire::RoomJoined>(&message);
-        if (room) entering.room = room->room;
+        if (room) {
+            entering.room = room->room;
+            entering.actor = room->actor;
+        }
         return room != nullptr;
     };
     if (!session->AwaitMessage(joined)) {
@@ -262,9 +275,18 @@ std::vector<HostilePeer::Probe> HostilePeer::Misbehave(Victim victim) {
         return host != nullptr;
     };
     const auto inRoom = [&](const std::string& what, const wire::ClientMessage& message, bool outside = false) {
+        if (host) host->KeepUp();
         std::unique_ptr<Session> session = enterAgain(outside ? "" : victim.room);
         if (!session && !outside && openOwnRoom()) session = enterAgain(ownRoom);
+        // One that found the room empty is its master: it holds the room while another tries what the master may.
+        std::unique_ptr<Session> holder;
+        if (session && !outside && session->IsMaster()) {
+            holder = std::move(session);
+            session = enterAgain(holder->room.name);
+        }
+        if (host) host->KeepUp();
         if (!session) return probes.push_back({what, false, "could not enter the room"});
+        if (!outside && session->IsMaster()) return probes.push_back({what, false, "entered only as the master"});
         session->Send(message);
         probes.push_back(session->Outcome(what));
     };
