@@ -1,5 +1,6 @@
 #include "wire/Transport.h"
 
+#include <chrono>
 #include <set>
 #include <utility>
 
@@ -139,6 +140,21 @@ void Transport::Close(PeerId peer, DisconnectCause cause) {
 void Transport::CloseNow(PeerId peer, DisconnectCause cause) {
     Flush();
     enet_peer_disconnect_now(host->Peer(peer), static_cast<enet_uint32>(cause));
+}
+
+void Transport::CloseAcknowledged(PeerId peer, DisconnectCause cause, int waitMs) {
+    ENetPeer* target = host->Peer(peer);
+    enet_peer_disconnect(target, static_cast<enet_uint32>(cause));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    constexpr int kGlanceMs = 10;
+    ENetEvent event;
+    while (target->state != ENET_PEER_STATE_DISCONNECTED && std::chrono::steady_clock::now() < deadline) {
+        if (enet_host_service(host->enet.get(), &event, kGlanceMs) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+            enet_packet_destroy(event.packet);
+        }
+    }
+    if (target->state != ENET_PEER_STATE_DISCONNECTED)
+        enet_peer_disconnect_now(target, static_cast<enet_uint32>(cause));
 }
 
 void Transport::SetTimeout(PeerId peer, int milliseconds) {

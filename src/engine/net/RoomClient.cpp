@@ -11,6 +11,8 @@ namespace {
 using enum RoomClientState;
 
 constexpr wire::PeerId kService = 0;
+/// Long enough for a slow link to lose the farewell once or twice.
+constexpr int kFarewellMs = 600;
 
 /// A guest has no secret to send, and so can also reach a server without a certificate.
 WebRequest TicketRequest(const RoomClient::Login& login) {
@@ -45,7 +47,7 @@ bool RoomClient::Connect(Login newLogin) {
 void RoomClient::Disconnect(DisconnectCause newCause) {
     if (state == Disconnected || state == Disconnecting) return;
     // The service keeps the seat of a player who leaves without a cause, so the farewell always names one.
-    if (transport) transport->CloseNow(kService, DisconnectCause::ClientLogic);
+    if (transport) transport->CloseAcknowledged(kService, DisconnectCause::ClientLogic, kFarewellMs);
     transport.reset();
     ticketRequest.reset();
     queue.clear();
