@@ -86,16 +86,19 @@ bool Meet(const Box& one, const Box& other) {
            other.min.y < one.max.y + kLineGap;
 }
 
-/// The box moved up or down just far enough to meet none of `taken`. Each move passes one box for good, so this ends.
+/// The box moved up or down just far enough to meet none of `taken`. Each move passes one box for good, which is not
+/// looked at again, so this ends even where rounding leaves the box a hair short of it.
 Box Settle(Box box, const std::vector<Box>& taken, bool upwards) {
+    std::vector<bool> passed(taken.size(), false);
     for (bool moved = true; moved;) {
         moved = false;
-        for (const Box& other : taken) {
-            if (!Meet(box, other)) continue;
+        for (size_t index = 0; index < taken.size(); ++index) {
+            const Box& other = taken[index];
+            if (passed[index] || !Meet(box, other)) continue;
             const float shift = upwards ? other.max.y + kLineGap - box.min.y : other.min.y - kLineGap - box.max.y;
             box.min.y += shift;
             box.max.y += shift;
-            moved = true;
+            passed[index] = moved = true;
         }
     }
     return box;
