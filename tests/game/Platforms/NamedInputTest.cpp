@@ -1,5 +1,6 @@
 #include "engine/app/Frame.h"
 #include "engine/input/Input.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "game/Platforms/ConsoleLogger.h"
@@ -10,7 +11,6 @@
 #include "game/input/Hang.h"
 #include "game/input/InteractScript.h"
 #include "support/Stage.h"
-#include "engine/input/VirtualPad.h"
 
 namespace zt {
 namespace {

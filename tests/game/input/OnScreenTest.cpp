@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/input/VirtualPad.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/PlatTools.h"
@@ -8,7 +9,6 @@
 #include "game/input/JoystickSetAxis.h"
 #include "game/input/MobileTouchScript.h"
 #include "support/SmallSchool.h"
-#include "engine/input/VirtualPad.h"
 
 namespace zt {
 namespace {
