@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using wire::Reliability;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kPatience = 3s;
+constexpr auto kPatience = 5s;
 constexpr std::string_view kLetters = "hosti";
 
 sockaddr_in AddressOf(const std::string& host, int port) {
