@@ -78,7 +78,6 @@ std::span<const Script::Command> Script::Commands() {
         {"aim", 1, 1, [](Script& s, Arguments a) { s.hands.Aim(Require(a[0])); }},
         {"walk", 1, 3, [](Script& s, Arguments a) { s.Walk(a); }},
         {"fumble", 1, 2, [](Script& s, Arguments a) { s.hands.Fumble(Number(a[0]), RoundToInt(NumberOr(a, 1, 1))); }},
-        {"relaunch", 0, 0, [](Script& s, Arguments) { s.Relaunch(); }},
         {"launch", 0, 1, [](Script& s, Arguments a) { s.Launch(a.empty() ? "" : a[0]); }},
         {"load", 1, 1, [](Script& s, Arguments a) { Scenes::Load(a[0]); s.clock.Step(); }},
         {"pref", 2, kAny, [](Script&, Arguments a) { SetPreference(a[0], Joined(a.subspan(1))); }},
@@ -96,12 +95,6 @@ std::span<const Script::Command> Script::Commands() {
     };
     // clang-format on
     return kCommands;
-}
-
-void Script::Relaunch() {
-    if (!Application::IsQuitting())
-        throw Error("the game is still running: it relaunches only once it has ended itself");
-    clock.relaunch();
 }
 
 void Script::Run(std::istream& input, std::string_view name) {

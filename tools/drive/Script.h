@@ -39,7 +39,6 @@ private:
     void Until(float seconds, Arguments check);
     void Click(Arguments what);
     void Walk(Arguments where);
-    void Relaunch();
     void Answer();
     void Shot(const std::string& file);
     std::vector<std::string> Sounds() const;

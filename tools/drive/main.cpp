@@ -42,9 +42,8 @@ Act as a player
   walk PATH [DISTANCE]     along the navigation mesh, opening doors, until that near (6)
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
-  launch [LINK]            quit and start the game again, opened with a zentrope:// invitation
+  launch [LINK]            start the game again on the same data folder, opened with a zentrope:// invitation if given
 Arrange
-  relaunch                 start the game again on the same data folder, once it has ended itself
   load SCENE
   pref KEY VALUE           1 is a whole number or a flag, 1.0 a float, anything else a text
   set PATH Class.field VALUE

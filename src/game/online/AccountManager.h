@@ -64,6 +64,9 @@ public:
     static void SubmitCampingScore(int score, float timeRemaining);
     static void SubmitFarmScore(float time, int mazeId);
     static void SubmitFarmScore(int score, float time);
+    /// For a signed-in player whose account object is gone: logs `scores` ("HIGH=3\nTIME=12" and so on), with the time
+    /// and the account, and offers him the log in a popup.
+    static void ReportUnsentScores(const std::string& scores);
     /// One JSON object, the fields in order and numbers with a decimal point whatever the language.
     static std::string TransformData(const ScoreData& data);
     /// Starts the submission, with a popup of its own when given none.

@@ -3,7 +3,9 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
 #include "game/Platforms/CurrentDevice.h"
+#include "game/core/ConsoleTraceInGame.h"
 #include "game/core/EventMessage.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
@@ -71,6 +73,22 @@ void AccountManager::SubmitEndless(const std::string& scene, int notebooks, floa
     if (IsSubmittingLeaderboard) return;
     StartSubmission("endless",
                     {{"scene", scene}, {"notebooks", notebooks}, {"time", time}, {"math", math}, {"ci", ci}});
+}
+
+void AccountManager::ReportUnsentScores(const std::string& scores) {
+    constexpr float kPopupSeconds = 10;
+    const Time::DateTime now = Time::LocalNow();
+    console::error(format(
+        "There was no account instance available to sync scores. If you care about your stats, "
+        "please screenshot and send this to Oskaro:\n{}\nWHEN={}-{:02}-{:02} {:02}:{:02}:{:02}\nUSER={}",
+        scores, now.year, now.month, now.day, now.hour, now.minute, now.second, Settings::GetString("Account", "")));
+    InputManager::DisplayEvent(
+        "Uh oh! Your scores couldn't be submitted. If your scores value enough, open your logs.", kRed, kPopupSeconds,
+        [](EventMessage& popup) {
+            popup.Disappear();
+            if (ConsoleTraceInGame::instance) ConsoleTraceInGame::instance->Show(true);
+        },
+        "Open Logs");
 }
 
 void AccountManager::SubmitCampingScore(int score, float timeRemaining) {

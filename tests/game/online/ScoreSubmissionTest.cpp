@@ -51,5 +51,16 @@ TEST_F(ScoreSubmissionTest, NothingIsSentWhileStatsAreOff) {
     EXPECT_TRUE(Table("maze").empty());
 }
 
+TEST_F(ScoreSubmissionTest, AnUnsentScoreIsLoggedOnceWithItsTimeAndAccount) {
+    AccountManager::ReportUnsentScores("BEST=31.25\nMAZE ID=2");
+    Step();
+    const std::vector<std::string> errors = TakeFailures();
+    ASSERT_EQ(errors.size(), 1);
+    const std::string_view intro = "There was no account instance available to sync scores.";
+    EXPECT_TRUE(errors[0].starts_with(intro) && errors[0].rfind(intro) == 0) << errors[0];
+    EXPECT_THAT(errors[0], testing::HasSubstr("Oskaro:\nBEST=31.25\nMAZE ID=2\nWHEN="));
+    EXPECT_THAT(errors[0], testing::EndsWith("\nUSER=Mira"));
+}
+
 }  // namespace
 }  // namespace zt

@@ -305,10 +305,7 @@ void AnimalPrizes::Start() {
     if (!CheatScript::cheated && Settings::HasKey("Account") && AccountManager::hasInstance()) {
         AccountManager::SubmitFarmScore(farm->score, Time::SinceSceneLoad());
     } else if (!CheatScript::cheated && Settings::HasKey("Account")) {
-        TripScreens::ReportUnsentScores(
-            format("There was no account instance available to sync scores. If you care about your stats, please "
-                   "screenshot and send this to Oskaro:\nHIGH={0}\nTIME={1}\nWHEN={2}\nUSER={3}",
-                   farm->score, Time::SinceSceneLoad(), TripScreens::Now(), Settings::GetString("Account", "")));
+        AccountManager::ReportUnsentScores(format("HIGH={}\nTIME={}", farm->score, Time::SinceSceneLoad()));
     }
     timeText->text = std::to_string(farm->score);
     bestText->text = std::to_string(RoundToInt(Settings::GetFloat("FarmBestScore", 0)));

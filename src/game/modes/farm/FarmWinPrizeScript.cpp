@@ -65,10 +65,7 @@ void FarmWinPrizeScript::Start() {
 
 void FarmWinPrizeScript::Submit(float time) const {
     if (AccountManager::hasInstance()) return AccountManager::SubmitFarmScore(time, generator->MazeID);
-    TripScreens::ReportUnsentScores(
-        format("There was no account instance available to sync scores. If you care about your stats, please "
-               "screenshot and send this to Oskaro:\nBEST={0}\nMAZE ID={1}\nWHEN={2}\nUSER={3}",
-               time, generator->MazeID, TripScreens::Now(), Settings::GetString("Account", "")));
+    AccountManager::ReportUnsentScores(format("BEST={}\nMAZE ID={}", time, generator->MazeID));
 }
 
 void FarmWinPrizeScript::Update() {

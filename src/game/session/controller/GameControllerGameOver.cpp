@@ -1,6 +1,5 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -8,8 +7,6 @@
 #include "game/characters/TovinScript.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/CaptionsManager.h"
-#include "game/core/ConsoleTraceInGame.h"
-#include "game/core/EventMessage.h"
 #include "game/core/GameSystem.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
@@ -43,22 +40,6 @@ Routine Rumble() {
     }
 }
 
-void ReportUnsentScore(const GameControllerScript& gc, int best) {
-    const Time::DateTime now = Time::LocalNow();
-    Log::Error(format(
-        "There was no account instance available to sync scores. If you care about your stats, please screenshot and "
-        "send this to Oskaro:\nHIGH={}\nTIME={}\nLAST={}\nQUIZ={}\nFOR={}\nWHEN={}-{:02}-{:02} "
-        "{:02}:{:02}:{:02}\nUSER={}",
-        gc.notebooks, Time::SinceSceneLoad(), best, gc.HadQuiz, gc.scene, now.year, now.month, now.day, now.hour,
-        now.minute, now.second, Settings::GetString("Account", "")));
-    const auto openLogs = [](EventMessage& popup) {
-        popup.Disappear();
-        ConsoleTraceInGame::shown = true;
-    };
-    InputManager::DisplayEvent("Uh oh! Your scores couldn't be submitted. If your scores value enough, open your logs.",
-                               kRed, 10, openLogs, "Open Logs");
-}
-
 void RecordEndlessScore(GameControllerScript& gc) {
     Settings::SetInt("CurrentBooks", gc.notebooks);
     if (CheatScript::cheated) return;
@@ -70,7 +51,8 @@ void RecordEndlessScore(GameControllerScript& gc) {
             AccountManager::SubmitEndless(gc.scene, gc.notebooks, Time::SinceSceneLoad(), gc.HadQuiz,
                                           gc.HasUsedCollectedItems);
         } else {
-            ReportUnsentScore(gc, best);
+            AccountManager::ReportUnsentScores(format("HIGH={}\nTIME={}\nLAST={}\nQUIZ={}\nFOR={}", gc.notebooks,
+                                                      Time::SinceSceneLoad(), best, gc.HadQuiz, gc.scene));
         }
     }
     if (gc.notebooks <= best) return;
