@@ -407,42 +407,29 @@ void Client::OnDisconnected(DisconnectCause cause) {
 }
 
 void Client::OnCall(const std::string& name, const wire::Value& arguments, const RoomPlayer& sender) {
-    // Only the master decides when and how a game starts.
-    const bool fromMaster = sender.actor == service.Room().master;
-    if (name == "ReadyEnabled" && fromMaster) return ReadyEnabled();
-    if (name == "OtherPlayerReady" && service.IsMaster()) return OtherPlayerReady();
-    if (name == "StartGame" && fromMaster) return StartGame();
-    if (name == "GetIsTovin" && fromMaster) {
-        return GetIsTovin(arguments.At(0).As<std::int32_t>(), arguments.At(1).As<std::int32_t>(),
-                          arguments.At(2).As<std::string>());
-    }
+    inbox.Call(name, arguments, SenderOf(sender), CurrentGates());
 }
 
 void Client::OnEvent(int code, const wire::Value& payload, const RoomPlayer& sender) {
-    if (code == NetEvent::kSnapshot && !Started && sender.actor == service.Room().master) {
-        const std::string* text = payload.If<std::string>();
-        return InProgressGame(text ? std::optional(*text) : std::nullopt);
-    }
-    if (code == NetEvent::kRemoval) {
-        if (std::ranges::find(wire::kAdministratorIds, sender.userId) != wire::kAdministratorIds.end()) {
-            service.Disconnect(DisconnectCause::ServerLogic);
-            const std::string* reason = payload.If<std::string>();
-            customerrormessage = "An administrator has removed you from this game. " + (reason ? *reason : "");
-            return;
-        }
-        Log::Exception(
-            Error(format("THREAT DETECTED (User:{} ID:{}): Attempt to kick this player without having "
-                         "sufficient permissions",
-                         sender.nickname, sender.userId)));
-        const std::string* attempt = payload.If<std::string>();
-        Log::Error("Attempt message: " + (attempt ? *attempt : ""));
-        return;
-    }
-    if (!Started) return;
+    if (!inbox.Event(code, payload, SenderOf(sender), CurrentGates())) return;
+    // The first pose of another player ends the grace that kept the connection while the school loaded.
     if (WaitingForConnection && code <= NetEvent::kNamedPlayerPose) {
         WaitingForConnection = false;
         service.SetKeepAlive(wire::kDefaultKeepAliveMs / 1000.0f);
     }
+}
+
+void Client::RemovedBy(const net::Sender& sender, const std::string& reason) {
+    if (sender.administrator) {
+        service.Disconnect(DisconnectCause::ServerLogic);
+        customerrormessage = "An administrator has removed you from this game. " + reason;
+        return;
+    }
+    Log::Exception(
+        Error(format("THREAT DETECTED (User:{} ID:{}): Attempt to kick this player without having "
+                     "sufficient permissions",
+                     sender.player.nickname, sender.player.userId)));
+    Log::Error("Attempt message: " + reason);
 }
 
 void Client::OnFollowScene(const std::string& scene) {

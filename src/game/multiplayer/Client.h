@@ -6,6 +6,7 @@
 
 #include "engine/net/RoomClient.h"
 #include "engine/scene/Component.h"
+#include "game/multiplayer/Inbox.h"
 #include "game/multiplayer/Protocol.h"
 
 namespace zt {
@@ -144,6 +145,13 @@ private:
     void OnEvent(int code, const wire::Value& payload, const RoomPlayer& sender) override;
     void OnFollowScene(const std::string& scene) override;
 
+    // What the other players may send, in ClientReceive.cpp.
+    net::Inbox MakeInbox();
+    net::Sender SenderOf(const RoomPlayer& player) const;
+    net::Gates CurrentGates() const;
+    /// Event 99: an administrator's removal, or an attempt at one.
+    void RemovedBy(const net::Sender& sender, const std::string& reason);
+
     // Ready and start, in ClientReady.cpp.
     void StepReadyPhase();
     void StopReadyPhase(bool reopen);
@@ -169,6 +177,7 @@ private:
     void ShowStatus(const std::string& text) const;
     void SendElevatorEventTo(Receivers receivers, bool up, bool cooldown);
 
+    net::Inbox inbox = MakeInbox();
     wire::List publishedAvatar;
     /// Actors whose departure has been handled, for the second report of one who dropped out.
     std::set<int> departed;
