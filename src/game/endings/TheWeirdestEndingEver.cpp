@@ -16,6 +16,7 @@
 #include "game/core/CaptionExtensions.h"
 #include "game/core/CaptionsManager.h"
 #include "game/core/CoinSaveSystem.h"
+#include "game/core/InputManager.h"
 #include "game/core/console.h"
 #include "game/endings/EndingElevator.h"
 #include "game/endings/GoalScript.h"
@@ -47,6 +48,8 @@ constexpr int kPageMargin = 2 * 60;
 constexpr int kReward = 10'000'000;
 /// A richer player has no use for it.
 constexpr int kRichest = 5'000'000;
+constexpr const char* kRewardWords = "+10,000,000 coins. It was worth the wait.";
+constexpr float kRewardSeconds = 8;
 /// The cue lines shrink this far in the notice box to fit.
 constexpr float kCueSmallest = 8;
 
@@ -164,7 +167,10 @@ void TheWeirdestEndingEver::Finish() {
     console::log("ENDING FINISHED FINALLY!");
     if (!AchievementManager::HasEarned(Achievements::HardestAndGoodReward)) {
         const int coins = CoinSaveSystem::Load();
-        if (coins <= kRichest) CoinSaveSystem::Save(coins + kReward, true);
+        if (coins <= kRichest) {
+            CoinSaveSystem::Save(coins + kReward, true);
+            InputManager::DisplayEvent(kRewardWords, kRewardSeconds);
+        }
         AchievementManager::Earn(Achievements::HardestAndGoodReward);
     }
     Scenes::Load("Starter");
