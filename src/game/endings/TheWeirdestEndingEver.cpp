@@ -37,7 +37,7 @@ constexpr Vec3 kMazeStart{-755, 4, -55};
 constexpr Vec3 kWeddingStart{-765, 4, 145};
 constexpr float kWeddingFacing = 90;
 constexpr Vec3 kLastAreaStart{-755, 4, 65};
-/// The park lies beyond this on x; the notebook taken there, the wedding is next.
+/// The whole park lies beyond this on x, so that taking its notebook is what leads on to the wedding.
 constexpr float kParkEdge = -322.5582f;
 constexpr float kRideSeconds = 5;
 constexpr float kFadeSeconds = 1;
