@@ -623,3 +623,30 @@ album.add(
     box(94, 24, 68, 88, "shade"),
     size=(256, 112),
 )
+
+# The wedding at the end of the long way out.
+album.add(
+    "wedding_arch",
+    tube("M40 320V140a88 88 0 0 1 176 0v180", "white", 22),
+    stroke("M40 320V140a88 88 0 0 1 176 0v180", "ink", 4),
+    [
+        around(x, y, 5, dot(0, -9, 8, "pink thin"))
+        for x, y in ((40, 250), (40, 180), (48, 112), (80, 66), (128, 52), (176, 66), (208, 112), (216, 180), (216, 250))
+    ],
+    [dot(x, y, 6, "yellow thin") for x, y in ((40, 250), (40, 180), (48, 112), (128, 52), (208, 112), (216, 250))],
+    [shape(f"M{x} {y}q10-14 22-4q-10 14-22 4z", "green thin") for x, y in ((54, 214), (28, 144), (100, 50), (196, 150))],
+    slab(92, 16, 72, 26, "cream", words(36, 19, 14, "TODAY"), radius=4, weight=3),
+    size=(256, 320),
+)
+album.add(
+    "wedding_car",
+    oval(176, 150, 136, 9, "shade"),
+    slab(48, 70, 264, 62, "white", box(0, 34, 264, 8, "pink"), radius=20),
+    solid("M96 72l30-48h96l36 48z", "white", shape("M112 70l22-36h34v36zM178 70V34h36l26 36z", "sky"), weight=4),
+    [ball(x, 132, 22, "ink", dot(0, 0, 9, "silver")) for x in (104, 256)],
+    dot(306, 92, 7, "yellow thin"),
+    words(180, 104, 18, "JUST MARRIED", "magenta"),
+    [stroke(f"M48 {y}L{30 - 9 * i} {128 + 8 * i}", "slate", 2) for i, y in enumerate((88, 100, 112))],
+    [box(23 - 9 * i, 126 + 8 * i, 14, 18, "silver thin", 2) for i in range(3)],
+    size=(320, 160),
+)

@@ -117,7 +117,9 @@ void GameControllerScript::DeactivateLearningGame(Ref<Object> subject) {
     }
     if (CM) CM->DestroyAllCaptions(false);
 
-    if (!spoopMode && notebooks > 0) GivePrize(*this);
+    // The notebooks of the endings come after the run, and win nothing in a school that is left behind.
+    const bool isPastTheRun = mode == kStoryMode && notebooks > maxNotebooks;
+    if (!spoopMode && notebooks > 0 && !isPastTheRun) GivePrize(*this);
     const bool isLast = notebooks == maxNotebooks && mode == kStoryMode;
     if (isLast) AnnounceFinale(*this);
     if (HasSecondHud()) {
