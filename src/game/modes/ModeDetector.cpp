@@ -108,7 +108,7 @@ void ForbidSaving(GameControllerScript& gc) {
 
 void ModeDetector::Describe(Fields& fields) {
     fields.Required("gc", &ModeDetector::gc).Required("customMenu", &ModeDetector::customMenu);
-    fields.Optional("NULLManager", &ModeDetector::NULLManager);
+    fields.Optional("FTManager", &ModeDetector::FTManager).Optional("NULLManager", &ModeDetector::NULLManager);
 }
 
 void ModeDetector::Awake() {
@@ -127,6 +127,7 @@ void ModeDetector::Start() {
     if (IsMultiplayer()) return;
     if (IsVariant("Custom")) return SetUpCustom();
     if (IsVariant("Random")) return SetUpRandom();
+    if (IsVariant("FT")) return SetUpParty();
     if (IsVariant("Stealthy")) return SetUpStealthy();
     if (IsVariant("Grapple")) return SetUpGrapple();
     if (IsVariant("Speedy")) return SetUpSpeedy();
@@ -155,6 +156,11 @@ void ModeDetector::SetUpRandom() const {
 
     const Refs<PickupScript> pickups = FindAll<PickupScript>();
     KeepFirstOf(pickups, 1 + Random::Rounded(0, static_cast<int>(pickups.size()) - 1));
+}
+
+void ModeDetector::SetUpParty() const {
+    Hide(kSecondMachineNotebook);
+    if (FTManager) FTManager->SetActive(true);
 }
 
 void ModeDetector::SetUpStealthy() const {

@@ -15,6 +15,7 @@ class ModeDetector : public Component {
 public:
     Ref<GameControllerScript> gc;
     Ref<Object> customMenu;
+    Ref<Object> FTManager;  ///< the party
     Ref<Object> NULLManager;
 
     static void Describe(Fields& fields);
@@ -29,6 +30,7 @@ public:
 private:
     void SetUpCustom() const;
     void SetUpRandom() const;
+    void SetUpParty() const;
     void SetUpStealthy() const;
     void SetUpGrapple() const;
     void SetUpSpeedy() const;
