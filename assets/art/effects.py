@@ -106,3 +106,14 @@ album.add(
     around(64, 64, 2, tube("M22-20q16 20 0 40M40-36q28 36 0 72", "yellow", 6)),
 )
 album.add("shadow", blurred(8, dot(64, 64, 44, "shade"), dot(64, 64, 36, "shade")))
+# What spreads over the walls when the party breaks: tiles of a picture that never loaded.
+album.add(
+    "corrupted",
+    box(0, 0, 128, 128, "night"),
+    [
+        box(16 * (cell % 8), 16 * (cell // 8), 16, 16, ("magenta", "lime", "teal", "ink", "night", "yellow")[cell * 7 % 11 % 6])
+        for cell in range(64)
+        if cell * 13 % 5 != 0
+    ],
+    faded(0.5, [box(0, y, 128, 2, "white") for y in range(4, 128, 12)]),
+)
