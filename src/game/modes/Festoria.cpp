@@ -38,28 +38,6 @@ enum Clip { kTutorGreeting, kDuzeriruSong };
 enum Controller { kTutorLook, kDuzeriruLook, kTovinLook };
 enum Picture { kDavurLook, kPresent, kBullyLook };
 
-/// How many pickups of each name become presents, in this order.
-constexpr auto kPresents = std::to_array<std::pair<std::string_view, int>>({
-    {"Pickup_YellowDoorLock", 1},
-    {"Pickup_Teleporter", 1},
-    {"Pickup_Pencil", 1},
-    {"Pickup_Apple", 1},
-    {"Pickup_AlarmClock", 1},
-    {"Pickup_CoinDoor", 1},
-    {"Pickup_Health", 1},
-    {"Pickup_EnergyFlavoredDuvozBar", 4},
-    {"Pickup_Key", 1},
-    {"Pickup_SafetyScissors", 3},
-    {"Pickup_Tape", 1},
-    {"Pickup_HushOil", 2},
-    {"Pickup_Quarter", 1},
-    {"Pickup_Boots", 1},
-    {"Pickup_Soda", 3},
-    {"Pickup_Apple", 2},
-    {"Pickup_AppleGod", 1},
-    {"Pickup_Whistle", 1},
-});
-
 void ShowAll(const Refs<Object>& objects) {
     for (const Ref<Object>& shown : objects) shown->SetActive(true);
 }
@@ -139,7 +117,7 @@ void Festoria::ChangeCharacters() {
 }
 
 void Festoria::ChangeItems() {
-    for (const auto& [name, count] : kPresents) {
+    for (const auto& [name, count] : kHelpfulPickups) {
         for (int changed = 0; changed < count; ++changed) ChangeItem(FindObject(name));
     }
     ChangeItem(Coin);
