@@ -16,6 +16,8 @@
 #include "game/saves/SaveSystemStopper.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/elevators/ElevatorScript.h"
+#include "game/session/exits/EntranceScript.h"
+#include "game/session/exits/NearExitTriggerScript.h"
 #include "game/session/player/PlayerScript.h"
 #include "game/session/school/Decorations.h"
 #include "support/Game.h"
@@ -96,6 +98,25 @@ TEST_F(PartyRun, AWrongAnswerBreaksTheExitCounterOnlyAfterTheCandle) {
         EXPECT_EQ(gc->exitCount->text, shown);
         EXPECT_EQ(gc->exitCount->color, kRed);
     }
+}
+
+TEST_F(PartyRun, TheSchoolKeepsToThePartysRules) {
+    for (const Ref<NearExitTriggerScript>& near : FindAll<NearExitTriggerScript>()) {
+        if (near->es->Is(2)) near->CurrentlyNear(true);
+    }
+    EXPECT_EQ(gc->exitsReached, 0) << "the closed floor's exit does not count";
+
+    gc->exitsReached = GameControllerScript::kExitCount - 1;
+    Step();
+    const Refs<ElevatorScript> elevators = FindAll<ElevatorScript>();
+    EXPECT_FALSE(elevators.at(1)->unavailable) << "no elevator closes for good";
+
+    gc->StaminaPercentage = true;
+    party->Glitch();
+    party->GlitchBook();
+    Step();
+    EXPECT_EQ(gc->warning->text, format("{}1!", FloorToInt(gc->player->stamina)));
+    EXPECT_TRUE(gc->warning->rightToLeft);
 }
 
 TEST_F(PartyRun, TheWallGivesWayToItsCodeAlone) {
