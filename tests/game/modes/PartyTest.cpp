@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -117,6 +119,20 @@ TEST_F(PartyRun, TheSchoolKeepsToThePartysRules) {
     Step();
     EXPECT_EQ(gc->warning->text, format("{}1!", FloorToInt(gc->player->stamina)));
     EXPECT_TRUE(gc->warning->rightToLeft);
+}
+
+TEST_F(PartyRun, TheThirdExitReachedIsTheWayOut) {
+    gc->finaleMode = true;
+    std::map<int, Ref<NearExitTriggerScript>> exits;
+    for (const Ref<NearExitTriggerScript>& near : FindAll<NearExitTriggerScript>()) {
+        for (int index = 0; index < GameControllerScript::kExitCount; ++index) {
+            if (near->es->Is(index)) exits[index] = near;
+        }
+    }
+    for (const int index : {0, 1, 3}) exits.at(index)->CurrentlyNear(true);
+    EXPECT_EQ(gc->exitsReached, 3);
+    EXPECT_TRUE(exits.at(0)->es->exitTaken && exits.at(1)->es->exitTaken);
+    EXPECT_FALSE(exits.at(3)->es->exitTaken) << "the upper floor's exit is shut, so this one stays open";
 }
 
 TEST_F(PartyRun, TheWallGivesWayToItsCodeAlone) {

@@ -81,6 +81,8 @@ void NearExitTriggerScript::CurrentlyNear(bool SendEvent) {
     }
     gc->ExitReached();
     if (SendEvent) AlertTovin(*gc, Position(), kExitNoise, kTovinEarshot);
+    // With the upper floor's exit out of the party, the third exit that it reaches is its last, and stays open.
+    if (Festoria::Instance && gc->IsOneExitLeft()) return;
     if (es->Is(0)) {
         es->Lower();
         if (NPCTrigger) NPCTrigger->SetActive(true);
