@@ -120,3 +120,14 @@ album.add(
     words(196, 238, 16, "DSCI_0000", "orange"),
     size=(256, 256),
 )
+# What spreads over the walls when the party breaks: tiles of a picture that never loaded.
+album.add(
+    "corrupted",
+    box(0, 0, 128, 128, "night"),
+    [
+        box(16 * (cell % 8), 16 * (cell // 8), 16, 16, ("magenta", "lime", "teal", "ink", "night", "yellow")[cell * 7 % 11 % 6])
+        for cell in range(64)
+        if cell * 13 % 5 != 0
+    ],
+    faded(0.5, [box(0, y, 128, 2, "white") for y in range(4, 128, 12)]),
+)
