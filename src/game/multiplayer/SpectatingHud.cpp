@@ -149,7 +149,8 @@ void SpectatingHud::UpdateSpectatingDetails() {
     if (watched == room.end()) return SpectateAvailablePerson();
     SpectatingPerson->text = watched->nickname;
     if (watched->actor == client->CurrentActor_Tovin) {
-        focus = FindObject(kTovin);
+        // He may be hidden on this machine, and still be the one to follow.
+        focus = FindObject(kTovin, Inactive::Include);
         PlayerSlotManager = nullptr;
     } else {
         focus = FindObject(std::string(kModelPrefix) + watched->userId);
