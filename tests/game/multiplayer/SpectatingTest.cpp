@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "game/multiplayer/AnimationOnWalk.h"
+#include "game/multiplayer/DisconnectScreen.h"
 #include "game/multiplayer/SpectatingHud.h"
-#include "support/Stage.h"
+#include "support/Hands.h"
 
 namespace zt {
 namespace {
@@ -57,6 +60,18 @@ TEST_F(RemoteFigureTest, AFlattenedPlayerLiesLowerByTheHeightHeIsGiven) {
     walk().YAddition = 0;
     walk().UpdatePos({0, 4, 0}, kNoRotation);
     EXPECT_FLOAT_EQ(walk().NextPosition.y, 4);
+}
+
+/// A device with no server is offline.
+class DisconnectedTest : public Hands {};
+
+TEST_F(DisconnectedTest, OfflineTheScreenSaysSoAndLeadsToTheMenu) {
+    Load("MM_Disconnected");
+    StepSeconds(0.1f);
+    EXPECT_EQ(The<DisconnectScreen>().Text->text, DisconnectScreen::kOffline);
+    Click("Back");
+    EXPECT_FALSE(The("Back").IsActive());
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 20));
 }
 
 }  // namespace
