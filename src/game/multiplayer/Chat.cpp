@@ -66,9 +66,11 @@ void Chat::OnDestroy() {
 
 void Chat::Update() {
     if (isOpened && gc && !gc->gamePaused) ToggleChat(false);
-    if (!PlatTools::GetPlatformPlayer().GetButtonDown(kButton)) return;
+    // Alone, the chat's key is the first letter of the word that the school listens for, and the box would swallow the
+    // rest of it; nor does the key reach over the pause menu.
+    if (!IsMultiplayer() || !PlatTools::GetPlatformPlayer().GetButtonDown(kButton)) return;
     if (!isOpened) {
-        ToggleChat(true);
+        if (!gc || !gc->gamePaused) ToggleChat(true);
     } else if (!Ui::IsTyping()) {
         ToggleChat(false);
     }

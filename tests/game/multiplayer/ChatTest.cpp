@@ -40,25 +40,26 @@ TEST_F(ChatTest, ABlankLineChangesNothingNotEvenTheField) {
     EXPECT_EQ(chat().InputField->Value(), "   ");
 }
 
-TEST_F(ChatTest, TheChatKeyOpensTheBoxAsAPauseAndTypesIntoItOnceOpen) {
+TEST_F(ChatTest, TheBoxIsAPauseWithoutItsMenuAndTheKeyIsLeftToTheSchoolAlone) {
+    // The chat's key begins the word that the school listens for.
     Tap(Key::T);
+    EXPECT_FALSE(chat().isOpened);
+
+    chat().ToggleChat(true);
     Step();
-    ASSERT_TRUE(chat().isOpened);
-    EXPECT_TRUE(chat().Box->IsActive());
+    ASSERT_TRUE(chat().Box->IsActive());
     EXPECT_TRUE(gc->gamePaused);
     EXPECT_FALSE(gc->pauseText->IsActive());
-    // The key that opened it is not typed, but the next one is, and keeps it open.
-    EXPECT_EQ(chat().InputField->Value(), "");
     ASSERT_TRUE(Ui::IsTyping());
-    Act(Input::TextEvent{"t"});
-    Tap(Key::T);
-    EXPECT_TRUE(chat().isOpened);
-    EXPECT_EQ(chat().InputField->Value(), "t");
-
+    Act(Input::TextEvent{"hi"});
     Tap(Key::Return);
-    EXPECT_EQ(Log(), "[Player] t\n");
-    chat().ToggleChat(false);
-    EXPECT_FALSE(gc->gamePaused);
+    EXPECT_EQ(Log(), "[Player] hi\n");
+    EXPECT_EQ(chat().InputField->Value(), "");
+
+    // Resumed from elsewhere, the box closes with the pause.
+    gc->UnpauseGame();
+    Step();
+    EXPECT_FALSE(chat().isOpened);
     EXPECT_FALSE(chat().Box->IsActive());
 }
 
