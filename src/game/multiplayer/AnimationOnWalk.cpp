@@ -35,6 +35,7 @@ void AnimationOnWalk::UpdatePos(Vec3 position, Quat rotation) {
     NextPosition = position;
     if (YAddition != 0) NextPosition.y += YAddition;
     NextRotation = rotation;
+    posed = true;
 }
 
 void AnimationOnWalk::Update() {
@@ -46,6 +47,7 @@ void AnimationOnWalk::Update() {
         if (anim) anim->SetBool(std::string(kWalking), walking);
     }
 
+    if (!posed) return;
     const float fraction = std::clamp(delta * kGlidePerSecond, 0.0f, 1.0f);
     const Vec3 position = t->Position();
     if (glm::dot(NextPosition - position, NextPosition - position) >= kArrivedSquared) {

@@ -35,6 +35,10 @@ public:
     void Moving() { AnimTime = kStride; }
     /// The same with the rotation as Euler angles in degrees.
     void UpdatePose(Vec3 position, Vec3 angles) { UpdatePos(position, FromEuler(angles)); }
+
+private:
+    /// Until the first pose, whoever made the model places it.
+    bool posed = false;
 };
 
 }  // namespace zt

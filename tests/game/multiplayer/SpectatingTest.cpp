@@ -53,6 +53,12 @@ TEST_F(RemoteFigureTest, TheFigureGlidesAThirdOfTheWayEachFrameAndWalksWhilePose
     EXPECT_FALSE(walk().anim->GetBool("w"));
 }
 
+TEST_F(RemoteFigureTest, UntilItsFirstPoseTheModelStaysWhereItsMakerPutIt) {
+    model().SetPosition({30, 4, 7});
+    StepSeconds(0.5f);
+    EXPECT_EQ(model().Position(), Vec3(30, 4, 7));
+}
+
 TEST_F(RemoteFigureTest, AFlattenedPlayerLiesLowerByTheHeightHeIsGiven) {
     walk().YAddition = -2.75f;
     walk().UpdatePos({0, 4, 0}, kNoRotation);
