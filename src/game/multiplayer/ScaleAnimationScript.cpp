@@ -66,12 +66,13 @@ void ScaleAnimationScript::Pulse(float delta) {
     object.SetLocalScale({f, f, 0});
 }
 
+float ScaleAnimationScript::Shown(float shown, float ping, float delta) {
+    if (ping >= kBadPing) return ping;
+    return shown >= 0 ? shown - kRecovery * delta : shown;
+}
+
 void ScaleAnimationScript::ShowPing(float ping, float delta) {
-    if (ping >= kBadPing) {
-        t = ping;
-    } else if (t >= 0) {
-        t -= kRecovery * delta;
-    }
+    t = Shown(t, ping, delta);
     icon->object.SetActive(t >= 0);
     if (t < 0) return;
     const Look look = LookOf(t);

@@ -38,6 +38,8 @@ public:
         float speed;
     };
     static Look LookOf(float ping);
+    /// The ping shown after `delta` seconds in which the room answered in `ping` milliseconds.
+    static float Shown(float shown, float ping, float delta);
 
 private:
     void Pulse(float delta);

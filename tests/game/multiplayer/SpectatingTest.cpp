@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/multiplayer/AnimationOnWalk.h"
 #include "game/multiplayer/DisconnectScreen.h"
+#include "game/multiplayer/ScaleAnimationScript.h"
 #include "game/multiplayer/SpectatingHud.h"
 #include "support/Hands.h"
 
@@ -26,6 +27,37 @@ TEST(SpectatingHudTest, NextAndBackWrapAndAnEmptyListHasNoPlace) {
     };
     for (const auto& [index, by, count, place] : cases) {
         EXPECT_EQ(SpectatingHud::Wrap(index, by, count), place) << index << " " << by << " of " << count;
+    }
+}
+
+TEST(BadConnectionTest, TheSignRisesAtTheBadPingAndLingersWhileItFallsBack) {
+    using Sign = ScaleAnimationScript;
+    constexpr float kFrame = 1.0f / 60;
+    // A ping a hair short of bad never raises the sign.
+    EXPECT_LT(Sign::Shown(-1, 174, kFrame), 0);
+    float shown = Sign::Shown(-1, 175, kFrame);
+    EXPECT_EQ(Sign::LookOf(shown).color, kYellow.WithAlpha(0.7f));
+    // Once the room answers quickly again, the sign stays 175 / 125 seconds.
+    const auto after = [](float from, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame) {
+            from = Sign::Shown(from, 40, kFrame);
+        }
+        return from;
+    };
+    EXPECT_GE(after(shown, 1.38f), 0);
+    EXPECT_LT(after(shown, 1.42f), 0);
+
+    // A dreadful ping pulses red and fast, and falls back through the bands to white.
+    shown = Sign::Shown(-1, 1200, kFrame);
+    const struct {
+        float seconds;
+        std::string_view color;
+        float speed;
+    } bands[] = {{0, "#ff0000", 4}, {2, "#db230b", 3.5f}, {6, "#db990b", 2}, {8, "", 1}, {9.2f, "#ffffff", 0.75f}};
+    for (const auto& [seconds, color, speed] : bands) {
+        const Sign::Look look = Sign::LookOf(after(shown, seconds));
+        EXPECT_EQ(look.speed, speed) << seconds;
+        if (!color.empty()) EXPECT_EQ(look.color, Color::FromHtml(color)->WithAlpha(0.7f)) << seconds;
     }
 }
 
