@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -66,11 +67,16 @@ void Chat::OnDestroy() {
 
 void Chat::Update() {
     if (isOpened && gc && !gc->gamePaused) ToggleChat(false);
+    // Escape shuts the box at once, even while its field takes the keys, and is then no one else's.
+    if (isOpened && Input::WentDown(Key::Escape)) {
+        Input::Consume(Key::Escape);
+        return ToggleChat(false);
+    }
     // Alone, the chat's key is the first letter of the word that the school listens for, and the box would swallow the
-    // rest of it; nor does the key reach over the pause menu.
-    if (!IsMultiplayer() || !PlatTools::GetPlatformPlayer().GetButtonDown(kButton)) return;
+    // rest of it; nor does the key reach over the pause menu, or into another field.
+    if (!InRoom() || !PlatTools::GetPlatformPlayer().GetButtonDown(kButton)) return;
     if (!isOpened) {
-        if (!gc || !gc->gamePaused) ToggleChat(true);
+        if ((!gc || !gc->gamePaused) && !Ui::IsTyping()) ToggleChat(true);
     } else if (!Ui::IsTyping()) {
         ToggleChat(false);
     }
@@ -83,6 +89,12 @@ void Chat::AddMessage(const std::string& text) {
     if (isOpened || Settings::GetString("ChatPopups", "true") != "true") return;
     popupMessage->text = filtered;
     if (anim) anim->SetTrigger(std::string(kFlash));
+}
+
+bool Chat::InRoom() {
+    if (IsMultiplayer()) return true;
+    const Ref<MultiplayerManager> manager = MultiplayerManager::instance;
+    return manager && manager->client && manager->client->service.InRoom();
 }
 
 std::string Chat::SenderName() {
@@ -99,7 +111,7 @@ void Chat::SendMsg(const std::string& message) {
     const std::string line = "[" + SenderName() + "] " + message;
     InputField->SetValueWithoutNotify("");
     InputField->Focus();
-    if (!IsMultiplayer()) return AddMessage(line);
+    if (!InRoom()) return AddMessage(line);
 
     const std::string filtered = FilterManager.Filter(message);
     if (FilterManager.CheckIfFiltered(RemoveButLetters(filtered))) {

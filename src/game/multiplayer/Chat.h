@@ -10,8 +10,8 @@ class GameControllerScript;
 class Text;
 class TextField;
 
-/// The school's chat box. In a networked game its lines reach every player of the room; alone, a line is only shown
-/// here. Open, it holds the local player as the pause does.
+/// The chat box of the school and of the lobby's room. In a room its lines reach every player of it; alone, a line is
+/// only shown here. Open in the school, it holds the local player as the pause does.
 class Chat : public Component {
 public:
     /// The chat of the running school.
@@ -44,6 +44,8 @@ public:
     void Toggle_Mobile() { ToggleChat(!isOpened); }
     static std::string RemoveButLetters(std::string_view text);
 
+    /// A networked game, or the room of the lobby before it: where a line goes to every player.
+    static bool InRoom();
     /// The name that a line is sent under.
     static std::string SenderName();
 
