@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "game/multiplayer/Chat.h"
 #include "game/multiplayer/Client.h"
 #include "game/online/AccountManager.h"
 
@@ -132,6 +133,22 @@ std::string GenerateRandomLeaveMessage(const std::string& user) {
 
 std::string GenerateRandomJoinMessage(const std::string& user) {
     return Announce(kJoin, user);
+}
+
+void MessageReceive(const std::string& user, const std::string& text) {
+    if (Chat::Manager) Chat::Manager->AddMessage("[" + user + "] " + RemoveTags(text));
+}
+
+std::string RemoveTags(std::string_view text) {
+    std::string bare;
+    while (!text.empty()) {
+        const size_t open = text.find('<');
+        const size_t close = open == std::string_view::npos ? open : text.find('>', open);
+        if (close == std::string_view::npos) break;
+        bare += text.substr(0, open);
+        text.remove_prefix(close + 1);
+    }
+    return bare + std::string(text);
 }
 
 }  // namespace zt::ClientHandle

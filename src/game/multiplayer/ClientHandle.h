@@ -18,4 +18,9 @@ std::string GenerateRandomEscapedMessage(const std::string& user);
 std::string GenerateRandomLeaveMessage(const std::string& user);
 std::string GenerateRandomJoinMessage(const std::string& user);
 
+/// A line of the chat from `user`, whose tags are dropped, so that nobody writes in colours or sizes of his own.
+void MessageReceive(const std::string& user, const std::string& text);
+/// Without every shortest run from "<" to ">".
+std::string RemoveTags(std::string_view text);
+
 }  // namespace zt::ClientHandle
