@@ -144,10 +144,10 @@ private:
     void ShowPlayerList(bool shown);
     void StepSquashes();
 
-    float LastSpeed = 1;                   ///< The player's own game speed, given back at the end.
-    const PlatPlayer* platform = nullptr;  ///< also marks that `Activate` has run
-    Ref<Object> gb;                        ///< the player list
-    std::string thirdColor;                ///< of the third player's name
+    float LastSpeed = 1;                       ///< The player's own game speed, given back at the end.
+    const PlatPlayer* platform = nullptr;      ///< also marks that `Activate` has run
+    Ref<Object> gb;                            ///< the player list
+    std::string thirdColor = "<color=white>";  ///< of the third player's name
     std::vector<Squash> squashes;
     Subscription sceneChanges;
 };
