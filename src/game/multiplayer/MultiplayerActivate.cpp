@@ -20,6 +20,7 @@
 #include "game/saves/SaveSystemStopper.h"
 #include "game/session/controller/CheatScript.h"
 #include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/DoorLockScript.h"
 #include "game/session/doors/HideableLocker.h"
 #include "game/session/elevators/ElevatorScript.h"
 #include "game/session/player/CameraScript.h"
@@ -53,6 +54,9 @@ constexpr float kSprint = 6;
 constexpr float kOwnPlayerSpeed = 10;
 
 constexpr float kLockerSeconds = 240;
+/// The notebooks that open the halls, and where everybody stands once they are.
+constexpr int kOpenHalls = 2;
+constexpr Vec3 kOutOfTheStartRoom{5, 4, 15};
 constexpr float kNoticeSeconds = 5;
 constexpr float kSpectatorNearClip = 0.1f;
 const Color kNoticeRed{1, 0, 0, 1};
@@ -163,6 +167,22 @@ void BecomeTovin(GameControllerScript& gc) {
     gc.UpdateNotebookCount();
 }
 
+/// Counts the notebooks that the others have found as if one of them had just found the last: the halls, the start
+/// room's door and the exits stand as they do for everyone else.
+void CatchUpNotebooks(GameControllerScript& gc, int count, bool tovin) {
+    gc.notebooks = count - 1;
+    gc.CollectNotebook();
+    if (tovin) return;
+    if (gc.notebooks >= kOpenHalls) {
+        if (const Ref<DoorLockScript> startRoom = Find<DoorLockScript>()) startRoom->played = true;
+        gc.player->SetPosition(kOutOfTheStartRoom);
+    }
+    if (gc.notebooks >= gc.maxNotebooks && !gc.finaleMode) {
+        gc.exitsR->SetActive(true);
+        gc.ActivateFinaleMode();
+    }
+}
+
 /// The head teacher's anger over a notebook when the room leaves it to the school.
 float AngerPerNotebook(int maxNotebooks) {
     return kAngerOverGame / static_cast<float>(std::max(maxNotebooks - 1, 1));
@@ -230,15 +250,7 @@ void MultiplayerManager::InitProgressEvents() {
     const InProgressEvent progress = *std::exchange(inProgressEvent, std::nullopt);
     const GameSettings& rules = CurrentSettings;
 
-    // Counted as a notebook that nobody holds: the finale comes as the others' did.
-    if (gc->notebooks == 0 && progress.Notebooks > 0) {
-        gc->notebooks = progress.Notebooks - 1;
-        gc->CollectNotebook();
-        if (gc->notebooks >= gc->maxNotebooks && !gc->finaleMode && !isTovin) {
-            gc->exitsR->SetActive(true);
-            gc->ActivateFinaleMode();
-        }
-    }
+    if (gc->notebooks == 0 && progress.Notebooks > 0) CatchUpNotebooks(*gc, progress.Notebooks, isTovin);
 
     if (progress.Exits > 0 || rules.JoinInProgress <= 1) {
         CreateMiniMessage(progress.Exits > 0 ? "Players are starting to escape, no new players can join in-progress."
