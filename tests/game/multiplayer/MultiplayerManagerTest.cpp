@@ -1,4 +1,6 @@
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
 #include "game/events/FogScript.h"
@@ -8,6 +10,7 @@
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/saves/SaveSystemStopper.h"
 #include "game/session/controller/GameControllerScript.h"
+#include "game/session/hud/HudScreenTextScript.h"
 #include "game/session/player/PlayerScript.h"
 #include "game/session/school/NotebookScript.h"
 #include "support/Game.h"
@@ -21,12 +24,14 @@ using GameSettings = MultiplayerManager::GameSettings;
 /// The real school, started as a room with these rules and that many players would start it.
 class MultiplayerSchoolTest : public Game {
 protected:
-    void Start(const GameSettings& rules, int players = 2, std::optional<InProgressEvent> snapshot = std::nullopt) {
+    void Start(const GameSettings& rules, int players = 2, std::optional<InProgressEvent> snapshot = std::nullopt,
+               bool tovin = false) {
         Load("MM_Connect");
         MultiplayerManager& manager = *MultiplayerManager::instance;
         manager.CurrentSettings = rules;
         manager.PlayerList.assign(players, {});
-        manager.isMainPlayer = true;
+        manager.isTovin = tovin;
+        manager.isMainPlayer = !tovin;
         manager.isAITovin = rules.PickedTovin == GameSettings::kComputerTovin;
         manager.HasMoreThan2Players = players > 2 || manager.isAITovin;
         manager.inProgressEvent = std::move(snapshot);
@@ -144,6 +149,22 @@ TEST_F(MultiplayerSchoolTest, TheRulesApplyOnceAndTheSchoolKeepsThemWhereItCanno
     EXPECT_FALSE(FindObject("Pickup_CoinDoor"));
     EXPECT_FALSE(FindObject("Principal of the School"));
     EXPECT_TRUE(FindObject("Principal of the School", Inactive::Include));
+}
+
+TEST_F(MultiplayerSchoolTest, TheHeadTeachersPlayerHasAHudOfHisOwn) {
+    GameSettings rules;
+    rules.PickedTovin = 2;
+    Start(rules, 2, std::nullopt, true);
+    const Object& hud = The("Tovin Hud");
+    EXPECT_TRUE(hud.IsActive());
+    EXPECT_FALSE(gc->hud->IsActive());
+    EXPECT_TRUE(The("Tovin Camera").IsActive());
+    EXPECT_TRUE(gc->playerColider->IsTrigger());
+    EXPECT_EQ(gc->notebookCount->object.Parent()->Name(), "Tovin Hud");
+    EXPECT_TRUE(Shows("0/"));
+    ShowNotice(3, "Captured Ada");
+    Step();
+    EXPECT_TRUE(Shows("Captured Ada"));
 }
 
 TEST_F(MultiplayerSchoolTest, ALateJoinerPlaysOnlyWhileNobodyHasEscaped) {
