@@ -5,6 +5,7 @@
 #include "game/core/Settings.h"
 #include "game/events/FogScript.h"
 #include "game/items/PickupScript.h"
+#include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientHandle.h"
 #include "game/multiplayer/MiniEventMessage.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -269,6 +270,20 @@ TEST_F(MultiplayerSchoolTest, ASecondSquashKeepsThePoseToGoBackToAndStartsTheWai
     StepSeconds(11);
     EXPECT_EQ(model.LocalPosition(), standing);
     EXPECT_EQ(model.LocalScale(), size);
+}
+
+TEST_F(MultiplayerSchoolTest, AnotherPlayerIsFlattenedOntoTheFloor) {
+    Start({}, 3);
+    Object& other = Instantiate(*Manager().client->CreateObject, Vec3{10, 4, 10}, Quat{});
+    const Object& figure = *other.FindChild("Figure");
+    EXPECT_NEAR(figure.Position().y, 0, 1e-4);
+    const float standing = figure.WorldScale().y;
+    Manager().SquishPlayerAnim(other, false);
+    EXPECT_NEAR(figure.Position().y, 0, 1e-4);
+    EXPECT_LT(figure.WorldScale().y, standing / 3);
+    StepSeconds(31);
+    EXPECT_FLOAT_EQ(other.Position().y, 4);
+    EXPECT_FLOAT_EQ(figure.WorldScale().y, standing);
 }
 
 /// The parts of the manager that need no school.
