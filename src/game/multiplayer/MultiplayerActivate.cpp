@@ -105,6 +105,7 @@ void ChooseNotebooks(GameControllerScript& gc, const MultiplayerManager& manager
     }
     gc.maxNotebooks = count;
     const Ref<FogScript> fog = gc.Get<FogScript>();
+    if (!fog) return;
     for (int index = 0; index < std::ssize(fog->OrderOfNotebooks); ++index) {
         if (const Ref<NotebookScript> notebook = fog->OrderOfNotebooks[index]) {
             notebook->object.SetActive(index < count || respawning);
@@ -114,6 +115,7 @@ void ChooseNotebooks(GameControllerScript& gc, const MultiplayerManager& manager
 
 void KeepCharactersOff(const GameControllerScript& gc, const GameSettings& rules) {
     const Ref<FogScript> fog = gc.Get<FogScript>();
+    if (!fog) return;
     for (int index = 0; index < std::ssize(fog->OrderOfCharacters); ++index) {
         const Ref<Object> character = fog->OrderOfCharacters[index];
         if (!character || rules.CharacterActivated.at(index)) continue;
@@ -198,10 +200,13 @@ void MultiplayerManager::Activate() {
     player = Find<PlayerScript>();
     soundStatic = sounds;
 
-    TovinScript& tovin = *gc->tovinScrpt;
-    gc->tovin->SetActive(true);
-    tovin.Partygoer = false;
-    tovin.MyAgent().angularSpeed = 0;
+    // A school may have no head teacher of its own.
+    const Ref<TovinScript> tovin = gc->tovinScrpt;
+    if (tovin) {
+        gc->tovin->SetActive(true);
+        tovin->Partygoer = false;
+        tovin->MyAgent().angularSpeed = 0;
+    }
     gc->spoopMode = true;
     if (gc->tovinTutor) gc->tovinTutor->SetActive(false);
     gc->schoolMusic->Stop();
@@ -222,21 +227,23 @@ void MultiplayerManager::Activate() {
     gc->object.Add<DisableSaveSystem>();
     if (!rules.RandomEvents && RandomEvent::instance) RandomEvent::instance->PauseRandomEvents();
     if (gc->MobileControls) ShowOwnButtons(*gc->MobileControls, false);
-    if (isAITovin && isMainPlayer) {
-        tovin.GetAngry(kHeadStartAnger, true);
-        tovin.Partygoer = true;
-        tovin.MyAgent().angularSpeed = kComputerTovinTurning;
+    if (isAITovin && isMainPlayer && tovin) {
+        tovin->GetAngry(kHeadStartAnger, true);
+        tovin->Partygoer = true;
+        tovin->MyAgent().angularSpeed = kComputerTovinTurning;
     }
     for (const Ref<HideableLocker>& locker : FindAll<HideableLocker>(Inactive::Include)) {
         locker->LimitedTime = true;
         locker->HidingDuration = kLockerSeconds;
     }
-    if (isTovin) BecomeTovin(*gc);
+    if (isTovin && tovin) BecomeTovin(*gc);
     if (HasMoreThan2Players) gc->cheatingConsole->SetCharacterState(kSharedCharacter, false);
     if (rules.AllowSodaFriendlyFire) player->AllowSodaPush = true;
 
-    tovin.angerMultiplier = rules.TovinSpeed >= kSlowestTovin ? std::min(rules.TovinSpeed, kFastestTovin)
-                                                              : AngerPerNotebook(gc->maxNotebooks);
+    if (tovin) {
+        tovin->angerMultiplier = rules.TovinSpeed >= kSlowestTovin ? std::min(rules.TovinSpeed, kFastestTovin)
+                                                                   : AngerPerNotebook(gc->maxNotebooks);
+    }
     if (rules.PlayerSpeed > kOwnPlayerSpeed) {
         player->walkSpeed = rules.PlayerSpeed;
         player->runSpeed = rules.PlayerSpeed + kSprint;
@@ -271,7 +278,7 @@ void MultiplayerManager::InitProgressEvents() {
     }
 
     const Ref<FogScript> fog = gc->Get<FogScript>();
-    for (int index = 0; index < std::ssize(fog->OrderOfNotebooks); ++index) {
+    for (int index = 0; fog && index < std::ssize(fog->OrderOfNotebooks); ++index) {
         const Ref<NotebookScript> notebook = fog->OrderOfNotebooks[index];
         if (!notebook || index >= std::ssize(progress.NotebooksCollected) || !progress.NotebooksCollected[index]) {
             continue;
@@ -285,7 +292,8 @@ void MultiplayerManager::InitProgressEvents() {
     const float perNotebook = rules.TovinSpeed == GameSettings::kAutomatic
                                   ? AngerPerNotebook(gc->maxNotebooks)
                                   : std::clamp(rules.TovinSpeed, kSlowestTovin, kFastestTovin);
-    gc->tovinScrpt->tovinAnger = perNotebook * static_cast<float>(progress.Notebooks) + kHeadStartAnger;
+    if (gc->tovinScrpt)
+        gc->tovinScrpt->tovinAnger = perNotebook * static_cast<float>(progress.Notebooks) + kHeadStartAnger;
 
     if (rules.AllowPerPlayerPickups) return;
     try {
