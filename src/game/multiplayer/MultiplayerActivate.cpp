@@ -77,10 +77,11 @@ constexpr HudPlace kTovinNotebookText{{177.08f, 34.871f}, {139.24f, -24.07f}};
 constexpr HudPlace kTovinExitsText{{200, 50}, {150.3f, -65.3f}};
 constexpr float kTovinHudFontSize = 22.5f;
 
-const std::pair<const char*, std::pair<const char*, Item>> kRepurposed[] = {
-    {"Pickup_CoinDoor", {"Pickup_Hammer", Item::Hammer}},
-    {"Pickup_Health", {"Pickup_Nametag", Item::Nametag}},
-    {"Pickup_Pencil", {"Pickup_Chalk", Item::ChalkEraser}},
+/// Pickups that a room has no use for, and what each becomes: the hammer, the nametag and the chalk.
+const std::pair<const char*, Item> kRepurposed[] = {
+    {"Pickup_CoinDoor", Item::Hammer},
+    {"Pickup_Health", Item::Nametag},
+    {"Pickup_Pencil", Item::ChalkEraser},
 };
 
 int AutomaticNotebooks(const MultiplayerManager& manager) {
@@ -174,8 +175,7 @@ void BecomeTovin(GameControllerScript& gc) {
 void CatchUpNotebooks(GameControllerScript& gc, int count, bool tovin) {
     gc.notebooks = count - 1;
     gc.CollectNotebook();
-    if (tovin) return;
-    if (gc.notebooks >= kOpenHalls) {
+    if (gc.notebooks >= kOpenHalls && !tovin) {
         if (const Ref<DoorLockScript> startRoom = Find<DoorLockScript>()) startRoom->played = true;
         gc.player->SetPosition(kOutOfTheStartRoom);
     }
@@ -212,7 +212,7 @@ void MultiplayerManager::Activate() {
     gc->schoolMusic->Stop();
 
     for (const auto& [name, into] : kRepurposed) {
-        if (const Ref<Object> pickup = FindObject(name)) TurnPickupInto(*pickup, into.second);
+        if (const Ref<Object> pickup = FindObject(name)) TurnPickupInto(*pickup, into);
     }
     ChooseNotebooks(*gc, *this);
     KeepCharactersOff(*gc, rules);
