@@ -150,6 +150,8 @@ TEST_F(MultiplayerSchoolTest, TheRulesApplyOnceAndTheSchoolKeepsThemWhereItCanno
     EXPECT_FALSE(FindObject("Pickup_CoinDoor"));
     EXPECT_FALSE(FindObject("Principal of the School"));
     EXPECT_TRUE(FindObject("Principal of the School", Inactive::Include));
+    EXPECT_EQ(MultiplayerManager::GetAudio("tov_SLAP").Name(), "TOV_Slap");
+    EXPECT_FALSE(MultiplayerManager::GetAudio("TOV_SlapBroken"));
 }
 
 TEST_F(MultiplayerSchoolTest, TheHeadTeachersPlayerHasAHudOfHisOwn) {
