@@ -261,10 +261,15 @@ TEST_F(MultiplayerSchoolTest, MiniMessagesCountDownInRealTimeAndLeave) {
 TEST_F(MultiplayerSchoolTest, ASecondSquashKeepsThePoseToGoBackToAndStartsTheWaitAgain) {
     Start({});
     Object& model = *gc->player->model;
+    const Object& legs = *model.FindChild("Legs");
+    const float floor = gc->player->Position().y - 4;
+    EXPECT_NEAR(legs.Position().y, floor, 1e-3);
     const Vec3 standing = model.LocalPosition();
     const Vec3 size = model.LocalScale();
     Manager().SquishPlayerAnim(model, true);
     EXPECT_FLOAT_EQ(model.LocalScale().y, 208);
+    EXPECT_NEAR(legs.Position().y, floor, 1e-3);
+    EXPECT_NEAR(legs.WorldScale().y, 0.208f, 1e-4);
     StepSeconds(20);
     Manager().SquishPlayerAnim(model, true);
     StepSeconds(20);
