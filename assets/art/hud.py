@@ -10,6 +10,7 @@ from _pen import (
     faded,
     grid,
     icon,
+    put,
     rounded,
     shape,
     slab,
@@ -165,3 +166,10 @@ album.add("marker_character", ball(32, 32, 24, "red"), dot(24, 29, 5, "white"), 
 album.add("marker_notebook", icon(32, 32, notebooks["geography"], 0.5))
 album.add("marker_exit", icon(32, 32, album["exit_icon"], 0.5))
 album.add("marker_item", star(32, 34, 27, "sky line"))
+
+# The head teacher's slap, beside the bar that fills until his ruler may swing again.
+album.add(
+    "ruler",
+    put(32, 32, solid(rounded(-28, -7, 56, 14, 3), "tan", grid(6, 1, 9, 0, stroke("M-22 -7v6", "ink", 2))), turn=-40),
+    stroke("M44 10q8 2 10 10M48 4q10 2 12 12", "white", 3),
+)

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/multiplayer/MultiplayerManager.h"
 
 /// Applies what the other players send to the local game.
 namespace zt::ClientHandle {
 
-/// `players` is "nickname,device" for each player, the local one first, joined by "|".
-void StartGame(bool isTovin, const std::string& players, bool isMainPlayer,
+/// `players` holds the nickname and device of each player, the local one first. A name may hold any character.
+void StartGame(bool isTovin, const std::vector<PlayerListItem>& players, bool isMainPlayer,
                const MultiplayerManager::GameSettings& settings);
 
 // The announcements of the mini messages, each naming `user`.
