@@ -25,8 +25,12 @@ using GameSettings = MultiplayerManager::GameSettings;
 /// The real school, started as a room with these rules and that many players would start it.
 class MultiplayerSchoolTest : public Game {
 protected:
+    /// `frames` 0 applies the rules at once and runs no frame, so that a spectator with nobody to watch is seen before
+    /// the next frame sends him away.
     void Start(const GameSettings& rules, int players = 2, std::optional<InProgressEvent> snapshot = std::nullopt,
-               bool tovin = false) {
+               bool tovin = false, int frames = 2) {
+        // The named inputs come from the start-up scene, as in the game; the lobby's chat reads them.
+        if (!FindObject("Platforms")) Show(R"(<Prefab source="input/Platforms"/>)");
         Load("MM_Connect");
         MultiplayerManager& manager = *MultiplayerManager::instance;
         manager.CurrentSettings = rules;
@@ -37,7 +41,8 @@ protected:
         manager.HasMoreThan2Players = players > 2 || manager.isAITovin;
         manager.inProgressEvent = std::move(snapshot);
         Load("School");
-        Step(2);
+        if (frames == 0) manager.Activate();
+        Step(frames);
         gc = The<GameControllerScript>();
     }
 
@@ -191,7 +196,7 @@ TEST_F(MultiplayerSchoolTest, ALateJoinerPlaysOnlyWhileNobodyHasEscaped) {
         rules.JoinInProgress = join.joinInProgress;
         InProgressEvent snapshot;
         snapshot.Exits = join.exits;
-        Start(rules, 3, snapshot);
+        Start(rules, 3, snapshot, false, 0);
         EXPECT_EQ(gc->exitsReached, join.exitsReached);
         EXPECT_EQ(gc->exitModeCheatActive, join.exits > 0);
         EXPECT_EQ(gc->hud->IsActiveSelf(), !join.spectates);
