@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -78,6 +79,18 @@ void MultiplayerManager::Update() {
     const std::string& scene = Scenes::ActiveName();
     if (scene != "School" && scene != "MM_Connect") return DestroyImmediate(object);
     Time::SetScale(1);
+}
+
+void MultiplayerManager::CreateMiniMessage(const std::string& Message, Color, float) {
+    Log::Info("[Multiplayer] " + Message);
+}
+
+ClipRef MultiplayerManager::GetAudio(const std::string& name) {
+    return Clip::Exists(name) ? ClipRef(name) : nullptr;
+}
+
+void MultiplayerManager::SquishPlayerAnim(Object& t, bool) {
+    Log::Info("[Multiplayer] " + t.Name() + " was squished.");
 }
 
 void MultiplayerManager::OnDestroy() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/audio/Clip.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 #include "game/multiplayer/InProgressEvent.h"
 
@@ -76,6 +78,13 @@ public:
     /// Another machine runs the characters.
     static bool IsFollower() { return isActive && !instance->isMainPlayer; }
     static bool IsMovementPaused() { return isActive && instance->PauseMovement; }
+
+    /// A short line about the game, on its own colour, for `seconds` of real time.
+    void CreateMiniMessage(const std::string& Message, Color BGColor, float timer);
+    /// The clip that another player asks for by its name; none for a name that the game does not know.
+    static ClipRef GetAudio(const std::string& name);
+    /// Flattens another player's model for a while.
+    void SquishPlayerAnim(Object& t, bool JustModelPlayer);
 
     /// The running game's settings as they travel.
     std::string Rules() const { return CurrentSettings.ToJson(); }
