@@ -178,6 +178,19 @@ TEST_F(NullRun, TheMapWarnsOnceOfMissingFloorsAndShowsThemWhenAsked) {
     EXPECT_FALSE(Shows("You may see missing floors"));
 }
 
+TEST_F(NullRun, KeepsOcclusionCullingOnUnlessThePlayerOptimizes) {
+    struct Case {
+        bool optimize, wanted, culls;
+    };
+    for (const Case test : {Case{false, false, true}, Case{false, true, true}, Case{true, false, false}}) {
+        Settings::SetBool("Optimize", test.optimize);
+        Settings::SetBool("OcclusionCulling", !test.wanted);
+        Settings::SetBool("OcclusionCulling", test.wanted);
+        Step();
+        EXPECT_EQ(Camera::Main()->occlusionCulling, test.culls) << test.optimize << test.wanted;
+    }
+}
+
 TEST(NullOscillator, SwingsUpDownAndBelowOnlyWithALongTimer) {
     for (const float timer : {0.05f, 0.1f}) {
         float value = 0;
