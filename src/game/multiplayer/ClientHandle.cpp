@@ -303,7 +303,7 @@ void ItemDropped(int itemId, Vec3 position) {
     const Ref<GameControllerScript> gc = Controller();
     const std::optional<Item> item = ItemFromId(itemId);
     if (!gc || !item || MultiplayerManager::instance->CurrentSettings.AllowPerPlayerPickups) return;
-    Log::Guarded([&] { gc->DropItem(position, *item); });
+    Log::Guarded([&] { gc->PlaceDroppedItem(position, *item); });
 }
 
 void Retarget(const net::Sender& sender, const std::string& character, Vec3 position) {

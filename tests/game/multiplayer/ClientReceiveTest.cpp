@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/World.h"
+#include "game/core/Settings.h"
 #include "game/items/PickupScript.h"
 #include "game/items/SodaSparyScript.h"
 #include "game/multiplayer/Client.h"
@@ -151,6 +152,13 @@ TEST_F(ClientReceive, APickupIsFoundByItsRoundedPlaceAndName) {
     const Refs<PickupScript> after = FindAll<PickupScript>();
     ASSERT_EQ(after.size(), 1);
     EXPECT_NEAR(after.front()->Position().x, 1.4f, 1e-4f);
+}
+
+TEST_F(ClientReceive, AnotherPlayersDropLeavesHisItemAndEarnsTheLocalPlayerNothing) {
+    ASSERT_TRUE(inbox().Call("ItemDropped", List{IdOf(Item::Whistle), Float3{20, 4, 30}}, Ben(), {.started = true}));
+    EXPECT_EQ(The("Pickup_Whistle").Position(), Vec3(20, 4, 30));
+    StepSeconds(1);
+    EXPECT_EQ(Settings::GetInt("Achieve_Butterfingers", 0), 0);
 }
 
 TEST_F(ClientReceive, ANoiseWhosePlaceBreaksOffKeepsTheDefaultsForTheRest) {
