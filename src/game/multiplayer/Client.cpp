@@ -137,7 +137,7 @@ void Client::Describe(Fields& fields) {
     fields.Readout("RoomName", &Client::RoomName).Readout("PlayerCount", &Client::PlayerCount);
     fields.Readout("IsMaster", &Client::IsMaster).Readout("LocalActor", &Client::LocalActor);
     fields.Readout("Spectators", &Client::Spectators).Readout("MyAvatar", &Client::MyAvatar);
-    fields.Readout("OtherAvatars", &Client::OtherAvatars);
+    fields.Readout("OtherAvatars", &Client::OtherAvatars).Readout("UserId", &Client::UserId);
     fields.Action("ConnectToMaster", &Client::ConnectToMaster).Action("StartPublicPlay", &Client::StartPublicPlay);
     fields.Action("CreateRoom", &Client::CreateRoom).Action("JoinRoom", &Client::JoinRoom);
     fields.Action("CancelConnection", &Client::CancelConnection).Action("SetMaxPlayers", &Client::SetMaxPlayers);

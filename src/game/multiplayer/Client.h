@@ -99,6 +99,7 @@ public:
     std::string GetSimplifedMessage(DisconnectCause cause) const;
 
     int LocalActor() const { return service.LocalPlayer().actor; }
+    const std::string& UserId() const { return service.LocalPlayer().userId; }
     /// Empty outside a room.
     std::string RoomName() const { return service.Room().name; }
     int PlayerCount() const { return static_cast<int>(service.Room().players.size()); }

@@ -24,6 +24,7 @@
 #include "game/items/SodaSparyScript.h"
 #include "game/items/TapePlayerScript.h"
 #include "game/learning/MathMachine.h"
+#include "game/multiplayer/AnimationOnWalk.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientContext.h"
 #include "game/multiplayer/ClientHandle.h"
@@ -376,9 +377,12 @@ void Notebook(const net::Sender& sender, const std::string& name, std::optional<
     const RoomPlayer& from = sender.player;
     const bool none = name == "none";
     const bool administrator = std::ranges::find(wire::kAdministratorIds, from.userId) != wire::kAdministratorIds.end();
-    // The catch-up of a joining player is made on his own machine, and is nobody's claim.
-    if (none && !administrator && !sender.local) {
-        Log::Error("WARNING " + name + " EVENT - from " + from.nickname + " - UID: " + from.userId);
+    // The catch-up of a joining player is made on his own machine; from the room it is nobody's to claim.
+    if (none && !sender.local) {
+        if (!administrator) {
+            Log::Warning("WARNING " + name + " EVENT - from " + from.nickname + " - UID: " + from.userId);
+        }
+        return;
     }
     const Ref<Object> found = none ? nullptr : FindObject(name, Inactive::Include);
     const Ref<NotebookScript> notebook = found ? found->Get<NotebookScript>() : nullptr;
@@ -453,6 +457,7 @@ void Select(const net::Sender& sender, std::optional<int> id) {
         const std::optional<Item> item = ItemFromId(*id);
         const PictureRef picture = item && *id != 0 ? PictureOf(*item) : nullptr;
         Object& target = crowded ? model->Child(0) : *model;
+        if (const Ref<AnimationOnWalk> walk = target.GetInParent<AnimationOnWalk>()) walk->CurrentItemSlot = *id;
         target.Child(3).SetActive(*id != 0);
         if (const Ref<Sprite> held = target.Child(3).GetInChildren<Sprite>(Inactive::Include)) held->SetImage(picture);
     });

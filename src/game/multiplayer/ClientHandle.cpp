@@ -18,6 +18,7 @@
 #include "game/core/CaptionExtensions.h"
 #include "game/events/RandomEvent.h"
 #include "game/items/AlarmClockScript.h"
+#include "game/multiplayer/AnimationOnWalk.h"
 #include "game/multiplayer/Chat.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientContext.h"
@@ -176,9 +177,13 @@ bool OtherPlayerMovement(const net::Sender& sender, const std::string& userId, V
     if (const Ref<WorldText> label = model->GetInChildren<WorldText>()) {
         label->text = nickname.starts_with('<') ? "<color=white>" + nickname : RichText::Literal(nickname);
     }
-    // The walk animator glides the model there; until it stands on the models, they are put in place.
-    model->SetPosition(position);
-    model->SetRotation(FromEuler(rotation));
+    if (const Ref<AnimationOnWalk> walk = model->Get<AnimationOnWalk>()) {
+        walk->Moving();
+        walk->UpdatePose(position, rotation);
+    } else {
+        model->SetPosition(position);
+        model->SetRotation(FromEuler(rotation));
+    }
     return true;
 }
 
@@ -279,8 +284,12 @@ void EndJumprope(bool cut) {
 bool CharacterState(const net::Sender& sender, const std::string& character, int state) {
     const Ref<GameControllerScript> gc = Controller();
     if (!gc) return true;
-    if (character == kDoctor && gc->DoctorDivuro) {
-        gc->DoctorDivuro->MP_CharacterState(state);
+    if (character == kDoctor) {
+        // What the doctor does is the main player's to tell; a player tells only of his own squash and answer.
+        constexpr int kFirstOpenState = 5;
+        constexpr int kUnused = 7;
+        if ((state < kFirstOpenState && !sender.mainPlayer) || state == kUnused) return false;
+        if (gc->DoctorDivuro) gc->DoctorDivuro->MP_CharacterState(state);
     } else if (character == "Principal" && state == 0 && gc->principalNPC) {
         // Only the player who was sent to detention tells of it, from where the principal caught him.
         if (sender.headTeacher) return false;
@@ -293,7 +302,7 @@ void ItemDropped(int itemId, Vec3 position) {
     const Ref<GameControllerScript> gc = Controller();
     const std::optional<Item> item = ItemFromId(itemId);
     if (!gc || !item || MultiplayerManager::instance->CurrentSettings.AllowPerPlayerPickups) return;
-    Log::Guarded([&] { gc->DropItem(position, *item); });
+    Log::Guarded([&] { gc->PlaceDroppedItem(position, *item); });
 }
 
 void Retarget(const net::Sender& sender, const std::string& character, Vec3 position) {

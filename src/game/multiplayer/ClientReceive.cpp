@@ -25,7 +25,8 @@ const arg::Text kName{net::kMaxNameBytes};
 const arg::Int kItemId{0, kItemCount - 1};
 /// The doctor's looks count up to -1, his states from 0; the principal's detention is 0.
 const arg::Int kCharacterState{-3, 8};
-const arg::Int kSeconds{0, std::numeric_limits<int>::max()};
+/// A wound clock runs for one of the times that its dial offers; the rule of its row names them.
+const arg::Int kSeconds{15, 60};
 
 /// A field naming a player, a door or an item may be wrong; the handler logs it in the words the log has always used.
 const field::Maybe<field::Int> kNumberField{};
@@ -109,7 +110,14 @@ net::Inbox Client::MakeInbox() {
         net::Event(NetEvent::kDoctorAnimation, From::MainPlayer, When::InGame, handle::DoctorAnimation, kName,
                    arg::Int{}, kName, arg::Setting{}),
         net::Event(NetEvent::kAlarmPlaced, From::Anyone, When::InGame, handle::AlarmPlaced, arg::Position{}),
-        net::Event(NetEvent::kAlarmWound, From::Anyone, When::InGame, handle::AlarmWound, kSeconds, arg::Position{}),
+        net::Event(
+            NetEvent::kAlarmWound, From::Anyone, When::InGame,
+            [](int seconds, Vec3 position) {
+                if (seconds % 15 != 0) return false;
+                handle::AlarmWound(seconds, position);
+                return true;
+            },
+            kSeconds, arg::Position{}),
     };
 
     // In the order in which they are tried; no verb begins another.
@@ -122,7 +130,7 @@ net::Inbox Client::MakeInbox() {
         net::Action("captured.end", From::Anyone, handle::CapturedEnd),
         // One fixed text, whose numbers are not read.
         net::Action(
-            "teleport:", From::Anyone, [](const auto&, const auto&) { handle::Teleport(); },
+            "teleport:", From::MainPlayer, [](const auto&, const auto&) { handle::Teleport(); },
             field::Maybe<field::Word>{}, field::Maybe<field::Word>{}),
         net::Action("hear:", From::Anyone, handle::Hear, kNoiseField),
         net::Action("WOHOO:", From::Anyone, handle::Whistle, kNoiseField),

@@ -16,11 +16,11 @@
 #include "game/events/RandomEvent.h"
 #include "game/items/PickupScript.h"
 #include "game/multiplayer/Client.h"
+#include "game/multiplayer/ClientHandle.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/saves/SaveSystemStopper.h"
 #include "game/session/controller/CheatScript.h"
 #include "game/session/controller/GameControllerScript.h"
-#include "game/session/doors/DoorLockScript.h"
 #include "game/session/doors/HideableLocker.h"
 #include "game/session/elevators/ElevatorScript.h"
 #include "game/session/player/CameraScript.h"
@@ -54,9 +54,6 @@ constexpr float kSprint = 6;
 constexpr float kOwnPlayerSpeed = 10;
 
 constexpr float kLockerSeconds = 240;
-/// The notebooks that open the halls, and where everybody stands once they are.
-constexpr int kOpenHalls = 2;
-constexpr Vec3 kOutOfTheStartRoom{5, 4, 15};
 constexpr float kNoticeSeconds = 5;
 constexpr float kSpectatorNearClip = 0.1f;
 const Color kNoticeRed{1, 0, 0, 1};
@@ -170,21 +167,6 @@ void BecomeTovin(GameControllerScript& gc) {
     gc.UpdateNotebookCount();
 }
 
-/// Counts the notebooks that the others have found as if one of them had just found the last: the halls, the start
-/// room's door and the exits stand as they do for everyone else.
-void CatchUpNotebooks(GameControllerScript& gc, int count, bool tovin) {
-    gc.notebooks = count - 1;
-    gc.CollectNotebook();
-    if (gc.notebooks >= kOpenHalls && !tovin) {
-        if (const Ref<DoorLockScript> startRoom = Find<DoorLockScript>()) startRoom->played = true;
-        gc.player->SetPosition(kOutOfTheStartRoom);
-    }
-    if (gc.notebooks >= gc.maxNotebooks && !gc.finaleMode) {
-        gc.exitsR->SetActive(true);
-        gc.ActivateFinaleMode();
-    }
-}
-
 /// The head teacher's anger over a notebook when the room leaves it to the school.
 float AngerPerNotebook(int maxNotebooks) {
     return kAngerOverGame / static_cast<float>(std::max(maxNotebooks - 1, 1));
@@ -257,7 +239,12 @@ void MultiplayerManager::InitProgressEvents() {
     const InProgressEvent progress = *std::exchange(inProgressEvent, std::nullopt);
     const GameSettings& rules = CurrentSettings;
 
-    if (gc->notebooks == 0 && progress.Notebooks > 0) CatchUpNotebooks(*gc, progress.Notebooks, isTovin);
+    // The notebooks that the others have found are counted as if one of them had just found the last: the halls, the
+    // start room's door and the exits then stand as they do for everyone else.
+    if (gc->notebooks == 0 && progress.Notebooks > 0) {
+        ClientHandle::ReceiveAction(format("notebook:none:{}:false", progress.Notebooks), "IGNORETHISWARNING",
+                                    "INPROGRESSEVENT");
+    }
 
     if (progress.Exits > 0 || rules.JoinInProgress <= 1) {
         CreateMiniMessage(progress.Exits > 0 ? "Players are starting to escape, no new players can join in-progress."

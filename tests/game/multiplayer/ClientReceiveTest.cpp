@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/World.h"
+#include "game/core/Settings.h"
 #include "game/items/PickupScript.h"
 #include "game/items/SodaSparyScript.h"
 #include "game/multiplayer/Client.h"
@@ -95,6 +96,12 @@ TEST_F(ClientReceive, OnlyTheRightPlayerMaySayWhatHappensToWhom) {
     EXPECT_FALSE(
         inbox().Event(NetEvent::kNamedPlayerPose, List{"Cyd", "n_l:Cyd:abcde", Float3{}, Float3{}}, Ben(), open));
     EXPECT_FALSE(inbox().Call("QEN_Action", List{"apple", kBen}, Ben(), {.started = false}));
+    EXPECT_FALSE(inbox().Call("StateCharacterSet", List{"Doctor Divuro", 3}, Ben(), open));
+    EXPECT_TRUE(inbox().Call("StateCharacterSet", List{"Doctor Divuro", 3}, main, open));
+    EXPECT_TRUE(inbox().Call("StateCharacterSet", List{"Doctor Divuro", 5}, Ben(), open));
+    EXPECT_FALSE(inbox().Call("StateCharacterSet", List{"Doctor Divuro", 7}, main, open));
+    EXPECT_FALSE(inbox().Event(NetEvent::kAlarmWound, List{20, Float3{}}, Ben(), open));
+    EXPECT_TRUE(inbox().Event(NetEvent::kAlarmWound, List{30, Float3{}}, Ben(), open));
 
     struct Case {
         std::string action;
@@ -107,6 +114,7 @@ TEST_F(ClientReceive, OnlyTheRightPlayerMaySayWhatHappensToWhom) {
                                                          {"gumhit:npc:Tovin", false},
                                                          {"vudi.happy", false},
                                                          {"zuriz_spawngum:1,2,3:0,0,0", false},
+                                                         {"teleport:5,1.64,125:vudi", false},
                                                          {"captured:2", true},
                                                          {"gumhit:player:2", true},
                                                          {"squish:Tovin", true}}) {
@@ -135,9 +143,11 @@ TEST_F(ClientReceive, ALaggingNotebookCountCatchesUpAndAnImpossibleOneIsRefused)
     }
     EXPECT_THAT(TakeFailures(), ElementsAre("Unable to verify notebooks and/or if the user used quiz."));
 
+    // Only the joiner's own machine may count for nobody: from the room it is a warning and changes nothing.
     gc->notebooks = 0;
     Act("notebook:none:3:false");
-    EXPECT_THAT(TakeFailures(), ElementsAre("WARNING none EVENT - from Ben - UID: n_l:Ben:abcde"));
+    EXPECT_EQ(gc->notebooks, 0);
+    EXPECT_THAT(TakeFailures(), ElementsAre());
 }
 
 TEST_F(ClientReceive, APickupIsFoundByItsRoundedPlaceAndName) {
@@ -151,6 +161,13 @@ TEST_F(ClientReceive, APickupIsFoundByItsRoundedPlaceAndName) {
     const Refs<PickupScript> after = FindAll<PickupScript>();
     ASSERT_EQ(after.size(), 1);
     EXPECT_NEAR(after.front()->Position().x, 1.4f, 1e-4f);
+}
+
+TEST_F(ClientReceive, AnotherPlayersDropLeavesHisItemAndEarnsTheLocalPlayerNothing) {
+    ASSERT_TRUE(inbox().Call("ItemDropped", List{IdOf(Item::Whistle), Float3{20, 4, 30}}, Ben(), {.started = true}));
+    EXPECT_EQ(The("Pickup_Whistle").Position(), Vec3(20, 4, 30));
+    StepSeconds(1);
+    EXPECT_EQ(Settings::GetInt("Achieve_Butterfingers", 0), 0);
 }
 
 TEST_F(ClientReceive, ANoiseWhosePlaceBreaksOffKeepsTheDefaultsForTheRest) {

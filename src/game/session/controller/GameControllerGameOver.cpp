@@ -81,7 +81,8 @@ void BecomeSpectator(GameControllerScript& gc) {
     gc.done1 = false;
     if (gc.exitsReached == 0) gc.audioDevice->Stop();
     gc.cameraScript->gameOverFade->SetActive(false);
-    gc.SpectatingDisplay->SetActive(true);
+    // A school may lack either panel; the player then spectates without it.
+    if (gc.SpectatingDisplay) gc.SpectatingDisplay->SetActive(true);
     if (gc.MultiplayerEvents) gc.MultiplayerEvents->SetActive(true);
 }
 

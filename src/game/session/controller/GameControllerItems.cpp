@@ -40,7 +40,6 @@ Object& MakePickup(const GameControllerScript& gc, Vec3 position, std::string_vi
     Object& pickup = Instantiate(*gc.itemQuarter, position, gc.player->object.Rotation());
     pickup.SetName(std::string(name));
     pickup.GetInChildren<Sprite>()->SetImage(std::move(picture));
-    AchievementManager::Earn(Achievements::DropItem);
     return pickup;
 }
 
@@ -118,6 +117,11 @@ bool GameControllerScript::CanDrop(Item dropped) {
 }
 
 void GameControllerScript::DropItem(Vec3 pos, Item dropped) {
+    PlaceDroppedItem(pos, dropped);
+    AchievementManager::Earn(Achievements::DropItem);
+}
+
+void GameControllerScript::PlaceDroppedItem(Vec3 pos, Item dropped) {
     if (!CanDrop(dropped)) throw Error("Grappling hook mode, can't drop item.");
     MakePickup(*this, pos, InfoOf(dropped).objectName, PictureOf(dropped));
 }
@@ -128,6 +132,7 @@ void GameControllerScript::DropHammer(Vec3 pos) {
     CurrentHammerSlot = kNoSlot;
     if (IsMultiplayer()) return;
     HammerDivuro = MakePickup(*this, pos, kDoctorsHammer, PictureRef("items/doctor_hammer"));
+    AchievementManager::Earn(Achievements::DropItem);
     HammerDivuro->Get<Collider>()->SetTrigger(false);
 }
 

@@ -265,6 +265,8 @@ public:
     static bool CanDrop(Item dropped);
     /// Makes a pickup; the slots are not touched. Throws `Error` for what cannot be dropped.
     void DropItem(Vec3 pos, Item dropped);
+    /// The same for an item that another player dropped, which earns the local player nothing.
+    void PlaceDroppedItem(Vec3 pos, Item dropped);
     void DropHammer(Vec3 pos);
     void MagicallyTeleportTheHammerBack();
     void TakeAwayHammer();
