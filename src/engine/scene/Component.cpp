@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Registry.h"
 
 namespace zt {
 namespace {
@@ -11,6 +12,17 @@ Routine CallAfter(float seconds, std::function<void()> function) {
 }
 
 }  // namespace
+
+size_t NextKindIndex() {
+    static size_t count = 0;
+    return count++;
+}
+
+std::optional<bool>* Component::Kinship(size_t kind) const {
+    if (typeid(*this) != *type.cls) return nullptr;
+    if (kind >= type.kinship.size()) type.kinship.resize(kind + 1);
+    return &type.kinship[kind];
+}
 
 Component::Component() : object(*Lifecycle::UnderConstruction().object), type(*Lifecycle::UnderConstruction().type) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -36,6 +38,10 @@ public:
     Ref<T> Get() const {
         return object.Get<T>();
     }
+    /// Whether it is a `T`, as `dynamic_cast` tells. The cast walks the classes and compares their names as text, and
+    /// the engine asks on every step, so the answer is kept for each class of component.
+    template <class T>
+    bool Is() const;
 
     /// Runs at once up to its first wait, and ends when the object goes inactive. Does nothing on an inactive object.
     RoutineHandle StartRoutine(Routine routine);
@@ -76,6 +82,9 @@ public:
 private:
     friend class Lifecycle;
 
+    /// Where the answer for that class is kept; none while its constructor or destructor runs, when this is less.
+    std::optional<bool>* Kinship(size_t kind) const;
+
     const ComponentType& type;
     bool enabled = true;
     bool awake = false;
@@ -84,5 +93,31 @@ private:
     bool dying = false;
     bool hasRoutines = false;
 };
+
+/// A number for each class that components are asked to be, counted from 0.
+size_t NextKindIndex();
+
+template <class T>
+size_t KindIndex() {
+    static const size_t index = NextKindIndex();
+    return index;
+}
+
+template <class T>
+bool Component::Is() const {
+    std::optional<bool>* known = Kinship(KindIndex<std::remove_cv_t<T>>());
+    if (!known) return dynamic_cast<const T*>(this) != nullptr;
+    if (!*known) *known = dynamic_cast<const T*>(this) != nullptr;
+    return **known;
+}
+
+template <class T>
+T* As(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return component->Is<T>() ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace zt

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/Fields.h"
 
@@ -9,6 +11,7 @@ namespace zt {
 
 struct ComponentType {
     std::string name;
+    const std::type_info* cls = nullptr;
     std::unique_ptr<Component> (*create)() = nullptr;
     Fields fields;
     int stepOrder = 0;
@@ -19,6 +22,8 @@ struct ComponentType {
     bool watchesVisibility = false;
     /// Those alive, by instance id.
     mutable std::map<int, Component*> instances;
+    /// Whether the class is each of the classes that `Component::Is` was asked about, by `KindIndex`.
+    mutable std::vector<std::optional<bool>> kinship;
 
     /// Both throw `Error` for an unknown name.
     const Field& RequireField(std::string_view field) const;
