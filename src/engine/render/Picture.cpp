@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include <epoxy/gl.h>
@@ -19,6 +20,10 @@ namespace {
 constexpr size_t kChannels = 4;
 
 bool patient = false;
+
+/// Those whose decoding was started and whose pixels have not been taken yet.
+std::set<Picture*> decoded;
+int foresight = 0;
 
 std::string FileOf(std::string_view name) {
     return format("pictures/{}.png", name);
@@ -148,6 +153,7 @@ const std::shared_ptr<Picture>& Picture::White() {
 }
 
 Picture::~Picture() {
+    decoded.erase(this);
     if (texture != 0 && Display::IsOpen()) glDeleteTextures(1, &texture);
 }
 
@@ -175,9 +181,23 @@ std::string Picture::ToPng() const {
 }
 
 void Picture::Prefetch() {
+    foreseenIn = foresight;
     if (prepared || decoding.valid()) return;
     decoding =
         Workers::Run([file = Encoded(), width = width, height = height] { return Develop(file, width, height); });
+    decoded.insert(this);
+}
+
+void Picture::BeginForesight() {
+    ++foresight;
+}
+
+void Picture::EndForesight() {
+    std::erase_if(decoded, [](Picture* picture) {
+        if (picture->foreseenIn == foresight) return false;
+        picture->decoding = {};
+        return true;
+    });
 }
 
 bool Picture::IsReady() {
@@ -192,6 +212,7 @@ void Picture::SetPatient(bool value) {
 
 void Picture::Prepare() {
     if (std::exchange(prepared, true)) return;
+    decoded.erase(this);
     Pixels developed;
     try {
         developed = decoding.valid() ? decoding.get() : Develop(Encoded(), width, height);

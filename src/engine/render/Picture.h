@@ -44,6 +44,11 @@ public:
 
     /// Starts decoding it on a worker, unless that is done or under way.
     void Prefetch();
+    /// Begins a round of `Prefetch` calls for what may be drawn from a new place.
+    static void BeginForesight();
+    /// Drops the pixels decoded for the pictures that were not asked for again since `BeginForesight`, and not yet
+    /// drawn: a place that the eye has left may hold many of them, and they would wait for ever.
+    static void EndForesight();
     /// Whether it can be drawn without decoding it first. If not, it is being decoded on a worker from now on.
     bool IsReady();
     /// Whether `IsReady` waits for the decoding instead, as a still picture must. Off at first.
@@ -70,6 +75,7 @@ private:
     bool blank = false;
     bool prepared = false;
     std::future<Pixels> decoding;
+    int foreseenIn = 0;  ///< the last round of foresight that asked for it
     Coverage coverage = Coverage::Translucent;
     std::vector<uint8_t> pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
     int staleFrom = 0;            ///< the rows written since the last upload
