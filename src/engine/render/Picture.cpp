@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -105,6 +106,15 @@ void AddLevels(std::vector<uint8_t>& pixels, int width, int height) {
     }
 }
 
+/// One channel that stands for all four, as white premultiplied by its opacity: a quarter of the memory of RGBA.
+void UploadMask(int width, int height, const uint8_t* opacities) {
+    const std::array<GLint, kChannels> red{GL_RED, GL_RED, GL_RED, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, red.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, opacities);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
+}
+
 /// All that the texture needs of a file.
 Picture::Pixels Develop(const std::string& file, int width, int height) {
     Picture::Pixels developed{Unpack(file)};
@@ -142,6 +152,13 @@ std::shared_ptr<Picture> Picture::Blank(int width, int height) {
     return picture;
 }
 
+std::shared_ptr<Picture> Picture::Mask(int width, int height) {
+    auto picture = std::make_shared<Picture>("", width, height);
+    picture->blank = picture->prepared = picture->mask = true;
+    picture->pixels.resize(static_cast<size_t>(width) * height);
+    return picture;
+}
+
 const std::shared_ptr<Picture>& Picture::White() {
     static const std::shared_ptr<Picture> white = [] {
         auto picture = Blank(1, 1);
@@ -159,14 +176,11 @@ Picture::~Picture() {
 
 void Picture::WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities) {
     const bool fits = x >= 0 && y >= 0 && x + columns <= width && y + rows <= height;
-    if (!blank || !fits || std::ssize(opacities) < ptrdiff_t{columns} * rows) {
+    if (!mask || !fits || std::ssize(opacities) < ptrdiff_t{columns} * rows) {
         throw Error("A picture was written outside its pixels.");
     }
-    auto opacity = opacities.begin();
-    for (int row = y; row < y + rows; ++row) {
-        for (int column = x; column < x + columns; ++column) {
-            std::fill_n(&pixels[kChannels * (row * width + column)], kChannels, *opacity++);
-        }
+    for (int row = 0; row < rows; ++row) {
+        std::copy_n(&opacities[static_cast<size_t>(row) * columns], columns, &pixels[(y + row) * width + x]);
     }
     staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
     staleTo = std::max(staleTo, y + rows);
@@ -236,18 +250,24 @@ unsigned Picture::Texture() {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         SetFiltering(!blank);
-        for (int level = 0, columns = width, rows = height, at = 0;; ++level) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
-            if (blank || columns * rows == 1) break;
-            at += static_cast<int>(kChannels) * columns * rows;
-            columns = std::max(columns / 2, 1);
-            rows = std::max(rows / 2, 1);
+        if (mask) {
+            UploadMask(width, height, pixels.data());
+        } else {
+            for (int level = 0, columns = width, rows = height, at = 0;; ++level) {
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
+                if (blank || columns * rows == 1) break;
+                at += static_cast<int>(kChannels) * columns * rows;
+                columns = std::max(columns / 2, 1);
+                rows = std::max(rows / 2, 1);
+            }
         }
         if (!blank) pixels = std::vector<uint8_t>();
     } else if (staleFrom < staleTo) {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, staleTo - staleFrom, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &pixels[kChannels * width * staleFrom]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, staleTo - staleFrom, GL_RED, GL_UNSIGNED_BYTE,
+                        &pixels[static_cast<size_t>(width) * staleFrom]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
     }
     staleFrom = staleTo = 0;
     return texture;

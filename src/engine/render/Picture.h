@@ -21,8 +21,10 @@ public:
     static std::shared_ptr<Picture> Load(std::string_view name);
     /// From PNG or JPEG bytes of any origin. Throws `Error` for other bytes, or a side longer than `longestSide`.
     static std::shared_ptr<Picture> Decode(std::string name, std::string bytes, int longestSide = 4096);
-    /// A clear picture to `WriteAlpha` into or for a camera to draw into. It has no mipmaps.
+    /// A clear picture for a camera to draw into. It has no mipmaps.
     static std::shared_ptr<Picture> Blank(int width, int height);
+    /// A clear picture to `WriteAlpha` into, which keeps one byte a pixel. It has no mipmaps.
+    static std::shared_ptr<Picture> Mask(int width, int height);
     static const std::shared_ptr<Picture>& White();
 
     Picture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
@@ -35,7 +37,7 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return {width, height}; }
 
-    /// Fills a rectangle of a blank picture with white of the given opacities, bottom row first.
+    /// Fills a rectangle of a mask with white of the given opacities, bottom row first.
     void WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities);
     /// Of a built or decoded picture.
     std::string ToPng() const;
@@ -73,6 +75,7 @@ private:
     int height;
     std::string bytes;  ///< a decoded picture's file; a built one's is read again when needed
     bool blank = false;
+    bool mask = false;  ///< white at the opacities of `pixels`, one byte each
     bool prepared = false;
     std::future<Pixels> decoding;
     int foreseenIn = 0;  ///< the last round of foresight that asked for it
