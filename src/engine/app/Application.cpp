@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,7 @@ Options started;
 bool quitting = false;
 bool hasFocus = true;
 int targetFrameRate = 0;
+Subscription releasingPictures;
 
 void TellEveryComponent(const std::function<void(Component&)>& tell) {
     for (const Ref<Component>& component : FindAll<Component>()) {
@@ -50,6 +52,9 @@ void Begin(Options options) {
     quitting = false;
     hasFocus = true;
     Time::SetScale(1);
+    releasingPictures = Scenes::Loaded().Subscribe([](const std::string&, LoadMode mode) {
+        if (mode == LoadMode::Single) Picture::ReleaseUnused();
+    });
     Preferences::Begin();
 
     Input::Begin();
@@ -63,6 +68,7 @@ void End() {
     Ui::End();
     Physics::End();
     Material::ForgetAll();
+    releasingPictures = {};
     // end network
 
     Audio::End();

@@ -22,9 +22,12 @@ constexpr size_t kChannels = 4;
 
 bool patient = false;
 
-/// Those whose decoding was started and whose pixels have not been taken yet.
+/// Those whose decoding was started and whose pixels have not been taken yet. It outlives `loaded`.
 std::set<Picture*> decoded;
 int foresight = 0;
+
+/// Built pictures, by name.
+std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
 
 std::string FileOf(std::string_view name) {
     return format("pictures/{}.png", name);
@@ -127,7 +130,6 @@ Picture::Pixels Develop(const std::string& file, int width, int height) {
 }  // namespace
 
 std::shared_ptr<Picture> Picture::Load(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     if (!Content::Exists(FileOf(name))) throw Error(format("there is no picture \"{}\"", name));
     constexpr int kLongestBuiltSide = 4096;
@@ -157,6 +159,10 @@ std::shared_ptr<Picture> Picture::Mask(int width, int height) {
     picture->blank = picture->prepared = picture->mask = true;
     picture->pixels.resize(static_cast<size_t>(width) * height);
     return picture;
+}
+
+void Picture::ReleaseUnused() {
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 const std::shared_ptr<Picture>& Picture::White() {

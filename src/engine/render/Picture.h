@@ -26,6 +26,8 @@ public:
     /// A clear picture to `WriteAlpha` into, which keeps one byte a pixel. It has no mipmaps.
     static std::shared_ptr<Picture> Mask(int width, int height);
     static const std::shared_ptr<Picture>& White();
+    /// Forgets the built pictures that nothing else holds, with their textures, as a scene that is gone leaves them.
+    static void ReleaseUnused();
 
     Picture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
     Picture(const Picture&) = delete;
