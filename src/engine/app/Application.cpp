@@ -13,7 +13,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
-#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -27,7 +26,6 @@ Options started;
 bool quitting = false;
 bool hasFocus = true;
 int targetFrameRate = 0;
-Subscription releasingPictures;
 
 void TellEveryComponent(const std::function<void(Component&)>& tell) {
     for (const Ref<Component>& component : FindAll<Component>()) {
@@ -52,9 +50,6 @@ void Begin(Options options) {
     quitting = false;
     hasFocus = true;
     Time::SetScale(1);
-    releasingPictures = Scenes::Loaded().Subscribe([](const std::string&, LoadMode mode) {
-        if (mode == LoadMode::Single) Picture::ReleaseUnused();
-    });
     Preferences::Begin();
 
     Input::Begin();
@@ -68,7 +63,6 @@ void End() {
     Ui::End();
     Physics::End();
     Material::ForgetAll();
-    releasingPictures = {};
     // end network
 
     Audio::End();
