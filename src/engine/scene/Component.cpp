@@ -18,13 +18,10 @@ size_t NextKindIndex() {
     return count++;
 }
 
-std::optional<bool>* Component::Kinship(size_t kind) const {
-    if (typeid(*this) != *type.cls) return nullptr;
-    if (kind >= type.kinship.size()) type.kinship.resize(kind + 1);
-    return &type.kinship[kind];
-}
-
-Component::Component() : object(*Lifecycle::UnderConstruction().object), type(*Lifecycle::UnderConstruction().type) {}
+Component::Component()
+    : object(*Lifecycle::UnderConstruction().object),
+      type(*Lifecycle::UnderConstruction().type),
+      kinship(type.kinship) {}
 
 void Component::SetEnabled(bool value) {
     enabled = value;

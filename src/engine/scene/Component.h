@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Object.h"
@@ -12,6 +14,12 @@ class Camera;
 class Collider;
 class Fields;
 struct Collision;
+
+/// What a class of component is known to be, for `Component::Is`.
+struct Kinship {
+    const std::type_info* cls = nullptr;
+    std::vector<std::optional<bool>> answers;  ///< by `KindIndex`
+};
 
 /// A piece of behaviour on an object. A subclass overrides the callbacks it needs, in public, lists its fields and
 /// actions in `Describe`, and has one `Registration`.
@@ -83,9 +91,14 @@ private:
     friend class Lifecycle;
 
     /// Where the answer for that class is kept; none while its constructor or destructor runs, when this is less.
-    std::optional<bool>* Kinship(size_t kind) const;
+    std::optional<bool>* KnownKind(size_t kind) const {
+        if (typeid(*this) != *kinship.cls) return nullptr;
+        if (kind >= kinship.answers.size()) kinship.answers.resize(kind + 1);
+        return &kinship.answers[kind];
+    }
 
     const ComponentType& type;
+    Kinship& kinship;  ///< its type's
     bool enabled = true;
     bool awake = false;
     bool running = false;
@@ -105,7 +118,7 @@ size_t KindIndex() {
 
 template <class T>
 bool Component::Is() const {
-    std::optional<bool>* known = Kinship(KindIndex<std::remove_cv_t<T>>());
+    std::optional<bool>* known = KnownKind(KindIndex<std::remove_cv_t<T>>());
     if (!known) return dynamic_cast<const T*>(this) != nullptr;
     if (!*known) *known = dynamic_cast<const T*>(this) != nullptr;
     return **known;

@@ -11,7 +11,6 @@ namespace zt {
 
 struct ComponentType {
     std::string name;
-    const std::type_info* cls = nullptr;
     std::unique_ptr<Component> (*create)() = nullptr;
     Fields fields;
     int stepOrder = 0;
@@ -22,8 +21,7 @@ struct ComponentType {
     bool watchesVisibility = false;
     /// Those alive, by instance id.
     mutable std::map<int, Component*> instances;
-    /// Whether the class is each of the classes that `Component::Is` was asked about, by `KindIndex`.
-    mutable std::vector<std::optional<bool>> kinship;
+    mutable Kinship kinship;
 
     /// Both throw `Error` for an unknown name.
     const Field& RequireField(std::string_view field) const;
