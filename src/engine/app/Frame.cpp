@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,9 @@
 
 namespace zt {
 namespace {
+
+/// A scene has replaced the others in this frame.
+bool replaced = false;
 
 void ReceiveFromOutside() {
     Input::Poll();
@@ -46,6 +50,13 @@ void Present(const std::function<void()>& draw) {
     if (draw) draw();
 }
 
+/// The objects of the scenes that another replaced are freed only at the end of its frame.
+void ForgetWhatScenesLeft() {
+    static const Subscription replacing = Scenes::Loaded().Subscribe(
+        [](const std::string&, LoadMode mode) { replaced = replaced || mode == LoadMode::Single; });
+    if (std::exchange(replaced, false)) Picture::ReleaseUnused();
+}
+
 }  // namespace
 
 void RunFrame(float realSeconds, const std::function<void()>& draw) {
@@ -58,6 +69,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Present(draw);
     Routines::ResumeAtFrameEnd();
     Lifecycle::EndFrame();
+    ForgetWhatScenesLeft();
     Preferences::SaveWhenDue();
 }
 

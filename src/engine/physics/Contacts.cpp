@@ -23,6 +23,7 @@ struct Contact {
     Ref<Collider> second;
     Kind kind = Kind::Trigger;
     bool isNew = true;
+    bool touched = false;  ///< found touching in this step, after the last move of either
 };
 
 using Key = std::tuple<int, int, Kind>;
@@ -46,9 +47,9 @@ bool Touch(const Collider& a, const Collider& b, Kind kind) {
     return Separate(a.placement.shape, b.placement.shape).gap < (kind == Kind::Trigger ? -kTriggerDepth : kSlack);
 }
 
-void Add(Collider& a, Collider& b, Kind kind) {
+Contact& Add(Collider& a, Collider& b, Kind kind) {
     if (a.InstanceId() > b.InstanceId()) return Add(b, a, kind);
-    contacts.try_emplace({a.InstanceId(), b.InstanceId(), kind}, Contact{a, b, kind});
+    return contacts.try_emplace({a.InstanceId(), b.InstanceId(), kind}, Contact{a, b, kind}).first->second;
 }
 
 void FindTriggersAlong(Collider& collider, const Shape& start, Vec3 offset) {
@@ -69,14 +70,15 @@ void FindContacts(Collider& collider) {
     const Space::Among among = placement.mobile ? Space::Among::All : Space::Among::Mobile;
     for (Collider* other : Space::Near(placement.shape.GetBounds().Grown(kSlack), among)) {
         const std::optional<Kind> kind = KindOf(collider, *other);
-        if (kind && Touch(collider, *other, *kind)) Add(collider, *other, *kind);
+        if (kind && Touch(collider, *other, *kind)) Add(collider, *other, *kind).touched = true;
     }
 }
 
-/// A new contact lasts for one step even if it was made only in passing.
+/// A new contact lasts for one step even if it was made only in passing. One that was just found touching needs no
+/// second look.
 bool Holds(const Contact& contact) {
     return KindOf(*contact.first, *contact.second) == contact.kind &&
-           (contact.isNew || Touch(*contact.first, *contact.second, contact.kind));
+           (contact.isNew || contact.touched || Touch(*contact.first, *contact.second, contact.kind));
 }
 
 bool IsLive(const Contact& contact) {
@@ -159,7 +161,7 @@ void Report() {
         Contact& contact = entry->second;
         if (Holds(contact)) {
             held.push_back(contact);
-            contact.isNew = false;
+            contact.isNew = contact.touched = false;
             ++entry;
         } else {
             if (contact.kind == Kind::Trigger && !contact.isNew) ended.push_back(contact);

@@ -1,6 +1,8 @@
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <map>
+#include <set>
 #include <utility>
 
 #include <epoxy/gl.h>
@@ -19,6 +21,13 @@ namespace {
 constexpr size_t kChannels = 4;
 
 bool patient = false;
+
+/// Those whose decoding was started and whose pixels have not been taken yet. It outlives `loaded`.
+std::set<Picture*> decoded;
+int foresight = 0;
+
+/// Built pictures, by name.
+std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
 
 std::string FileOf(std::string_view name) {
     return format("pictures/{}.png", name);
@@ -100,6 +109,15 @@ void AddLevels(std::vector<uint8_t>& pixels, int width, int height) {
     }
 }
 
+/// One channel that stands for all four, as white premultiplied by its opacity: a quarter of the memory of RGBA.
+void UploadMask(int width, int height, const uint8_t* opacities) {
+    const std::array<GLint, kChannels> red{GL_RED, GL_RED, GL_RED, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, red.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, opacities);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
+}
+
 /// All that the texture needs of a file.
 Picture::Pixels Develop(const std::string& file, int width, int height) {
     Picture::Pixels developed{Unpack(file)};
@@ -112,7 +130,6 @@ Picture::Pixels Develop(const std::string& file, int width, int height) {
 }  // namespace
 
 std::shared_ptr<Picture> Picture::Load(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     if (!Content::Exists(FileOf(name))) throw Error(format("there is no picture \"{}\"", name));
     constexpr int kLongestBuiltSide = 4096;
@@ -137,6 +154,17 @@ std::shared_ptr<Picture> Picture::Blank(int width, int height) {
     return picture;
 }
 
+std::shared_ptr<Picture> Picture::Mask(int width, int height) {
+    auto picture = std::make_shared<Picture>("", width, height);
+    picture->blank = picture->prepared = picture->mask = true;
+    picture->pixels.resize(static_cast<size_t>(width) * height);
+    return picture;
+}
+
+void Picture::ReleaseUnused() {
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 const std::shared_ptr<Picture>& Picture::White() {
     static const std::shared_ptr<Picture> white = [] {
         auto picture = Blank(1, 1);
@@ -148,19 +176,17 @@ const std::shared_ptr<Picture>& Picture::White() {
 }
 
 Picture::~Picture() {
+    decoded.erase(this);
     if (texture != 0 && Display::IsOpen()) glDeleteTextures(1, &texture);
 }
 
 void Picture::WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities) {
     const bool fits = x >= 0 && y >= 0 && x + columns <= width && y + rows <= height;
-    if (!blank || !fits || std::ssize(opacities) < ptrdiff_t{columns} * rows) {
+    if (!mask || !fits || std::ssize(opacities) < ptrdiff_t{columns} * rows) {
         throw Error("A picture was written outside its pixels.");
     }
-    auto opacity = opacities.begin();
-    for (int row = y; row < y + rows; ++row) {
-        for (int column = x; column < x + columns; ++column) {
-            std::fill_n(&pixels[kChannels * (row * width + column)], kChannels, *opacity++);
-        }
+    for (int row = 0; row < rows; ++row) {
+        std::copy_n(&opacities[static_cast<size_t>(row) * columns], columns, &pixels[(y + row) * width + x]);
     }
     staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
     staleTo = std::max(staleTo, y + rows);
@@ -175,9 +201,23 @@ std::string Picture::ToPng() const {
 }
 
 void Picture::Prefetch() {
+    foreseenIn = foresight;
     if (prepared || decoding.valid()) return;
     decoding =
         Workers::Run([file = Encoded(), width = width, height = height] { return Develop(file, width, height); });
+    decoded.insert(this);
+}
+
+void Picture::BeginForesight() {
+    ++foresight;
+}
+
+void Picture::EndForesight() {
+    std::erase_if(decoded, [](Picture* picture) {
+        if (picture->foreseenIn == foresight) return false;
+        picture->decoding = {};
+        return true;
+    });
 }
 
 bool Picture::IsReady() {
@@ -192,6 +232,7 @@ void Picture::SetPatient(bool value) {
 
 void Picture::Prepare() {
     if (std::exchange(prepared, true)) return;
+    decoded.erase(this);
     Pixels developed;
     try {
         developed = decoding.valid() ? decoding.get() : Develop(Encoded(), width, height);
@@ -215,18 +256,24 @@ unsigned Picture::Texture() {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         SetFiltering(!blank);
-        for (int level = 0, columns = width, rows = height, at = 0;; ++level) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
-            if (blank || columns * rows == 1) break;
-            at += static_cast<int>(kChannels) * columns * rows;
-            columns = std::max(columns / 2, 1);
-            rows = std::max(rows / 2, 1);
+        if (mask) {
+            UploadMask(width, height, pixels.data());
+        } else {
+            for (int level = 0, columns = width, rows = height, at = 0;; ++level) {
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
+                if (blank || columns * rows == 1) break;
+                at += static_cast<int>(kChannels) * columns * rows;
+                columns = std::max(columns / 2, 1);
+                rows = std::max(rows / 2, 1);
+            }
         }
         if (!blank) pixels = std::vector<uint8_t>();
     } else if (staleFrom < staleTo) {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, staleTo - staleFrom, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &pixels[kChannels * width * staleFrom]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, staleTo - staleFrom, GL_RED, GL_UNSIGNED_BYTE,
+                        &pixels[static_cast<size_t>(width) * staleFrom]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
     }
     staleFrom = staleTo = 0;
     return texture;

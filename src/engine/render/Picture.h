@@ -21,9 +21,13 @@ public:
     static std::shared_ptr<Picture> Load(std::string_view name);
     /// From PNG or JPEG bytes of any origin. Throws `Error` for other bytes, or a side longer than `longestSide`.
     static std::shared_ptr<Picture> Decode(std::string name, std::string bytes, int longestSide = 4096);
-    /// A clear picture to `WriteAlpha` into or for a camera to draw into. It has no mipmaps.
+    /// A clear picture for a camera to draw into. It has no mipmaps.
     static std::shared_ptr<Picture> Blank(int width, int height);
+    /// A clear picture to `WriteAlpha` into, which keeps one byte a pixel. It has no mipmaps.
+    static std::shared_ptr<Picture> Mask(int width, int height);
     static const std::shared_ptr<Picture>& White();
+    /// Forgets the built pictures that nothing else holds, with their textures, as a scene that is gone leaves them.
+    static void ReleaseUnused();
 
     Picture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
     Picture(const Picture&) = delete;
@@ -35,7 +39,7 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return {width, height}; }
 
-    /// Fills a rectangle of a blank picture with white of the given opacities, bottom row first.
+    /// Fills a rectangle of a mask with white of the given opacities, bottom row first.
     void WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities);
     /// Of a built or decoded picture.
     std::string ToPng() const;
@@ -44,6 +48,11 @@ public:
 
     /// Starts decoding it on a worker, unless that is done or under way.
     void Prefetch();
+    /// Begins a round of `Prefetch` calls for what may be drawn from a new place.
+    static void BeginForesight();
+    /// Drops the pixels decoded for the pictures that were not asked for again since `BeginForesight`, and not yet
+    /// drawn: a place that the eye has left may hold many of them, and they would wait for ever.
+    static void EndForesight();
     /// Whether it can be drawn without decoding it first. If not, it is being decoded on a worker from now on.
     bool IsReady();
     /// Whether `IsReady` waits for the decoding instead, as a still picture must. Off at first.
@@ -68,8 +77,10 @@ private:
     int height;
     std::string bytes;  ///< a decoded picture's file; a built one's is read again when needed
     bool blank = false;
+    bool mask = false;  ///< white at the opacities of `pixels`, one byte each
     bool prepared = false;
     std::future<Pixels> decoding;
+    int foreseenIn = 0;  ///< the last round of foresight that asked for it
     Coverage coverage = Coverage::Translucent;
     std::vector<uint8_t> pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
     int staleFrom = 0;            ///< the rows written since the last upload

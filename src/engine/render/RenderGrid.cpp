@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Horizon.h"
+#include "engine/render/Picture.h"
 
 namespace zt {
 namespace {
@@ -126,6 +127,7 @@ void RenderGrid::Foresee(Vec3 eye) {
     const GridKey here = KeyOf(eye, kCellSize);
     if (std::exchange(foreseenFrom, here) == here) return;
     FileWaiting();
+    Picture::BeginForesight();
     for (const auto& [blockKey, block] : blocks) {
         if (block.bounds.DistanceTo(eye) > kForesight) continue;
         for (const auto& [cellKey, cell] : block.cells) {
@@ -133,6 +135,7 @@ void RenderGrid::Foresee(Vec3 eye) {
             for (const GridCell::Entry& entry : cell.entries) entry.renderer->Prefetch();
         }
     }
+    Picture::EndForesight();
 }
 
 std::vector<Renderer*> RenderGrid::Cull(const Camera& camera) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Registry.h"
 
 namespace zt {
 namespace {
@@ -12,7 +13,15 @@ Routine CallAfter(float seconds, std::function<void()> function) {
 
 }  // namespace
 
-Component::Component() : object(*Lifecycle::UnderConstruction().object), type(*Lifecycle::UnderConstruction().type) {}
+size_t NextKindIndex() {
+    static size_t count = 0;
+    return count++;
+}
+
+Component::Component()
+    : object(*Lifecycle::UnderConstruction().object),
+      type(*Lifecycle::UnderConstruction().type),
+      kinship(type.kinship) {}
 
 void Component::SetEnabled(bool value) {
     enabled = value;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -10,6 +14,12 @@ class Camera;
 class Collider;
 class Fields;
 struct Collision;
+
+/// What a class of component is known to be, for `Component::Is`.
+struct Kinship {
+    const std::type_info* cls = nullptr;
+    std::vector<std::optional<bool>> answers;  ///< by `KindIndex`
+};
 
 /// A piece of behaviour on an object. A subclass overrides the callbacks it needs, in public, lists its fields and
 /// actions in `Describe`, and has one `Registration`.
@@ -36,6 +46,10 @@ public:
     Ref<T> Get() const {
         return object.Get<T>();
     }
+    /// Whether it is a `T`, as `dynamic_cast` tells. The cast walks the classes and compares their names as text, and
+    /// the engine asks on every step, so the answer is kept for each class of component.
+    template <class T>
+    bool Is() const;
 
     /// Runs at once up to its first wait, and ends when the object goes inactive. Does nothing on an inactive object.
     RoutineHandle StartRoutine(Routine routine);
@@ -76,7 +90,15 @@ public:
 private:
     friend class Lifecycle;
 
+    /// Where the answer for that class is kept; none while its constructor or destructor runs, when this is less.
+    std::optional<bool>* KnownKind(size_t kind) const {
+        if (typeid(*this) != *kinship.cls) return nullptr;
+        if (kind >= kinship.answers.size()) kinship.answers.resize(kind + 1);
+        return &kinship.answers[kind];
+    }
+
     const ComponentType& type;
+    Kinship& kinship;  ///< its type's
     bool enabled = true;
     bool awake = false;
     bool running = false;
@@ -84,5 +106,31 @@ private:
     bool dying = false;
     bool hasRoutines = false;
 };
+
+/// A number for each class that components are asked to be, counted from 0.
+size_t NextKindIndex();
+
+template <class T>
+size_t KindIndex() {
+    static const size_t index = NextKindIndex();
+    return index;
+}
+
+template <class T>
+bool Component::Is() const {
+    std::optional<bool>* known = KnownKind(KindIndex<std::remove_cv_t<T>>());
+    if (!known) return dynamic_cast<const T*>(this) != nullptr;
+    if (!*known) *known = dynamic_cast<const T*>(this) != nullptr;
+    return **known;
+}
+
+template <class T>
+T* As(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return component->Is<T>() ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace zt

@@ -14,6 +14,10 @@ namespace zt {
 class Component;
 struct ComponentType;
 
+/// The component as a `T`, or null: `dynamic_cast` with what it learnt kept.
+template <class T>
+T* As(Component* component);
+
 /// Whether a search also finds what is switched off.
 enum class Inactive { Skip, Include };
 
@@ -97,7 +101,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -141,7 +145,7 @@ private:
     template <class T>
     void AppendComponents(Refs<T>& all) const {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+            if (T* found = As<T>(component.get())) all.emplace_back(found);
         }
     }
     template <class T>

@@ -9,15 +9,31 @@ namespace zt {
 
 class Entity;
 
+/// Where each live entity is, by its handle's slot.
+struct EntitySlot {
+    Entity* entity = nullptr;
+    uint32_t id = 0;
+};
+/// Constant-initialised, so that it outlives every static that owns an entity.
+extern constinit std::vector<EntitySlot> entitySlots;
+
 /// Names an entity without owning it. Slots are reused, ids never are.
 struct Handle {
     uint32_t slot = 0;
     uint32_t id = 0;
 
-    /// Null once the entity is destroyed.
-    Entity* Find() const;
+    /// Null once the entity is destroyed. Inline, since every use of a reference asks.
+    Entity* Find() const {
+        return slot < entitySlots.size() && entitySlots[slot].id == id ? entitySlots[slot].entity : nullptr;
+    }
     /// Throws `Error` once the entity is destroyed.
-    Entity& Require() const;
+    Entity& Require() const {
+        if (Entity* entity = Find()) return *entity;
+        Fail();
+    }
+
+private:
+    [[noreturn]] void Fail() const;
 };
 
 /// What objects and components share: an identity that a `Ref` can check.

@@ -41,6 +41,7 @@ ComponentType& Registry::Add(std::string_view name, const std::type_info& type) 
     if (!isNew) throw Error(format("Two classes are registered as \"{}\".", name));
     ComponentType& added = entry->second;
     added.name = name;
+    added.kinship.cls = &type;
     added.fields.Property("enabled", &Component::IsEnabled, &Component::SetEnabled);
     added.fields.Action("SetEnabled", &Component::SetEnabled);
     Known().byClass[type] = &added;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/Fields.h"
 
@@ -19,6 +21,7 @@ struct ComponentType {
     bool watchesVisibility = false;
     /// Those alive, by instance id.
     mutable std::map<int, Component*> instances;
+    mutable Kinship kinship;
 
     /// Both throw `Error` for an unknown name.
     const Field& RequireField(std::string_view field) const;

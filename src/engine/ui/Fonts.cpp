@@ -57,7 +57,7 @@ glm::ivec2 Reserve(glm::ivec2 size) {
         atlas.pen = {kGap, atlas.pen.y + std::exchange(atlas.rowHeight, 0) + kGap};
     if (!atlas.page || atlas.pen.y + size.y + kGap > kPageSide) {
         if (atlas.pageCount == kMostPages) atlas = {};
-        atlas.page = Picture::Blank(kPageSide, kPageSide);
+        atlas.page = Picture::Mask(kPageSide, kPageSide);
         atlas.pen = {kGap, kGap};
         atlas.rowHeight = 0;
         ++atlas.pageCount;

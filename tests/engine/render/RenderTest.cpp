@@ -45,8 +45,9 @@ protected:
     ~RenderTest() override { Display::SetResolution(resolutionBefore, ScreenMode::Windowed); }
 
     /// The eye is at the origin, and sees from -10 to 10 at a distance of 10.
-    void ShowToEye(std::string_view objects) {
-        Show(format(R"(<Object name="Eye"><Camera fieldOfView="90" background="#000"/></Object>{})", objects));
+    void ShowToEye(std::string_view objects, std::string_view sceneName = "Stage") {
+        Show(format(R"(<Object name="Eye"><Camera fieldOfView="90" background="#000"/></Object>{})", objects),
+             sceneName);
     }
 
     void Draw(const DrawList& overlay = {}) {
@@ -316,6 +317,18 @@ TEST_F(RenderTest, ASpriteKeepsItsPictureUntilTheNextIsDecoded) {
     EXPECT_THAT(wall, Not(Shows(poster)));
     Draw();
     EXPECT_THAT(Middle(), Shows(wall)) << "A patient drawing shows the picture at once.";
+}
+
+TEST_F(RenderTest, APictureGoesWithTheLastSceneThatHeldIt) {
+    ShowToEye(R"(<Object name="Sign" position="0 0 10"><Sprite image="posters/fire_drill" height="20"/></Object>)");
+    Draw();
+    const std::weak_ptr<Picture> drawn = Picture::Load("posters/fire_drill");
+    const std::shared_ptr<Picture> held = Picture::Load("walls/cafeteria");
+    ASSERT_FALSE(drawn.expired());
+    ShowToEye("", "Other");
+    EXPECT_TRUE(drawn.expired());
+    EXPECT_EQ(Picture::Load("walls/cafeteria"), held);
+    EXPECT_EQ(Picture::Load("posters/fire_drill")->Name(), "posters/fire_drill");
 }
 
 TEST_F(RenderTest, AMaterialIsSharedUntilTheApplicationEnds) {
