@@ -23,6 +23,9 @@ constexpr float kMarker = 1234.5f;
 constexpr Float3 kHall = {5, 4, 60};
 constexpr float kRingRadius = 10;
 constexpr int kStepsPerRing = 120;
+/// Far longer than any text of the game, and short enough that a round stays a trickle on a poor link: a flood is
+/// another attack. One action a round is as long as the wire allows.
+constexpr std::size_t kLongText = 2048;
 
 /// A call or an event with the arguments an honest sender gives it.
 struct Shape {
@@ -40,7 +43,7 @@ std::vector<Value> WrongValues(const Value& honest) {
         Value(Float3{kHuge, -kHuge, kHuge}),
         Value(Float3{std::numeric_limits<float>::denorm_min(), 0, -0.0f}),
         Value(Float3{1e9f, 1e9f, -1e9f}),
-        Value(std::string(wire::kMaxTextBytes, 'W')),
+        Value(std::string(kLongText, 'W')),
         Value(std::numeric_limits<std::int32_t>::max()),
         Value(std::numeric_limits<std::int32_t>::min()),
         Value(List{List{Value("deep")}}),
@@ -111,8 +114,18 @@ std::vector<std::string> HonestActions(const Stage& stage) {
 
 /// What stands in for the fields of an action.
 const std::vector<std::string> kWrongFields = {
-    "nan",         "inf",         "-inf",       "1e39",         "-99999999999", "", std::string(2000, '9'),
-    "1e9,1e9,1e9", "nan,nan,nan", "inf,-inf,0", "0x10,0b1,--1",
+    "nan",
+    "inf",
+    "-inf",
+    "1e39",
+    "-99999999999",
+    "",
+    std::string(kLongText, '9'),
+    "1e9,1e9,1e9",
+    "nan,nan,nan",
+    "inf,-inf,0",
+    "0x10,0b1,--1",
+    std::string(kLongText, ','),
 };
 
 void SpoilActions(const Stage& stage, std::vector<wire::Content>& out) {
@@ -129,8 +142,9 @@ void SpoilActions(const Stage& stage, std::vector<wire::Content>& out) {
         const std::string verb = honest.substr(0, colon + 1);
         for (const std::string& fields : kWrongFields) action(verb + fields, stage.userId, stage.nickname);
         action(honest + ":x:x:x:x:x:x:x:x", stage.userId, stage.nickname);
-        action(verb + std::string(wire::kMaxTextBytes - verb.size(), '1'), stage.userId, stage.nickname);
+        action(verb + std::string(kLongText, '1'), stage.userId, stage.nickname);
     }
+    action("select:" + std::string(wire::kMaxTextBytes - 16, '1'), stage.userId, stage.nickname);
     // Naming another player as if he had sent it himself.
     const std::string victim = std::to_string(stage.victim.actor);
     for (const char* verb : {"captured:", "escaped:", "squish_player:", "gumhit:player:"})

@@ -31,8 +31,8 @@ constexpr auto kReadyCountdown = 10s;
 constexpr std::string_view kFoulName = "Foul";
 /// Every school has loaded by then, and hears what it is sent.
 constexpr auto kSchoolLoads = 20s;
-/// What a lossy link carries reliably in a second without the backlog that ends a connection.
-constexpr std::size_t kFoulBytesPerSecond = 96 * 1024;
+/// What every player of a full room takes in reliably in a second over a poor link without falling behind.
+constexpr std::size_t kFoulBytesPerSecond = 24 * 1024;
 constexpr int kFoulPerTick = 8;
 constexpr int kFloodPosesPerTick = 30;
 constexpr auto kFloodLength = 5s;
