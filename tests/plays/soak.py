@@ -38,10 +38,15 @@ WARM_UP_SECONDS = 60
 # A process may grow by this much over what is left of the run, measured by the fitted line, before it counts as rising.
 ALLOWED_RISE_MIB = 6
 ALLOWED_RISE_SHARE = 0.03
-# A player in play who stays on the same spot for longer than this is stuck.
-STUCK_SECONDS = 60
+# A player in play who stays on the same spot and looks the same way for longer than this is stuck. The main player's
+# school runs the characters, which may hold him in a class or in detention for a while.
+STUCK_SECONDS = 90
 # Each round of an honest player: a walk, taking, choosing and using, and a report. About 15 seconds.
 ROUND_SECONDS = 15
+# Who takes pictures, when asked, and when: the others have been about for a while. A picture takes long in software
+# and keeps its textures, so he is judged neither for his memory nor for standing still.
+PHOTOGRAPHER = 2
+PICTURE_ROUND = 4
 
 # Places on the ground floor that every school can walk between while its hall doors are shut, and pickups there.
 PLACES = ["5 4 20", "-9.6 4 67.8", "78.3 4 29.4", "5 4 -5", "-19.6 4 76.1", "86.2 4 19"]
@@ -83,37 +88,35 @@ click Join
 until 60 text Private room
 """
 
+# The game closes the school of a player who has not collected two notebooks within five minutes. These players walk
+# and use what they find rather than answer problems, so they start with the two; the head teacher stays in his
+# office until a player lets him out.
 SCHOOL = """until 300 scene School
 until 60 object Player
+set GameController GameControllerScript.notebooks 2
 publish in-{number}
 """
 
-# He fails a problem, which sends the head teacher out, and steps into him: the head teacher of a school that is not
-# the main player's stands where that school last heard of him, so he is sought out rather than awaited.
-CAUGHT = """walk MathNotebook
-aim MathNotebook
-key E
-until 10 text SOLVE MATH
-key Return
-key Return
-key Return
-until 20 not text SOLVE MATH
+# He lets the head teacher out in his own school and steps into him: a school that is not the main player's only
+# shows the head teacher where the main player's school last said he was, so he is sought out rather than awaited.
+CAUGHT = """call GameController GameControllerScript.ActivateSpoopMode
 until 10 object Tovin
 publish tovin-{number} Tovin Object.position
 call Player PlayerScript.SetPosition "$(tovin-{number})"
-look 0 0
 key W 1
 key S 1
 until 30 get Multiplayer Client.GoingToSpectate == true
 """
 
+# Where he is and where he looks: one held in place, as in detention, still turns his head.
 REPORT = """publish at-{number} Player Object.position
+publish turn-{number} Player Object.yaw
 publish out-{number} Multiplayer Client.GoingToSpectate
 """
 
 
-def honest_play(number, players, rounds, foul):
-    """The script of one honest player."""
+def honest_play(number, players, rounds, foul, pictures=None):
+    """The script of one honest player; the photographer takes pictures of the school into `pictures`, if given."""
     name = f"Pupil_{number:02d}"
     lines = []
     if number == 1:
@@ -124,7 +127,7 @@ def honest_play(number, players, rounds, foul):
     lines.append(HOST.format(seats=players + foul) if number == 1 else GUEST)
     lines.append(SCHOOL.format(number=number))
     report = REPORT.format(number=number)
-    # Every third player fails his first problem and walks up to the head teacher: he is caught and watches the rest.
+    # Every third player walks up to the head teacher: he is caught and watches the rest.
     caught = number % 3 == 0 and players >= 4
     for round in range(rounds):
         lines.append(report)
@@ -132,7 +135,7 @@ def honest_play(number, players, rounds, foul):
             lines.append(CAUGHT.format(number=number))
             continue
         if caught and round > 1:
-            lines.append(f"look {20 + number} 0\nwait 5")
+            lines.append(f"look {20 + number} 0\nwait {ROUND_SECONDS}")
             continue
         place = PLACES[(number + round) % len(PLACES)]
         pickup = PICKUPS[(number + round) % len(PICKUPS)]
@@ -141,13 +144,15 @@ def honest_play(number, players, rounds, foul):
         if round % 4 == 3:
             lines.append("key Q")
         lines.append("wait 2")
+        if pictures and number == PHOTOGRAPHER and round == PICTURE_ROUND:
+            lines.append(f"shot {pictures}/school-{round}.png")
     lines.append(report)
     # Everyone stays until everyone is done, so that nobody's going changes the others' game.
     lines.append(f"publish done-{number}")
     if number == 1:
-        lines.extend(f"until 300 published done-{other}" for other in range(2, players + 1))
+        lines.extend(f"until 600 published done-{other}" for other in range(2, players + 1))
         lines.append("publish all-done")
-    lines.append("until 300 published all-done\nwait 2\n")
+    lines.append("until 600 published all-done\nwait 2\n")
     return "\n".join(lines)
 
 
@@ -218,18 +223,22 @@ def main():
     parser.add_argument("--players", type=int, default=SEATS - 2)
     parser.add_argument("--foul", type=int, default=2)
     parser.add_argument("--minutes", type=float, default=10)
-    parser.add_argument("--keep", help="a folder for the scripts and the whole output, kept afterwards")
+    parser.add_argument("--keep", help="a folder for the scripts, the whole output, the sizes and the places, kept")
+    parser.add_argument("--pictures", action="store_true", help="a player takes pictures of the school into --keep")
     options = parser.parse_args()
     if not 2 <= options.players <= SEATS or options.players + options.foul > SEATS:
         parser.error(f"a room seats {SEATS}: at least 2 honest players, and the foul ones beside them")
+    if options.pictures and not options.keep:
+        parser.error("pictures go into the folder of --keep")
 
-    work = Path(options.keep or tempfile.mkdtemp(prefix="soak."))
+    work = Path(options.keep or tempfile.mkdtemp(prefix="soak.")).resolve()
     folder = work / "players"
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
     rounds = max(2, round(options.minutes * 60 / ROUND_SECONDS))
     for number in range(1, options.players + 1):
-        (folder / f"{number}.play").write_text(honest_play(number, options.players, rounds, options.foul))
+        script = honest_play(number, options.players, rounds, options.foul, work if options.pictures else None)
+        (folder / f"{number}.play").write_text(script)
     output_path = work / "output.txt"
     print(f"soak: {options.players} players and {options.foul} foul ones for about {options.minutes:g} minutes, "
           f"link {LINK}; output in {output_path}", flush=True)
@@ -288,7 +297,7 @@ class Watch:
             at = published("at")
             if at is None or number in self.finished:
                 continue
-            value = (at, (published("out") or "").strip() == "true")
+            value = (at + " " + (published("turn") or ""), (published("out") or "").strip() == "true")
             trail = self.trails.setdefault(number, [])
             if not trail or trail[-1][1] != value:
                 trail.append((now, value))
@@ -302,7 +311,7 @@ class Watch:
         return None if arrived is None else arrived + WARM_UP_SECONDS
 
     def longest_still(self, number):
-        """The longest a player stayed on one spot while still in play, in seconds."""
+        """The longest a player stayed on one spot, looking one way, while still in play, in seconds."""
         trail = self.trails.get(number, [])
         until = self.finished.get(number, self.last)
         ends = [t for t, _ in trail[1:]] + [until]
@@ -348,7 +357,16 @@ def judge(options, output_path, status, ended, watch):
     # Memory: the fitted rise of each process after its warm-up, over what is left of the run.
     print(f"resident size after a warm-up of {WARM_UP_SECONDS} s in the school, in MiB: first, last, fitted rise")
     by_program = {}
+    judged = lambda role: not (options.pictures and role == f"player {PHOTOGRAPHER}")
+    with open(output_path.with_name("sizes.tsv"), "w") as sizes:
+        for (role, pid), samples in sorted(watch.memory.items()):
+            sizes.writelines(f"{role}\t{pid}\t{t:.0f}\t{v:.1f}\n" for t, v in samples)
+    with open(output_path.with_name("places.tsv"), "w") as places:
+        for number, trail in sorted(watch.trails.items()):
+            places.writelines(f"{number}\t{t:.0f}\t{at}\t{out}\n" for t, (at, out) in trail)
     for (role, pid), samples in sorted(watch.memory.items()):
+        if not judged(role):
+            continue
         since = watch.settled(role)
         settled = [(t, v) for t, v in samples if since is not None and t >= since]
         if len(settled) < 5:
@@ -383,7 +401,7 @@ def judge(options, output_path, status, ended, watch):
             faults.append(f"player {number} never reported from the school")
             continue
         still = watch.longest_still(number)
-        if still > STUCK_SECONDS:
+        if still > STUCK_SECONDS and judged(f"player {number}"):
             faults.append(f"player {number} stood still in play for {still:.0f} s")
         out = trail[-1][1][1]
         print(f"player {number}: {len(trail)} places, {still:.0f} s still at most" + (", out of play" if out else ""))
