@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Settings.h"
 #include "game/modes/NullRotationManager.h"
+#include "game/multiplayer/AnimationOnWalk.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/player/PlayerScript.h"
 
@@ -180,6 +181,40 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
     return times;
 }
 
+/// Fifteen other players of a full room, who keep pace with the player a little ahead of him, each weaving on a path
+/// of his own; their poses arrive every frame, as they do from a room.
+class Crowd {
+public:
+    static constexpr int kOthers = 15;
+
+    explicit Crowd(PlayerScript& player) : player(player) {
+        const Object& model = PrefabTemplate("multiplayer/RemotePlayer");
+        for (int i = 0; i < kOthers; ++i) {
+            Object& other = Instantiate(model, player.Position(), kNoRotation);
+            other.SetName(format("EMP_bench{}", i));
+            walkers.emplace_back(other.Get<AnimationOnWalk>());
+        }
+    }
+
+    void Step() {
+        const float now = static_cast<float>(Time::Now());
+        const Vec3 ahead = player.object.Forward();
+        const Vec3 side = glm::cross(ahead, kUp);
+        for (int i = 0; i < kOthers; ++i) {
+            const float row = static_cast<float>(i / 5);
+            const float column = static_cast<float>(i % 5) - 2;
+            const Vec3 place = player.Position() + ahead * (8 + 5 * row) +
+                               side * (3 * column + std::sin(now * 2 + static_cast<float>(i)));
+            walkers[static_cast<size_t>(i)]->Moving();
+            walkers[static_cast<size_t>(i)]->UpdatePos(place, player.object.Rotation());
+        }
+    }
+
+private:
+    PlayerScript& player;
+    Refs<AnimationOnWalk> walkers;
+};
+
 }  // namespace
 
 void MeasureSchool() {
@@ -221,6 +256,10 @@ void MeasureSchool() {
     NullRotationManager& rhythm = *Find<NullRotationManager>();
     Report("frame_null_boss_vs_school", TimeWalk(clock, [&rhythm] { Pulse(rhythm); }).InFloors() / plain.InFloors());
     Settings::SetString("ModeType", "Normal");
+
+    StartChase(clock);
+    Crowd crowd(*Find<PlayerScript>());
+    Report("frame_16_players_vs_solo", TimeWalk(clock, [&crowd] { crowd.Step(); }).InFloors() / plain.InFloors());
 
     StartChase(clock);
     QuadrupleTiles();

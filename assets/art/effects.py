@@ -8,6 +8,7 @@ from _pen import (
     circle,
     dot,
     faded,
+    grid,
     icon,
     oval,
     put,
@@ -17,6 +18,7 @@ from _pen import (
     star,
     stroke,
     tube,
+    words,
 )
 from _tiles import confetti
 from items import CLOCK_BODY, HOOK, album as items
@@ -106,3 +108,26 @@ album.add(
     around(64, 64, 2, tube("M22-20q16 20 0 40M40-36q28 36 0 72", "yellow", 6)),
 )
 album.add("shadow", blurred(8, dot(64, 64, 44, "shade"), dot(64, 64, 36, "shade")))
+# An old snapshot of the wedding that the tune leaves over every wall: washed out, torn into rows, with its stamp.
+album.add(
+    "dsci_0000",
+    box(0, 0, 256, 256, "lilac"),
+    box(0, 150, 256, 106, "mint"),
+    faded(0.8, tube("M70 256V120a58 58 0 0 1 116 0v136", "white", 16)),
+    [put(offset, 24 + 36 * row, box(0, 0, 256, 14, colour)) for row, (offset, colour) in
+     enumerate(((-30, "magenta"), (40, "teal"), (-70, "sky"), (20, "pink"), (-10, "yellow"), (60, "purple")))],
+    faded(0.5, grid(1, 16, 0, 16, box(0, 0, 256, 3, "ink"))),
+    words(196, 238, 16, "DSCI_0000", "orange"),
+    size=(256, 256),
+)
+# What spreads over the walls when the party breaks: tiles of a picture that never loaded.
+album.add(
+    "corrupted",
+    box(0, 0, 128, 128, "night"),
+    [
+        box(16 * (cell % 8), 16 * (cell // 8), 16, 16, ("magenta", "lime", "teal", "ink", "night", "yellow")[cell * 7 % 11 % 6])
+        for cell in range(64)
+        if cell * 13 % 5 != 0
+    ],
+    faded(0.5, [box(0, y, 128, 2, "white") for y in range(4, 128, 12)]),
+)

@@ -10,6 +10,7 @@ from _pen import (
     faded,
     grid,
     icon,
+    put,
     rounded,
     shape,
     slab,
@@ -52,6 +53,23 @@ album.add(
     dot(32, 32, 2, "white"),
 )
 album.add("hand", HAND)
+# The onlooker's badge: an eye that follows somebody else.
+album.add(
+    "spectating",
+    solid("M3 32Q32 4 61 32Q32 60 3 32z", "white", weight=4),
+    ball(32, 32, 13, "sky"),
+    dot(32, 32, 6, "ink"),
+    dot(28, 28, 2.2, "white"),
+)
+# The bad-connection sign: bars that a weak signal leaves mostly empty. White, so that the ping can tint it.
+album.add(
+    "bad_connection",
+    [box(5 + 14 * bar, 56 - 12 * (bar + 1), 11, 12 * (bar + 1), "white line" if bar == 0 else "shade", 3)
+     for bar in range(4)],
+    [stroke(rounded(5 + 14 * bar, 56 - 12 * (bar + 1), 11, 12 * (bar + 1), 3), "ink", 3) for bar in range(1, 4)],
+    stroke("M38 10l20 20M58 10L38 30", "ink", 9),
+    stroke("M38 10l20 20M58 10L38 30", "white", 4),
+)
 album.add("slot", faded(0.85, box(3, 3, 58, 58, "paper", 9)), stroke(rounded(3, 3, 58, 58, 9), "ink", 4))
 album.add("slot_selection", tube(rounded(6, 6, 52, 52, 8), "orange", 4))
 album.add("slot_2", box(3, 3, 58, 58, "wood thin", 5), box(8, 8, 48, 48, "forest thin", 2))
@@ -148,3 +166,10 @@ album.add("marker_character", ball(32, 32, 24, "red"), dot(24, 29, 5, "white"), 
 album.add("marker_notebook", icon(32, 32, notebooks["geography"], 0.5))
 album.add("marker_exit", icon(32, 32, album["exit_icon"], 0.5))
 album.add("marker_item", star(32, 34, 27, "sky line"))
+
+# The head teacher's slap, beside the bar that fills until his ruler may swing again.
+album.add(
+    "ruler",
+    put(32, 32, solid(rounded(-28, -7, 56, 14, 3), "tan", grid(6, 1, 9, 0, stroke("M-22 -7v6", "ink", 2))), turn=-40),
+    stroke("M44 10q8 2 10 10M48 4q10 2 12 12", "white", 3),
+)

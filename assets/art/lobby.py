@@ -96,3 +96,50 @@ album.add("portrait_glasses", solid(circle(52, 42, 9), "sky"), solid(circle(76, 
 album.add("portrait_bowtie", solid("M64 74l-14-8v16zM64 74l14-8v16z", "magenta"), dot(64, 74, 4, "plum"),
           size=PORTRAIT)
 album.add("portrait_party_hat", solid("M44 22L62 2L80 20z", "lime"), dot(62, 4, 5, "yellow"), size=PORTRAIT)
+
+# What each player plays on, beside his name in the school's list of players.
+SCREEN_GLOW = shape("M14 14h22l-22 16z", "shine")
+album.add(
+    "device_windows",
+    solid(rounded(6, 6, 52, 38, 5), "slate"),
+    box(11, 11, 42, 28, "sky"),
+    box(14, 14, 16, 10, "blue"),
+    box(34, 14, 16, 10, "teal"),
+    box(14, 27, 16, 9, "lime"),
+    box(34, 27, 16, 9, "yellow"),
+    solid("M26 44h12l3 10H23z", "grey"),
+    solid(rounded(16, 52, 32, 7, 3), "slate"),
+)
+album.add(
+    "device_macos",
+    solid(rounded(12, 10, 40, 30, 5), "silver"),
+    box(16, 14, 32, 22, "lilac"),
+    SCREEN_GLOW,
+    solid("M4 44h56l-4 10H8z", "silver"),
+    box(26, 46, 12, 3, "grey", 1.5),
+)
+album.add(
+    "device_linux",
+    solid(rounded(6, 8, 52, 40, 5), "night"),
+    stroke("M14 20l8 6-8 6", "lime", 4),
+    stroke("M26 34h12", "lime", 4),
+    solid("M24 48h16l2 6H22z", "slate"),
+    solid(rounded(14, 52, 36, 7, 3), "night"),
+)
+album.add(
+    "device_android",
+    solid(rounded(18, 4, 28, 56, 7), "green"),
+    box(22, 12, 20, 36, "mint"),
+    dot(32, 54, 2.5, "forest"),
+    stroke("M28 8h8", "forest", 2),
+)
+album.add(
+    "device_browser",
+    solid(rounded(4, 8, 56, 46, 6), "white"),
+    box(4, 8, 56, 12, "orange", 6),
+    dot(11, 14, 2.5, "white"),
+    dot(18, 14, 2.5, "white"),
+    box(26, 11, 28, 6, "white", 3),
+    ball(32, 37, 12, "sky"),
+    stroke("M20 37h24M32 25q-8 12 0 24q8-12 0-24", "ink", 2),
+)

@@ -22,10 +22,12 @@ from _pen import (
     tube,
 )
 from _subjects import SUBJECTS
+from _tiles import confetti
 from effects import album as effects
 from hud import SHOE
 from items import album as items
 from notebooks import album as notebooks
+from props import album as props, balloon
 from sky import cloud, sun
 from ui import schoolhouse, tree
 
@@ -194,4 +196,15 @@ card(
     stroke("M120 160l60 70M180 160l-60 70", "white", 5),
     shape("M40 124l110-74 110 74", "slate thin"),
     shape("M0 230h320v20H0z", "green thin"),
+)
+card(
+    "party",
+    "pink",
+    faded(0.8, confetti(40)),
+    [
+        put(x, y, balloon(colour), scale=0.8, turn=turn)
+        for x, y, colour, turn in ((26, 26, "red", -12), (84, 12, "yellow", 4), (200, 14, "teal", -6), (250, 34, "lilac", 14))
+    ],
+    put(94, 92, props["cake"], scale=0.62),
+    icon(58, 186, items["present"], 0.7, -10),
 )

@@ -43,3 +43,5 @@ notebook(
 )
 notebook("secret", "night", [shape("M4 64q60-64 120 0q-60 64-120 0z", "magenta line"), eye(64, 64, 26)], "Private")
 notebook("null", "grey", [stroke("M64 36a26 30 0 1 0 1 0", "ink", 8), stroke("M92 28L36 100", "red", 8)], "Nothing")
+# A place on a shelf where a notebook is missing.
+album.add("empty_place", stroke("M20 12h88v104H20z", "grey", 4, "10 8"), words(64, 78, 40, "?", "grey"))

@@ -623,3 +623,73 @@ album.add(
     box(94, 24, 68, 88, "shade"),
     size=(256, 112),
 )
+
+# The wedding at the end of the long way out.
+album.add(
+    "wedding_arch",
+    tube("M40 320V140a88 88 0 0 1 176 0v180", "white", 22),
+    stroke("M40 320V140a88 88 0 0 1 176 0v180", "ink", 4),
+    [
+        around(x, y, 5, dot(0, -9, 8, "pink thin"))
+        for x, y in ((40, 250), (40, 180), (48, 112), (80, 66), (128, 52), (176, 66), (208, 112), (216, 180), (216, 250))
+    ],
+    [dot(x, y, 6, "yellow thin") for x, y in ((40, 250), (40, 180), (48, 112), (128, 52), (208, 112), (216, 250))],
+    [shape(f"M{x} {y}q10-14 22-4q-10 14-22 4z", "green thin") for x, y in ((54, 214), (28, 144), (100, 50), (196, 150))],
+    slab(92, 16, 72, 26, "cream", words(36, 19, 14, "TODAY"), radius=4, weight=3),
+    size=(256, 320),
+)
+album.add(
+    "wedding_car",
+    oval(176, 150, 136, 9, "shade"),
+    slab(48, 70, 264, 62, "white", box(0, 34, 264, 8, "pink"), radius=20),
+    solid("M96 72l30-48h96l36 48z", "white", shape("M112 70l22-36h34v36zM178 70V34h36l26 36z", "sky"), weight=4),
+    [ball(x, 132, 22, "ink", dot(0, 0, 9, "silver")) for x in (104, 256)],
+    dot(306, 92, 7, "yellow thin"),
+    words(180, 104, 18, "JUST MARRIED", "magenta"),
+    [stroke(f"M48 {y}L{30 - 9 * i} {128 + 8 * i}", "slate", 2) for i, y in enumerate((88, 100, 112))],
+    [box(23 - 9 * i, 126 + 8 * i, 14, 18, "silver thin", 2) for i in range(3)],
+    size=(320, 160),
+)
+# The party: its machines sell only surprises, and its candle sits where nobody would look.
+vending_machine("party", "magenta", "SURPRISE!", "present", price="?¢")
+vending_machine("party_soda", "pink", "FIZZ POP!", "present", price="?¢")
+album.add(
+    "cupcake",
+    box(44, 8, 8, 34, "white thin"),
+    grid(1, 3, 0, 10, shape("M44 14l8-4v5l-8 4z", "red")),
+    stroke("M48 8V2", "ink", 2),
+    solid("M14 60q0-26 34-26t34 26z", "pink", grid(5, 2, 13, 9, box(22, 42, 5, 3, "yellow", 1)), shape("M70 36q12 8 12 24H66z", "shade")),
+    solid("M12 58h72l-10 36H22z", "teal", grid(5, 1, 13, 0, stroke("M24 62l3 30", "sea", 3)), shape("M66 58h18l-10 36h-8z", "shade")),
+    size=(96, 96),
+)
+album.add(
+    "candle_flame",
+    shape("M16 42q-15-12 0-40q15 28 0 40z", "orange thin"),
+    shape("M16 38q-8-8 0-22q8 14 0 22z", "yellow"),
+    size=(32, 44),
+)
+album.add(
+    "code_wall",
+    bricks("pink", 256, 256),
+    faded(0.5, grid(8, 1, 32, 0, dot(16, 20, 10, "magenta"))),
+    slab(40, 36, 176, 52, "white", radius=10),
+    words(128, 72, 26, "STAFF PARTY", "magenta"),
+    put(128, 140, solid(rounded(-40, -26, 80, 52, 8), "yellow"), words(0, 10, 22, "? ? ? ?", "ink"), turn=-4),
+    words(128, 216, 16, "no guests beyond this wall", "plum"),
+    size=(256, 256),
+)
+album.add(
+    "digit_button",
+    slab(6, 6, 116, 116, "yellow", radius=18),
+    dot(64, 64, 40, "white thin"),
+    size=(128, 128),
+)
+album.add(
+    "glitch_door",
+    box(0, 0, 128, 256, "night"),
+    [box(0, y, 128, 6 + y % 13, ("magenta", "teal", "lime", "ink")[y % 4]) for y in range(8, 250, 23)],
+    faded(0.6, [box((y * 37) % 100, y, 28, 5, "white") for y in range(14, 250, 19)]),
+    box(10, 16, 108, 240, "hollow bold"),
+    words(64, 44, 17, "Untitled2", "white", 3),
+    size=(128, 256),
+)

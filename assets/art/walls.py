@@ -326,7 +326,7 @@ album.add(
 album.add(
     "portal", clipped(WHOLE + "M46 144a82 106 0 1 0 164 0a82 106 0 1 0-164 0z", album["hall_1"]), effects["portal_hole"]
 )
-album.add(
+wall(
     "hedge",
     fill("forest"),
     scatter(

@@ -8,6 +8,7 @@
 #include "game/characters/AILocationSelectorScript.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/events/FogScript.h"
+#include "game/modes/Festoria.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/GameControllerScript.h"
@@ -51,6 +52,8 @@ void Test::Awake() {
 }
 
 void Test::Update() {
+    // Nobody asked it to the party; it starts after the Test has woken.
+    if (Festoria::Instance) return object.SetActive(false);
     NPC::Update();
     NavAgent& agent = MyAgent();
     const bool stands = Length(agent.Velocity()) <= kStandingSpeed;

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/characters/Wind.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/modes/Festoria.h"
 #include "game/session/Roles.h"
 
 namespace zt {
@@ -45,6 +46,8 @@ void VodiduDivuza::Awake() {
 }
 
 void VodiduDivuza::Update() {
+    // Nobody asked him to the party; it starts after he has woken.
+    if (Festoria::Instance) return object.SetActive(false);
     NPC::Update();
     if (cooldown > 0) {
         cooldown -= kRestPerSecond * Time::Delta();
@@ -140,6 +143,7 @@ bool CC_Trigger::IsBlownAt() const {
 }
 
 void CC_Trigger::Update() {
+    if (Festoria::Instance) return object.SetActive(false);
     offset = IsBlownAt() ? offset + kScrollPerSecond * Time::Delta() : 0;
     if (offset > 0) WindManager->SetYOffset(offset);
 }

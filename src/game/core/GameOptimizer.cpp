@@ -4,6 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "game/core/Settings.h"
+#include "game/modes/Festoria.h"
 #include "game/session/Floors.h"
 
 namespace zt {
@@ -37,6 +38,13 @@ void GameOptimizer::Update() {
 }
 
 void GameOptimizer::ForceUpdate(float y) {
+    // The party floats up through the floors, and its candle brings the top one in.
+    if (const Ref<Festoria> party = Festoria::Instance) {
+        Floor1->SetActive(true);
+        Floor2->SetActive(true);
+        Floor3->SetActive(party->glitchActive);
+        return;
+    }
     if (std::exchange(floor, FloorOf(y)) == FloorOf(y)) return;
     Floor1->SetActive(floor == 1);
     Floor2->SetActive(floor == 2);

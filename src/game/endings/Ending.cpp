@@ -26,10 +26,24 @@ void Ending::Awake() {
 }
 
 void Ending::TakeOver(Vec3 start) {
+    Seize(start);
+    player->SetHudOff();
+}
+
+void Ending::TakeOverWholly(Vec3 start) {
+    TakeOver(start);
+    Settle();
+}
+
+void Ending::TakeOverLeavingHud(Vec3 start) {
+    Seize(start);
+    Settle();
+}
+
+void Ending::Seize(Vec3 start) {
     AchievementManager::HoldCards(kGreetingSeconds);
     Camera::Main()->fieldOfView = 60;
     player->SetPosition(start);
-    player->SetHudOff();
     gc->SetAllCharacters(false);
     gc->audioDevice->mute = true;
     gc->audioDevice->Stop();
@@ -38,8 +52,7 @@ void Ending::TakeOver(Vec3 start) {
     Atmosphere::Current().fog = false;
 }
 
-void Ending::TakeOverWholly(Vec3 start) {
-    TakeOver(start);
+void Ending::Settle() {
     player->Face(180);
     gc->EnableExitMode(false);
     for (int slot = 0; slot < kSlotCount; ++slot) gc->LoseItem(slot);

@@ -24,11 +24,17 @@ protected:
     void TakeOver(Vec3 start);
     /// Also turns the player round, ends the red look and empties the slots.
     void TakeOverWholly(Vec3 start);
+    /// All that, but the HUD stays for the ending to hide a part at a time.
+    void TakeOverLeavingHud(Vec3 start);
     /// Switches the school and its sky off.
     void LeaveSchool();
     /// With no stamina, the player cannot run.
     void HoldToWalk(float speed);
     void HideTouchControls();
+
+private:
+    void Seize(Vec3 start);
+    void Settle();
 };
 
 /// A spot in an ending's area that leads on to something else.

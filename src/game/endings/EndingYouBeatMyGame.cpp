@@ -35,21 +35,25 @@ void EndingYouBeatMyGame::Describe(Fields& fields) {
         .Required("Tovin", &Self::Tovin);
     fields.Required("TovinSprite", &Self::TovinSprite).Required("TovinSprites", &Self::TovinSprites);
     fields.Required("TovinSays", &Self::TovinSays).Required("loadMainMenu", &Self::loadMainMenu);
+    fields.State("GlitchTime", &Self::GlitchTime).State("TovinSaysCount", &Self::TovinSaysCount);
+    fields.State("GlitchCount", &Self::GlitchCount).State("LightingChange", &Self::LightingChange);
 }
 
 void EndingYouBeatMyGame::Start() {
     TakeOverWholly(kIndoorStart);
     gc->schoolMusic->Stop();
     PlayOneShotWC(*Music, gc->aud_Switch);
+    GlitchTime = Random::Float(25, 35);
     StartRoutine(Perform());
 }
 
 Routine EndingYouBeatMyGame::Perform() {
     co_await Until([this] { return ElevatorSound->IsPlaying(); });
     Music->Play();
-    co_await Speak(Random::Float(25, 35));
+    co_await Speak(GlitchTime);
     co_await Glitch();
 
+    ++TovinSaysCount;  // one past the speech: the end has come
     TovinSprite->color = Atmosphere::Current().ambient = kBlack;
     if (gc->CM) gc->CM->DestroyAllCaptions(false);
     HideTouchControls();
@@ -59,28 +63,28 @@ Routine EndingYouBeatMyGame::Perform() {
 }
 
 Routine EndingYouBeatMyGame::Speak(float untilSeconds) {
-    size_t said = 0;
     co_await Tween(untilSeconds, [&](float done) {
-        if (said < kCues.size() && done * untilSeconds >= kCues[said]) PlayOneShotWC(*Tovin, TovinSays.at(said++));
+        if (TovinSaysCount < std::ssize(kCues) && done * untilSeconds >= kCues[TovinSaysCount]) {
+            PlayOneShotWC(*Tovin, TovinSays.at(TovinSaysCount++));
+        }
         TovinSprite->SetImage(TovinSprites[Tovin->IsPlaying()]);
     });
 }
 
 Routine EndingYouBeatMyGame::Glitch() {
-    size_t glitchCount = 0;
-    float lightingChange = 0;
     co_await Tween(kGlitchSeconds, [&](float) {
         TovinSprite->color = AnyHue(1);
-        lightingChange -= Time::Delta();
-        if (lightingChange <= 0) {
-            lightingChange = kLightChange;
+        LightingChange -= Time::Delta();
+        if (LightingChange <= 0) {
+            LightingChange = kLightChange;
             Atmosphere::Current().ambient = AnyHue(Random::Float(0.75f, 1));
         }
         const bool talking = TovinSprite->GetImage() == TovinSprites[0];
         TovinSprite->SetImage(TovinSprites[talking]);
         if (!talking) return;
         ThrowVoice();
-        PlayOneShotWC(*Tovin, TovinSays.at(glitchCount++ % TovinSays.size()));
+        PlayOneShotWC(*Tovin, TovinSays.at(GlitchCount));
+        GlitchCount = (GlitchCount + 1) % std::ssize(TovinSays);
     });
 }
 

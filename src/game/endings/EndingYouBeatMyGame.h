@@ -20,6 +20,10 @@ public:
     std::array<PictureRef, 2> TovinSprites;  ///< silent, talking
     std::vector<ClipRef> TovinSays;          ///< the first eight are the speech
     Ref<Object> loadMainMenu;
+    float GlitchTime = 0;      ///< seconds into the music; drawn as the ending starts
+    int TovinSaysCount = 0;    ///< lines of the speech said
+    int GlitchCount = 0;       ///< lines blurted out in the glitch
+    float LightingChange = 0;  ///< until the light changes colour again in the glitch
 
     static void Describe(Fields& fields);
     void Start() override;

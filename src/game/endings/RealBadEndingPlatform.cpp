@@ -19,6 +19,8 @@ const Registration<RealBadEndingPlatform> registration{"RealBadEndingPlatform"};
 constexpr float kSlowFromZ = 170;
 constexpr float kMiddleX = -755;
 constexpr float kTovinSpeed = 55;
+/// The fade of the ban covers the whole walkway, however the window is shaped.
+constexpr Vec3 kBanFadeScale{2, 2, 2};
 
 // Seconds after the summon.
 constexpr float kHeSetsOff = 5;
@@ -38,6 +40,7 @@ void RealBadEndingPlatform::Describe(Fields& fields) {
 void RealBadEndingPlatform::Start() {
     TakeOverWholly(Position() + 4.0f * kUp);
     LeaveSchool();
+    gc->cameraScript->gameOverFade->SetLocalScale(kBanFadeScale);
 }
 
 void RealBadEndingPlatform::OnTriggerEnter(Collider& other) {

@@ -42,6 +42,7 @@ void FogScript::Describe(Fields& fields) {
     fields.Required("gc", &Self::gc).Required("events", &Self::events).Required("fogParticle", &Self::fogParticle);
     fields.Required("fogDevice", &Self::fogDevice).Required("aud_fogStopped", &Self::aud_fogStopped);
     fields.Optional("normalColor", &Self::normalColor).Required("OrderOfNotebooks", &Self::OrderOfNotebooks);
+    fields.Optional("OrderOfCharacters", &Self::OrderOfCharacters);
     fields.State("blinding", &Self::blinding).State("FloodFog", &Self::FloodFog);
 }
 

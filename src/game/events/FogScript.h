@@ -23,6 +23,8 @@ public:
     Color normalColor = kWhite;
     /// As every machine of a multiplayer game counts them. The first is of math.
     Refs<NotebookScript> OrderOfNotebooks;
+    /// The characters that a multiplayer room may switch off, in the order of its choices.
+    Refs<Object> OrderOfCharacters;
 
     bool started = false;  ///< the machine runs
     float timer = 0;       ///< seconds until it stops

@@ -17,6 +17,7 @@
 #include "game/events/StatusBoardScreen.h"
 #include "game/items/PickupScript.h"
 #include "game/multiplayer/ClientSend.h"
+#include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/GameControllerScript.h"
@@ -47,6 +48,9 @@ constexpr float kStatic = 0.25f;
 constexpr float kTextSeconds = 10;
 constexpr float kNullDuration = 20;
 constexpr float kMultiplayerDuration = 45;
+/// The head teacher's player hears of his broken ruler for as long as a bell event lasts.
+constexpr float kRulerNoticeSeconds = 45;
+constexpr Color kRulerNoticeColor{1, 0.92156863f, 0.015686275f, 1};
 
 constexpr float kFadePerSecond = 1.2f;
 constexpr int kMalfunctionPercent = 15;
@@ -202,6 +206,10 @@ void RandomEvent::startEvent() {
     CustomDuration = kUsualDuration;
     eventStarted = true;
     ShowStartText();
+    if (eventChoose == kBrokenRuler && PlaysTovin()) {
+        MultiplayerManager::instance->CreateMiniMessage("That's not good! Your ruler broke.", kRulerNoticeColor,
+                                                        kRulerNoticeSeconds);
+    }
     CarryOut();
 }
 

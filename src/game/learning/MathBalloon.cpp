@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/core/CaptionExtensions.h"
 #include "game/learning/MathMachine.h"
+#include "game/modes/Festoria.h"
 #include "game/session/player/PlayerScript.h"
 
 namespace zt {
@@ -87,7 +88,7 @@ void MathBalloon::ShowCarried(bool inHand) const {
 
 Routine MathBalloon::Pop() {
     co_await Seconds(static_cast<float>(number) / kPopsPerSecond);
-    PlayPassingSound("Pop", popSound, Position())->SetRange(kPopNearest, kPopFarthest);
+    if (!Festoria::IsGlitching()) PlayPassingSound("Pop", popSound, Position())->SetRange(kPopNearest, kPopFarthest);
     Destroy(object);
 }
 

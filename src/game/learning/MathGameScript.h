@@ -25,6 +25,7 @@ private:
     Verdict Judge(const std::string& answer) override;
     void Congratulate() override;
     bool EarnsSharedQuarter() const override { return notebooks <= 1; }
+    bool TellsTheParty() const override { return true; }
 
     int ChooseDivisor(int dividend, int drawn) const;
 };

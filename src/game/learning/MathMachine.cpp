@@ -9,6 +9,7 @@
 #include "game/characters/TovinScript.h"
 #include "game/events/RandomEvent.h"
 #include "game/learning/MathBalloon.h"
+#include "game/modes/Festoria.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/ObjectIds.h"
 #include "game/session/Roles.h"
@@ -132,14 +133,15 @@ bool MathMachine::AnswerProblem(int answer) {
     if (!gc.spoopMode) gc.ActivateSpoopMode();
     if (gc.tovinScrpt) gc.tovinScrpt->GetAngry(1, true);
     AlertTovin(gc, Position(), kWrongAnswerPriority);
-    audioDevice->PlayOneShot(incorrect);
+    // Once the party is broken, the machines keep quiet.
+    if (!Festoria::IsGlitching()) audioDevice->PlayOneShot(incorrect);
     Flash(false);
     return true;
 }
 
 void MathMachine::InstantCorrect() {
     if (solved) return;
-    audioDevice->PlayOneShot(wow);
+    if (!Festoria::IsGlitching()) audioDevice->PlayOneShot(wow);
     notebook->SetUp();
     MarkSolved();
 }

@@ -16,6 +16,7 @@
 #include "game/core/CaptionsManager.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
+#include "game/modes/Festoria.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Roles.h"
@@ -190,6 +191,7 @@ void QuizScreen::Praise() {
 
 void QuizScreen::Punish() {
     ++problemsWrong;
+    if (const Ref<Festoria> party = Festoria::Instance; party && TellsTheParty()) party->GlitchBook();
     if (!gc->spoopMode) {
         tovinFeed->SetTrigger("angry");
         ClearCaptions();
@@ -226,6 +228,9 @@ std::string QuizScreen::ChaseResult() {
     if (problemsWrong == kProblemCount && isStory) {
         ++gc->failedNotebooks;
         return format("YOU FAILED {}! WHY?", Subject());
+    }
+    if (const Ref<Festoria> party = Festoria::Instance; party && party->glitchActive && TellsTheParty()) {
+        return "Object reference not set to an instance of an object.";
     }
     return Random::Rounded(0, 1) == 0 ? "READY OR NOT, HERE I COME!" : format("DO YOU KNOW {}?", Subject());
 }

@@ -65,6 +65,8 @@ protected:
     virtual bool MayLeaveForTestRoom() const { return true; }
     /// Whether a flawless screen in a shared chase pays the quarter.
     virtual bool EarnsSharedQuarter() const { return true; }
+    /// Its wrong answers break the party once the candle is out.
+    virtual bool TellsTheParty() const { return false; }
 
     /// "SOLVE MATH Q1: " and a line break.
     std::string Heading() const;

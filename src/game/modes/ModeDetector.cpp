@@ -41,27 +41,8 @@ constexpr Vec3 kChallengeStart{5, 4, 0};
 constexpr int kPrincipalClones = 8;
 constexpr Color kSpentStaminaColor{150 / 255.0f, 10 / 255.0f, 0, 1};
 
-/// How many pickups of each name the stealthy run exchanges.
-constexpr auto kStealthExchanges = std::to_array<std::pair<std::string_view, int>>({
-    {"Pickup_YellowDoorLock", 1},
-    {"Pickup_Teleporter", 1},
-    {"Pickup_Pencil", 1},
-    {"Pickup_Apple", 3},
-    {"Pickup_AlarmClock", 1},
-    {"Pickup_CoinDoor", 1},
-    {"Pickup_Health", 1},
-    {"Pickup_EnergyFlavoredDuvozBar", 4},
-    {"Pickup_Key", 1},
-    {"Pickup_SafetyScissors", 3},
-    {"Pickup_Tape", 1},
-    {"Pickup_HushOil", 2},
-    {"Pickup_Quarter", 1},
-    {"Pickup_Boots", 1},
-    {"Pickup_Soda", 3},
-    {"Pickup_AppleGod", 1},
-    {"Pickup_Whistle", 1},
-    {"Pickup_HammerDivuroOrigin", 1},
-});
+/// Besides what the party makes presents of, the stealthy run takes the doctor's hammer away.
+constexpr std::string_view kHammer = "Pickup_HammerDivuroOrigin";
 
 void Hide(std::string_view name) {
     if (const Ref<Object> found = FindObject(name)) found->SetActive(false);
@@ -73,11 +54,12 @@ void HideMachineNotebooks() {
 }
 
 void ChangeToStealthItems() {
-    for (const auto& [name, count] : kStealthExchanges) {
+    for (const auto& [name, count] : kHelpfulPickups) {
         for (int changed = 0; changed < count; ++changed) {
             if (const Ref<Object> pickup = FindObject(name)) ChangeItem(*pickup);
         }
     }
+    if (const Ref<Object> hammer = FindObject(kHammer)) ChangeItem(*hammer);
 }
 
 /// Only the first eight can go, so fewer than `count` may.
@@ -108,7 +90,7 @@ void ForbidSaving(GameControllerScript& gc) {
 
 void ModeDetector::Describe(Fields& fields) {
     fields.Required("gc", &ModeDetector::gc).Required("customMenu", &ModeDetector::customMenu);
-    fields.Optional("NULLManager", &ModeDetector::NULLManager);
+    fields.Optional("FTManager", &ModeDetector::FTManager).Optional("NULLManager", &ModeDetector::NULLManager);
 }
 
 void ModeDetector::Awake() {
@@ -119,7 +101,8 @@ void ModeDetector::Awake() {
 
 std::vector<std::string_view> ModeDetector::NamesLookedUp() {
     std::vector<std::string_view> names{kFirstMachineNotebook, kSecondMachineNotebook, kSaveButton};
-    for (const auto& [name, count] : kStealthExchanges) names.insert(names.end(), count, name);
+    for (const auto& [name, count] : kHelpfulPickups) names.insert(names.end(), count, name);
+    names.push_back(kHammer);
     return names;
 }
 
@@ -127,6 +110,7 @@ void ModeDetector::Start() {
     if (IsMultiplayer()) return;
     if (IsVariant("Custom")) return SetUpCustom();
     if (IsVariant("Random")) return SetUpRandom();
+    if (IsVariant("FT")) return SetUpParty();
     if (IsVariant("Stealthy")) return SetUpStealthy();
     if (IsVariant("Grapple")) return SetUpGrapple();
     if (IsVariant("Speedy")) return SetUpSpeedy();
@@ -155,6 +139,11 @@ void ModeDetector::SetUpRandom() const {
 
     const Refs<PickupScript> pickups = FindAll<PickupScript>();
     KeepFirstOf(pickups, 1 + Random::Rounded(0, static_cast<int>(pickups.size()) - 1));
+}
+
+void ModeDetector::SetUpParty() const {
+    Hide(kSecondMachineNotebook);
+    if (FTManager) FTManager->SetActive(true);
 }
 
 void ModeDetector::SetUpStealthy() const {

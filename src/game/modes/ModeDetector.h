@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,6 +17,7 @@ class ModeDetector : public Component {
 public:
     Ref<GameControllerScript> gc;
     Ref<Object> customMenu;
+    Ref<Object> FTManager;  ///< the party
     Ref<Object> NULLManager;
 
     static void Describe(Fields& fields);
@@ -29,6 +32,7 @@ public:
 private:
     void SetUpCustom() const;
     void SetUpRandom() const;
+    void SetUpParty() const;
     void SetUpStealthy() const;
     void SetUpGrapple() const;
     void SetUpSpeedy() const;
@@ -42,6 +46,27 @@ class NonSchoolMode : public Component {
 public:
     void Start() override;
 };
+
+/// What the variants that change the pickups change, with how many of each name: all that helps a player along.
+inline constexpr auto kHelpfulPickups = std::to_array<std::pair<std::string_view, int>>({
+    {"Pickup_YellowDoorLock", 1},
+    {"Pickup_Teleporter", 1},
+    {"Pickup_Pencil", 1},
+    {"Pickup_Apple", 3},
+    {"Pickup_AlarmClock", 1},
+    {"Pickup_CoinDoor", 1},
+    {"Pickup_Health", 1},
+    {"Pickup_EnergyFlavoredDuvozBar", 4},
+    {"Pickup_Key", 1},
+    {"Pickup_SafetyScissors", 3},
+    {"Pickup_Tape", 1},
+    {"Pickup_HushOil", 2},
+    {"Pickup_Quarter", 1},
+    {"Pickup_Boots", 1},
+    {"Pickup_Soda", 3},
+    {"Pickup_AppleGod", 1},
+    {"Pickup_Whistle", 1},
+});
 
 /// Into chalk or into the invisible item, by an even draw, for the variants that take the sharper items away.
 void ChangeItem(Object& pickup);

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/core/ApplicationConfigure.h"
 #include "game/core/Settings.h"
+#include "game/modes/FT_SpoopBalloon.h"
 #include "game/session/doors/SwingingDoor.h"
 
 namespace zt {
@@ -13,11 +14,9 @@ namespace {
 
 const Registration<Script> registration{"Script"};
 
-/// What the party leaves floating about; the broken ending of the party is what leads here.
-constexpr std::string_view kPartyBalloon = "FT_SpoopBalloon";
-
+/// The balloons of the party's broken end are what lead here.
 bool IsPartyOn() {
-    return FindObject(kPartyBalloon) != nullptr;
+    return Find<FT_SpoopBalloon>() != nullptr;
 }
 
 bool IsNewRoomForSale() {

@@ -1,7 +1,9 @@
 #include "game/multiplayer/ClientHandle.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "game/multiplayer/Chat.h"
 #include "game/multiplayer/Client.h"
 #include "game/online/AccountManager.h"
 
@@ -64,7 +66,7 @@ constexpr std::array kJoin = {
 };
 
 /// The computer's entry in the list of players, when nobody plays the head teacher.
-constexpr std::string_view kComputerTovin = "|TovinAI,null";
+const PlayerListItem kComputerTovin{.username = "TovinAI", .device = "null"};
 
 std::string Announce(const auto& table, const std::string& user) {
     return Replace(Random::PickRounded(table), "{0}", user);
@@ -80,37 +82,25 @@ AssetRef<Picture> PictureOf(const std::string& name, bool local) {
     return {};
 }
 
-PlayerListItem ItemOf(const std::string& entry, bool withDevice) {
-    const std::vector<std::string> parts = Split(entry, ',');
-    PlayerListItem item;
-    item.username = parts.front();
-    if (withDevice && parts.size() > 1) item.device = parts[1];
-    return item;
-}
-
 }  // namespace
 
-void StartGame(bool isTovin, const std::string& players, bool isMainPlayer,
+void StartGame(bool isTovin, const std::vector<PlayerListItem>& players, bool isMainPlayer,
                const MultiplayerManager::GameSettings& settings) {
     MultiplayerManager& manager = *MultiplayerManager::instance;
     try {
         const bool computerTovin = settings.PickedTovin == MultiplayerManager::GameSettings::kComputerTovin;
-        const std::vector<std::string> entries =
-            Split(computerTovin ? players + std::string(kComputerTovin) : players, '|');
-        std::vector<PlayerListItem> list(entries.size());
+        std::vector<PlayerListItem> list = players;
+        if (computerTovin) list.push_back(kComputerTovin);
+        if (list.size() < 2) throw Error("A game needs two players.");
         manager.CurrentSettings = settings;
         manager.isMainPlayer = isMainPlayer;
         manager.isAITovin = computerTovin;
         manager.isTovin = !computerTovin && isTovin;
-        PlayerListItem local = ItemOf(entries.at(0), true);
-        local.profilePicture = PictureOf(local.username, true);
-        PlayerListItem other = ItemOf(entries.at(1), true);
-        other.profilePicture = PictureOf(other.username, false);
-        manager.HasMoreThan2Players = entries.size() > 2 || computerTovin;
-        // Past three the list shows only how many more there are.
-        if (entries.size() == 3) list[2].username = ItemOf(entries[2], false).username;
-        list[0] = std::move(local);
-        list[1] = std::move(other);
+        list[0].profilePicture = PictureOf(list[0].username, true);
+        list[1].profilePicture = PictureOf(list[1].username, false);
+        // Only the first two rows of the list show a device.
+        for (size_t index = 2; index < list.size(); ++index) list[index].device = "null";
+        manager.HasMoreThan2Players = list.size() > 2 || computerTovin;
         manager.PlayerList = std::move(list);
     } catch (const std::exception&) {
         if (manager.client) manager.client->service.Disconnect(DisconnectCause::Exception);
@@ -132,6 +122,22 @@ std::string GenerateRandomLeaveMessage(const std::string& user) {
 
 std::string GenerateRandomJoinMessage(const std::string& user) {
     return Announce(kJoin, user);
+}
+
+void MessageReceive(const std::string& user, const std::string& text) {
+    if (Chat::Manager) Chat::Manager->AddMessage("[" + user + "] " + RemoveTags(text));
+}
+
+std::string RemoveTags(std::string_view text) {
+    std::string bare;
+    while (!text.empty()) {
+        const size_t open = text.find('<');
+        const size_t close = open == std::string_view::npos ? open : text.find('>', open);
+        if (close == std::string_view::npos) break;
+        bare += text.substr(0, open);
+        text.remove_prefix(close + 1);
+    }
+    return bare + std::string(text);
 }
 
 }  // namespace zt::ClientHandle

@@ -30,6 +30,11 @@ constexpr float kLoadingKeepAlive = 60;
 constexpr float kNoticeSeconds = 3;
 constexpr float kBadSettingsSeconds = 7;
 constexpr int kPlayersInCompetition = 2;
+constexpr float kArrivalSeconds = 5;
+const Color kJoinColor{0, 0, 0, 1};
+const Color kLeaveColor{0.5f, 0.5f, 0.5f, 1};
+/// A player who had been caught or had escaped is marked as gone while the list is short enough to read it.
+constexpr std::size_t kMarkedDepartures = 4;
 
 void Say(const std::string& text) {
     Log::Info("[Multiplayer] " + text);
@@ -189,10 +194,11 @@ void Client::GetIsTovin(int tovin, int mainPlayer, const std::string& settingsJs
         settings.JoinInProgress = 2;
     }
     const RoomPlayer& local = service.LocalPlayer();
-    std::string players = local.nickname + "," + DeviceOf(local);
+    std::vector<PlayerListItem> players{{.username = local.nickname, .device = DeviceOf(local)}};
     const std::vector<RoomPlayer> others = service.OtherPlayers();
     for (size_t index = 0; index < others.size(); ++index) {
-        players += "|" + others[index].nickname + "," + (index == 0 ? DeviceOf(others[index]) : "null");
+        players.push_back(
+            {.username = others[index].nickname, .device = index == 0 ? DeviceOf(others[index]) : "null"});
     }
     ClientHandle::StartGame(tovin == LocalActor(), players, mainPlayer == LocalActor(), settings);
 }
@@ -218,6 +224,11 @@ void Client::InProgressGame(const std::optional<std::string>& snapshot) {
 void Client::OnPlayerEnteredGame(const RoomPlayer& newcomer) {
     const GameSettings& settings = MultiplayerManager::instance->CurrentSettings;
     CapturedPeople[newcomer.actor] = settings.JoinInProgress <= 1 || (gc && gc->exitsReached > 0);
+    if (settings.JoinInProgress > 1) {
+        MultiplayerManager::instance->CreateMiniMessage(
+            ClientHandle::GenerateRandomJoinMessage(MultiplayerManager::ShownName(newcomer.nickname)), kJoinColor,
+            kArrivalSeconds);
+    }
     if (service.IsMaster()) SendSnapshot(newcomer);
 }
 
@@ -253,12 +264,21 @@ void Client::SendSnapshot(const RoomPlayer& newcomer) {
     service.Raise(NetEvent::kSnapshot, snapshot.ToJson(), Reliability::Reliable, Receivers::Actors, {newcomer.actor});
 }
 
-void Client::OnPlayerLeftGame(const RoomPlayer& leaver, bool /*seatKept*/) {
+void Client::OnPlayerLeftGame(const RoomPlayer& leaver, bool seatKept) {
     if (!departed.insert(leaver.actor).second) return;
     MultiplayerManager& manager = *MultiplayerManager::instance;
     const std::vector<RoomPlayer>& players = service.Room().players;
     if (manager.HasMoreThan2Players) {
-        if (const auto entry = CapturedPeople.find(leaver.actor); entry != CapturedPeople.end()) entry->second = true;
+        if (const auto entry = CapturedPeople.find(leaver.actor); entry != CapturedPeople.end()) {
+            const std::string farewell =
+                ClientHandle::GenerateRandomLeaveMessage(MultiplayerManager::ShownName(leaver.nickname));
+            if (!entry->second) {
+                manager.CreateMiniMessage(farewell, kLeaveColor, kArrivalSeconds);
+            } else if (manager.PlayerList.size() <= kMarkedDepartures && !seatKept) {
+                manager.CreateMiniMessage(farewell + " (<color=red>D</color>)", kLeaveColor, kArrivalSeconds);
+            }
+            entry->second = true;
+        }
         const bool nobodyInPlay = std::ranges::all_of(CapturedPeople, [](const auto& entry) { return entry.second; });
         if (!manager.isAITovin && (nobodyInPlay || players.size() < 2)) {
             return EndGame("The remaining player has disconnected from the game.");

@@ -1,5 +1,6 @@
 // What the other players may send, and who may send it. Each row is checked by the inbox before its handler runs.
 
+#include "game/multiplayer/Chat.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientHandle.h"
 #include "game/multiplayer/MultiplayerManager.h"
@@ -30,6 +31,13 @@ net::Inbox Client::MakeInbox() {
             "GetIsTovin", From::Master, When::Always,
             [this](int tovin, int mainPlayer, const std::string& settings) { GetIsTovin(tovin, mainPlayer, settings); },
             arg::Actor{}, arg::Actor{}, arg::Text{kMaxJsonBytes}),
+        // A line goes under the name that the room knows the sender by, whatever name it claims.
+        net::Call(
+            "QEN_Message", From::Anyone, When::InGameOrChat,
+            [](const net::Sender& sender, const std::string& /*claimed*/, const std::string& text) {
+                ClientHandle::MessageReceive(sender.player.nickname, text);
+            },
+            arg::Text{net::kMaxNameBytes}, arg::Text{}),
     };
 
     std::vector<net::Rule> events{
@@ -62,7 +70,7 @@ net::Sender Client::SenderOf(const RoomPlayer& player) const {
 }
 
 net::Gates Client::CurrentGates() const {
-    return {.started = Started, .chat = false};
+    return {.started = Started, .chat = static_cast<bool>(Chat::Manager)};
 }
 
 }  // namespace zt

@@ -163,7 +163,8 @@ bool Inbox::Apply(const std::vector<Rule>& table, std::string_view kind, const s
                   const wire::Value& arguments, const Sender& sender, const Gates& gates) {
     const auto rule = std::ranges::find(table, name, &Rule::name);
     if (rule == table.end()) {
-        Refuse(sender, format("{} {}", kind, Left(name, 32)), "nothing of that name is known");
+        // One entry a sender for every unknown name, so that inventing names cannot fill the list of refusals.
+        Refuse(sender, format("unknown {}", kind), format("\"{}\" is not known", Left(name, 32)));
         return false;
     }
     if (!Open(rule->when, gates)) return false;

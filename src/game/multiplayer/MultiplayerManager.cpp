@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/Platforms/PlatPlayer.h"
 #include "game/core/Settings.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/LevelLoading.h"
@@ -14,6 +16,15 @@ namespace zt {
 namespace {
 
 const Registration<MultiplayerManager> registration{"MultiplayerManager"};
+
+/// Real seconds that a flattened player stays flat.
+constexpr float kSquashSeconds = 30;
+/// The flat poses, as the models are drawn: the local body's picture of the other player, and another's model, whose
+/// received heights are lowered meanwhile.
+constexpr float kFlatModelY = -0.769f;
+constexpr float kFlatModelScaleY = 208;
+constexpr float kFlatAvatarY = 1.25f;
+constexpr float kFlatAvatarScaleY = 1.25f;
 
 using GameSettings = MultiplayerManager::GameSettings;
 
@@ -57,11 +68,16 @@ std::optional<GameSettings> GameSettings::FromJson(const std::string& text) {
 }
 
 void MultiplayerManager::Describe(Fields& fields) {
-    fields.Optional("isTovin", &MultiplayerManager::isTovin).Optional("isAITovin", &MultiplayerManager::isAITovin);
-    fields.Optional("isMainPlayer", &MultiplayerManager::isMainPlayer);
-    fields.Optional("PauseMovement", &MultiplayerManager::PauseMovement);
-    fields.Optional("HasMoreThan2Players", &MultiplayerManager::HasMoreThan2Players);
-    fields.Readout("Rules", &MultiplayerManager::Rules);
+    using Self = MultiplayerManager;
+    fields.Optional("isTovin", &Self::isTovin).Optional("isAITovin", &Self::isAITovin);
+    fields.Optional("isMainPlayer", &Self::isMainPlayer);
+    fields.Optional("PauseMovement", &Self::PauseMovement);
+    fields.Optional("HasMoreThan2Players", &Self::HasMoreThan2Players);
+    fields.Optional("sounds", &Self::sounds).Optional("Default", &Self::Default);
+    fields.Optional("MiniMessage", &Self::MiniMessage).Optional("DeviceSprites", &Self::DeviceSprites);
+    fields.Readout("Rules", &Self::Rules).Readout("GetOtherUsername", &Self::GetOtherUsername);
+    fields.Readout("MorePlayers", &Self::MorePlayers);
+    fields.Action("Activate", &Self::Activate).Action("CreateMiniMessage", &Self::CreateMiniMessage);
 }
 
 void MultiplayerManager::Awake() {
@@ -72,12 +88,45 @@ void MultiplayerManager::Awake() {
     client = Get<Client>();
     KeepAcrossLoads(object);
     Settings::SetFloat("TimeSpeed", 1);
+    // Made in the lobby, so the first frame must find it there.
+    Current = Scenes::ActiveName();
+    sceneChanges = Scenes::ActiveChanged().Subscribe([this](const std::string& scene) { Current = scene; });
 }
 
 void MultiplayerManager::Update() {
-    const std::string& scene = Scenes::ActiveName();
-    if (scene != "School" && scene != "MM_Connect") return DestroyImmediate(object);
+    if (Current != "School" && Current != "MM_Connect") return DestroyImmediate(object);
+    // The list belongs to the school, which has taken up the room's rules.
+    if (Current == "School" && platform) {
+        if (platform->GetButtonDown("PList")) RefreshPlayerList();
+        ShowPlayerList(platform->GetButton("PList"));
+    }
+    StepSquashes();
     Time::SetScale(1);
+}
+
+void MultiplayerManager::SquishPlayerAnim(Ref<Object> t, bool JustModelPlayer) {
+    if (!t) return;
+    // A second squash keeps the pose to go back to, and only starts the wait again.
+    const auto flat = std::ranges::find(squashes, t, &Squash::model);
+    if (flat != squashes.end()) {
+        flat->secondsLeft = kSquashSeconds;
+        return;
+    }
+    squashes.push_back({t, t->LocalPosition(), t->LocalScale(), JustModelPlayer, kSquashSeconds});
+    const float y = JustModelPlayer ? kFlatModelY : kFlatAvatarY;
+    const float scaleY = JustModelPlayer ? kFlatModelScaleY : kFlatAvatarScaleY;
+    t->SetLocalPosition(WithY(t->LocalPosition(), y));
+    t->SetLocalScale(WithY(t->LocalScale(), scaleY));
+}
+
+void MultiplayerManager::StepSquashes() {
+    for (Squash& squash : squashes) {
+        squash.secondsLeft -= Time::UnscaledDelta();
+        if (squash.secondsLeft > 0 || !squash.model) continue;
+        squash.model->SetLocalPosition(squash.position);
+        squash.model->SetLocalScale(squash.scale);
+    }
+    std::erase_if(squashes, [](const Squash& squash) { return squash.secondsLeft <= 0 || !squash.model; });
 }
 
 void MultiplayerManager::OnDestroy() {

@@ -368,7 +368,8 @@ protected:
 TEST_P(LobbyStartTest, TheServersRulesDecideWhatTheLobbyOffers) {
     Settings::SetString("MP_DefUser", "Ada");
     Settings::SetBool("SkipUpdatesAndGaps", true);
-    Show(R"(<Object name="Account Manager"><AccountManager/></Object>)");
+    // The named inputs come from the start-up scene, as in the game.
+    Show(R"(<Object name="Account Manager"><AccountManager/></Object><Prefab source="input/Platforms"/>)");
     Load("MM_Connect");
     const auto settled = [] {
         return Scenes::ActiveName() != "MM_Connect" || Find<Connection>()->IsWaitingForDelay ||

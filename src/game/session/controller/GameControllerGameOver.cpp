@@ -82,7 +82,7 @@ void BecomeSpectator(GameControllerScript& gc) {
     if (gc.exitsReached == 0) gc.audioDevice->Stop();
     gc.cameraScript->gameOverFade->SetActive(false);
     gc.SpectatingDisplay->SetActive(true);
-    gc.MultiplayerEvents->SetActive(true);
+    if (gc.MultiplayerEvents) gc.MultiplayerEvents->SetActive(true);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Test.h"
+#include "game/modes/Festoria.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/player/PlayerScript.h"
 
 namespace zt {
 namespace {
+
+constexpr float kBrokenStaminaSpacing = 1.5f;
 
 void ShowTimer(Object& block, Text& label, std::string text) {
     block.SetActive(true);
@@ -57,6 +60,15 @@ void GameControllerScript::UpdateStaminaText() {
         return;
     }
     Slider& bar = *player->staminaBar;
+    if (Festoria::Instance && Festoria::Instance->SecondGlitchActive) {
+        // The broken party reads the gauge backwards.
+        warning->rightToLeft = true;
+        warning->characterSpacing = kBrokenStaminaSpacing;
+        warning->text = format("{}1!", FloorToInt(player->stamina));
+        bar.direction = SliderDirection::RightToLeft;
+        warning->color = bar.fill->Get<Image>()->color = StaminaColor(1 - bar.NormalizedValue());
+        return;
+    }
     warning->text = format("{}%", FloorToInt(player->stamina));
     if (scene != "TestRoom") warning->color = bar.fill->Get<Image>()->color = StaminaColor(bar.NormalizedValue());
 }

@@ -19,6 +19,7 @@
 #include "game/items/DangerousTeleporter.h"
 #include "game/items/GrapplingHook.h"
 #include "game/items/TapePlayerScript.h"
+#include "game/modes/Festoria.h"
 #include "game/modes/NullManager.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
@@ -110,8 +111,13 @@ Routine BanishCharacters(Ref<GameControllerScript> gc) {
     co_await Tween(100 / kPercentPerSecond, [gc](float restored) {
         gc->characterTimeText->text = format("Restoring Characters: {}%", FormatFixed(restored * 100, 0));
     });
-    gc->SetAllCharacters(true);
-    gc->characterTimeText->text = "Restoring Complete!";
+    // Once the cake is near, the party's guests stay away.
+    if (Festoria::Instance && gc->exitsReached > 3) {
+        gc->characterTimeText->text = "Restoring Failed!";
+    } else {
+        gc->SetAllCharacters(true);
+        gc->characterTimeText->text = "Restoring Complete!";
+    }
     co_await Seconds(kResultSeconds);
     gc->characterTime->SetActive(false);
 }
@@ -337,7 +343,7 @@ private:
         const Ref<Collider> target = Target();
         if (!target) return;
         if (target->Name().starts_with("LegendAppleMachine")) return PayInstalment(target->object);
-        if (target->Name().ends_with("Machine")) return BuyFrom(target->Name());
+        if (target->Name().ends_with("Machine")) return Festoria::Instance ? BuyPresent() : BuyFrom(target->Name());
         if (const auto door = target->Get<SwingingDoor>()) return BuySwingingDoor(*door);
         PlayTapeIn("PayPhone");
     }
@@ -357,6 +363,12 @@ private:
         if (!ware) return;
         Pay();
         gc.CollectItem(*ware, player.Position());
+    }
+
+    /// At the party every machine holds a surprise.
+    void BuyPresent() {
+        Pay();
+        gc.CollectItem(RandomItem(), player.Position());
     }
 
     /// The machine's name counts the quarters that it still wants.

@@ -8,6 +8,7 @@
 #include "game/core/Settings.h"
 #include "game/events/RandomEvent.h"
 #include "game/input/Hang.h"
+#include "game/modes/Festoria.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/CheatScript.h"
@@ -34,7 +35,8 @@ void StopLearnMusic(GameControllerScript& gc) {
 }
 
 void TutorSays(GameControllerScript& gc, void (TutorTovin::*mouth)(), std::initializer_list<ClipRef> lines) {
-    if (!gc.tutorTovin) return;
+    // At the party he has his own greeting, and says nothing of prizes.
+    if (!gc.tutorTovin || Festoria::Instance) return;
     gc.tutorTovin->clip = nullptr;
     for (const ClipRef& line : lines) gc.AudMan->Queue(line);
     (*gc.tovinTutor->Get<TutorTovin>().*mouth)();
@@ -102,6 +104,7 @@ void GameControllerScript::ActivateLearningGame() {
         SetLearnMusicStage(1);
         for (const auto& layer : {learnMusic, LearnProblem2, LearnProblem3}) layer->Play();
     }
+    if (Festoria::IsGlitching()) learnMusic->PlayClip(Festoria::Instance->aud_LearnLoop);
 }
 
 void GameControllerScript::DeactivateLearningGame(Ref<Object> subject) {
@@ -117,7 +120,9 @@ void GameControllerScript::DeactivateLearningGame(Ref<Object> subject) {
     }
     if (CM) CM->DestroyAllCaptions(false);
 
-    if (!spoopMode && notebooks > 0) GivePrize(*this);
+    // The notebooks of the endings come after the run, and win nothing in a school that is left behind.
+    const bool isPastTheRun = mode == kStoryMode && notebooks > maxNotebooks;
+    if (!spoopMode && notebooks > 0 && !isPastTheRun) GivePrize(*this);
     const bool isLast = notebooks == maxNotebooks && mode == kStoryMode;
     if (isLast) AnnounceFinale(*this);
     if (HasSecondHud()) {

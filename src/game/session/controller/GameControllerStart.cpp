@@ -65,6 +65,7 @@ void RenameTeleporter(GameControllerScript& gc) {
 void StartMultiplayer(GameControllerScript& gc) {
     const Ref<MultiplayerManager> manager = MultiplayerManager::instance;
     gc.mode = kStoryMode;
+    manager->Activate();
     RenameTeleporter(gc);
     manager->client->service.SetScenesInStep(false);
     if (manager->CurrentSettings.SecondFloor) gc.entrance_2->OpenElevate();

@@ -10,6 +10,7 @@
 #include "engine/ui/WorldText.h"
 #include "game/characters/TovinScript.h"
 #include "game/characters/VudiScript.h"
+#include "game/modes/Festoria.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
@@ -64,7 +65,9 @@ void ElevatorScript::Start() {
 
 void ElevatorScript::Update() {
     const bool exitIsGone = entrance->exitTaken || entrance->gc->exitsReached == GameControllerScript::kExitCount - 1;
-    if (exitIsGone && !unavailable && (!elevating || phase == Phase::Cooldown)) CloseForGood();
+    // The party needs the elevators to the end.
+    const bool closes = exitIsGone && !Festoria::Instance;
+    if (closes && !unavailable && (!elevating || phase == Phase::Cooldown)) CloseForGood();
     UpdateButton();
     UpdateDisplays();
 }

@@ -7,6 +7,7 @@
 #include "game/core/AchievementManager.h"
 #include "game/core/InputManager.h"
 #include "game/events/RandomEvent.h"
+#include "game/modes/Festoria.h"
 #include "game/modes/NullManager.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientSend.h"
@@ -55,6 +56,7 @@ void ExitTriggerScript::OnTriggerEnter(Collider& other) {
 
     gc->exitsReached = GameControllerScript::kExitCount;
     gc->UpdateExitCount();
+    if (const Ref<Festoria> party = Festoria::Instance) return party->SetupCake();
     if (!PlaysTovin()) AchievementManager::Earn(Achievements::Escape);
     if (IsMultiplayer()) return EscapeFromRoom(other);
     CheckEnding();

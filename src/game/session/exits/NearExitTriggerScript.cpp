@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/characters/NullScript.h"
 #include "game/characters/TovinScript.h"
+#include "game/modes/Festoria.h"
 #include "game/modes/NullManager.h"
 #include "game/modes/ProjectileSpawner.h"
 #include "game/multiplayer/Client.h"
@@ -72,13 +73,16 @@ void NearExitTriggerScript::TakeOverForNull() {
 }
 
 void NearExitTriggerScript::CurrentlyNear(bool SendEvent) {
-    if (es->exitTaken) return;
+    // The party keeps its upper floor closed, and so its exit.
+    if (es->exitTaken || (Festoria::Instance && es->Is(2))) return;
     if (SendEvent && IsMultiplayer()) {
         HideRoomFromLobby();
         ClientSend::SendActionToOtherPlayer("exit:" + es->Name());
     }
     gc->ExitReached();
     if (SendEvent) AlertTovin(*gc, Position(), kExitNoise, kTovinEarshot);
+    // With the upper floor's exit out of the party, the third exit that it reaches is its last, and stays open.
+    if (Festoria::Instance && gc->IsOneExitLeft()) return;
     if (es->Is(0)) {
         es->Lower();
         if (NPCTrigger) NPCTrigger->SetActive(true);

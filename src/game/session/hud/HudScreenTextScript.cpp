@@ -36,7 +36,10 @@ void HudScreenTextScript::HideHudText() {
 }
 
 void ShowNotice(float seconds, const std::string& text) {
-    if (const auto notices = Find<HudScreenTextScript>(Inactive::Include)) notices->ShowHudText(seconds, text);
+    // The head teacher's player has a HUD of his own, and the students' is hidden from him.
+    auto notices = Find<HudScreenTextScript>();
+    if (!notices) notices = Find<HudScreenTextScript>(Inactive::Include);
+    if (notices) notices->ShowHudText(seconds, text);
 }
 
 }  // namespace zt

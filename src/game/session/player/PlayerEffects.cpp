@@ -139,7 +139,7 @@ void PlayerScript::EndSlide() {
 }
 
 void PlayerScript::SetHudOff() {
-    StartRoutine(KeepHudOff(*this));
+    hudOff = StartRoutine(KeepHudOff(*this));
 }
 
 Routine PlayerScript::CheatingOff(std::string reason) {

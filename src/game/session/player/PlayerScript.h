@@ -199,6 +199,8 @@ public:
     void IsNearbyABanana(BANANAPEELAAAA& peel);
     /// Keeps the HUD, the map and the cheats away for the rest of the scene.
     void SetHudOff();
+    /// For an ending that hands the run on to one that shows a part of the HUD again.
+    void ReleaseHud() { hudOff.Stop(); }
     Routine CheatingOff(std::string reason);
 
 private:
@@ -212,6 +214,7 @@ private:
     RoutineHandle viewWidening;
     RoutineHandle flattening;
     RoutineHandle healthFlashing;
+    RoutineHandle hudOff;
 };
 
 }  // namespace zt

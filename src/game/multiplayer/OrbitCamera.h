@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zt {
+
+class Camera;
+
+/// Circles a camera round a target and looks at it, at an angle about the upright axis that its owner sets. A wall
+/// between them pulls the camera in, so that the view never shows the inside of a brick.
+class OrbitCamera : public Component {
+public:
+    /// After whoever sets the target and the angle.
+    static constexpr int kStepOrder = 20;
+
+    Ref<Camera> camera;
+    Ref<Object> target;
+    float distance = 14;
+    float height = 4;
+    /// Degrees; 0 looks along +z from behind.
+    float HorizontalAxis = 0;
+    float fieldOfView = 60;
+
+    static void Describe(Fields& fields);
+    void LateUpdate() override;
+};
+
+}  // namespace zt
