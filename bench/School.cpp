@@ -160,13 +160,16 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
     Stopwatch watch;
     bool counted = false;
     clock.draw = [&] {
+        // Only its own time is left out: the frame's update before it counts.
+        double untimed = 0;
         if (eachFrame) {
+            Stopwatch own;
             eachFrame();
-            watch.Lap();
+            untimed = own.Lap();
         }
         DrawEverything();
         Rendering::EndFrame();
-        const double frame = watch.Lap();
+        const double frame = watch.Lap() - untimed;
         if (!std::exchange(counted, !counted)) return;
         times.frames.push_back(frame);
         Rendering::Finish();

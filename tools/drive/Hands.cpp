@@ -170,12 +170,24 @@ float Hands::TurnToward(float yaw) {
 
 void Hands::Aim(Ref<Object> target) {
     constexpr int kPatience = 60;
+    constexpr float kClosest = 0.2f;  // degrees
     const auto middle = [&] {
         const Ref<Collider> collider = target->Get<Collider>();
         return collider ? target->ToWorld(collider->Center()) : target->Position();
     };
+    // The view turns a frame behind what it follows, so one that walks past near by is never met exactly: the
+    // middle half of its width will do.
+    const auto tolerance = [&] {
+        const Ref<Collider> collider = target->Get<Collider>();
+        if (!collider) return kClosest;
+        const Vec3 size = collider->GetBounds().Size();
+        const Vec3 apart = middle() - Eye().Position();
+        const float reach = Length(Vec3(apart.x, 0, apart.z));
+        const float halfWidth = std::min(size.x, size.z) / 2;
+        return std::max(kClosest, glm::degrees(std::atan2(halfWidth, reach)) / 4);
+    };
     for (int frame = 0; frame < kPatience; ++frame) {
-        if (TurnToward(YawOf(middle() - Eye().Position())) < 0.2f) return;
+        if (TurnToward(YawOf(middle() - Eye().Position())) < tolerance()) return;
     }
     throw Error(format("the view does not turn to {}", target->FullPath()));
 }

@@ -47,11 +47,43 @@ Ref<Object> NearestTagged(std::string_view tag) {
     return nearest;
 }
 
+float DistanceToEye(const Object& object) {
+    const Ref<Camera> eye = Camera::Main();
+    return eye ? Distance(object.Position(), eye->Position()) : 0;
+}
+
+/// "Class.field>=1": the relation is the first of its signs.
+bool Holds(const Object& object, std::string_view condition) {
+    const size_t sign = condition.find_first_of("=!<>");
+    if (sign == std::string_view::npos || sign == 0)
+        throw Error(format("\"{}\" is not Class.field OP VALUE", condition));
+    const size_t value = condition.find_first_not_of("=!<>", sign);
+    const std::string_view member = condition.substr(0, sign);
+    const auto [component, field] = FieldOf(object, member);
+    return Compare(field.Print(component), condition.substr(sign, value - sign),
+                   value == std::string_view::npos ? "" : condition.substr(value));
+}
+
+/// "Parent/*?Class.field==VALUE&...": of the parent's active children that meet every condition, the nearest.
+Ref<Object> NearestChildWhere(std::string_view path) {
+    const size_t question = path.find("/*?");
+    const Object& parent = Require(path.substr(0, question));
+    const std::vector<std::string> conditions = Split(path.substr(question + 3), '&');
+    Ref<Object> nearest;
+    for (const auto& child : parent.OwnedChildren()) {
+        if (!child->IsActive()) continue;
+        const bool meets = std::ranges::all_of(conditions, [&](const std::string& c) { return Holds(*child, c); });
+        if (meets && (!nearest || DistanceToEye(*child) < DistanceToEye(*nearest))) nearest = *child;
+    }
+    return nearest;
+}
+
 }  // namespace
 
 Ref<Object> LookUp(std::string_view path) {
     constexpr std::string_view kTagged = "tag:";
     if (path.starts_with(kTagged)) return NearestTagged(path.substr(kTagged.size()));
+    if (path.find("/*?") != std::string_view::npos) return NearestChildWhere(path);
     const bool fromTop = path.starts_with('/');
     if (fromTop) path.remove_prefix(1);
     const size_t slash = path.find('/');

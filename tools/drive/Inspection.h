@@ -9,6 +9,7 @@
 namespace zt::drive {
 
 /// "/Top/Child", or "Name/Child" from the first object of that name; an active one goes before one that is not.
+/// "Name/*?Class.field==VALUE&..." is the nearest active child that meets every condition.
 Ref<Object> LookUp(std::string_view path);
 Object& Require(std::string_view path);
 

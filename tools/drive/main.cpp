@@ -25,7 +25,8 @@ expect, and when SIGTERM or SIGINT stops it. The same seed and script give the s
 Players of one play share the folder --exchange, through which one hands another a value.
 
 Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name", "Name/Child",
-or "tag:TAG" for the nearest object with that tag.
+"tag:TAG" for the nearest object with that tag, or "Name/*?Class.field==VALUE&Class.field<VALUE" for the nearest
+active child that meets every condition.
 
 Act as a player
   wait SECONDS

@@ -46,10 +46,12 @@ void GatherOccluders(const GridCell& cell, const Camera& camera, Horizon& horizo
     for (const auto& [renderer, bounds] : cell.entries) {
         if (std::abs(bounds.Center().y - eye.y) > kCellSize || bounds.DistanceTo(eye) < 2 * camera.nearClip) continue;
         if (!camera.cullingMask.Has(renderer->object.GetLayer()) || !renderer->IsSolidQuad()) continue;
-        if (bounds.Reach().y > 1) {
-            horizon.AddWall(renderer->object.LocalToWorld());
+        const Mat4& pose = renderer->OccludingPose();
+        const DrawBounds quad = DrawBounds::Around(kZero, {0.5f, 0.5f, 0}).Transformed(pose);
+        if (quad.Reach().y > 1) {
+            horizon.AddWall(pose);
         } else {
-            covers.emplace_back(Distance(bounds.Center(), eye), &renderer->object.LocalToWorld());
+            covers.emplace_back(Distance(quad.Center(), eye), &pose);
         }
     }
 }

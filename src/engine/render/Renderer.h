@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/DrawBounds.h"
 #include "engine/scene/Component.h"
 
@@ -30,6 +32,11 @@ public:
     virtual void Submit(RenderQueue& queue, const Camera& camera) = 0;
     /// Whether it is one opaque quad, and so can hide what lies behind it.
     virtual bool IsSolidQuad() const { return false; }
+    /// A piece that only trembles about its place for a moment goes on hiding what it hides there, so that the view
+    /// does not open up for every shudder; none puts it back to its own pose.
+    void HoldStillPose(std::optional<Mat4> pose) { stillPose = pose; }
+    /// Where it hides things from.
+    const Mat4& OccludingPose() const { return stillPose ? *stillPose : object.LocalToWorld(); }
     /// Starts decoding the pictures that it would draw now, for it may soon come into view.
     virtual void Prefetch() {}
     static void ReportVisibility();
@@ -44,6 +51,7 @@ private:
     bool IsVisible(const Camera& camera, const Frustum& view) const;
 
     GridCell* cell = nullptr;
+    std::optional<Mat4> stillPose;
     bool awaitsFiling = false;
     bool wasVisible = false;
 };

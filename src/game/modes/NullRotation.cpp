@@ -1,5 +1,6 @@
 #include "game/modes/NullRotation.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Registry.h"
 #include "game/modes/NullRotationManager.h"
 
@@ -17,6 +18,7 @@ void NullRotation::Describe(Fields& fields) {
 void NullRotation::Awake() {
     DRotation = ToEuler(object.LocalRotation());
     DScale = object.LocalScale();
+    renderer = Get<Renderer>();
 }
 
 void NullRotation::OnBecameVisible() {
@@ -30,11 +32,14 @@ void NullRotation::OnBecameInvisible() {
 void NullRotation::onTick() {
     if (!Manager) return;
     if (Manager->Intensity > 0) {
+        // The school only shudders on the beat: it goes on hiding what it hides at rest.
+        if (IsNormal && renderer) renderer->HoldStillPose(object.LocalToWorld());
         const float shrink = Manager->Result() + 1;
         object.SetLocalRotationAndScale(FromEuler(DRotation / shrink), DScale / shrink);
         IsNormal = false;
     } else if (!std::exchange(IsNormal, true)) {
         object.SetLocalRotationAndScale(FromEuler(DRotation), DScale);
+        if (renderer) renderer->HoldStillPose(std::nullopt);
     }
 }
 

@@ -5,6 +5,7 @@
 namespace zt {
 
 class NullRotationManager;
+class Renderer;
 
 /// Shrinks the turn and the size of a piece of the school by the pulse of the boss music, and gives them back when the
 /// pulse has died away. It is ticked only while its renderer is seen.
@@ -22,6 +23,9 @@ public:
 
 protected:
     void onTick() override;
+
+private:
+    Ref<Renderer> renderer;
 };
 
 }  // namespace zt

@@ -312,6 +312,12 @@ void Client::OpenRoom(bool open) {
     service.SetAccess(access);
 }
 
+void Client::HideRoom() {
+    wire::RoomAccess access = service.Room().access;
+    access.visible = false;
+    service.SetAccess(access);
+}
+
 void Client::RefreshNickname() {
     // A connection made without the lobby keeps the name it was made with.
     if (!Username(ConnectionUI, false).empty()) service.SetNickname(Username(ConnectionUI, true));

@@ -114,6 +114,14 @@ public:
     void SendAsUDP(int code, Receivers receivers, wire::List arguments);
     void SendElevatorEvent(bool up, bool cooldown);
     void SendElevatorEvent_AI(bool up, bool cooldown);
+    /// Everything received goes through it.
+    net::Inbox& GetInbox() { return inbox; }
+    /// Applies a text action from `sender` through the inbox, as if it had come through the room.
+    bool ReceiveAction(std::string_view action, const net::Sender& sender) { return inbox.Action(action, sender); }
+    /// The game is ending: nobody more comes in.
+    void CloseRoom() { OpenRoom(false); }
+    /// Once an exit is reached the room leaves the lobbies' lists.
+    void HideRoom();
     /// Tell the room, once a game, that the local player was caught or got out.
     void GameOver();
     void Escape();

@@ -119,6 +119,18 @@ std::optional<Vec3> Vector::Read(std::string_view text) const {
     return vector;
 }
 
+std::optional<Vec3> Point::Read(std::string_view text) const {
+    const std::vector<std::string> numbers = Split(text, ',');
+    if (numbers.size() != 3) return std::nullopt;
+    Vec3 point{0};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<float> number = ParseFloat(numbers[i]);
+        if (!number || std::abs(*number) > kWorldLimit) return std::nullopt;
+        point[i] = *number;
+    }
+    return point;
+}
+
 }  // namespace field
 
 bool Allowed(From from, const Sender& sender) {

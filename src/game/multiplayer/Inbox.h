@@ -193,6 +193,13 @@ struct Vector {
     std::optional<Vec3> Read(std::string_view text) const;
 };
 
+/// Exactly three numbers joined by ",", each within the world; anything else refuses the action.
+struct Point {
+    using Type = Vec3;
+    static constexpr std::string_view kWhat = "exactly three numbers";
+    std::optional<Vec3> Read(std::string_view text) const;
+};
+
 /// A field that may fail without refusing the action: the handler gets nothing for it and decides.
 template <class Kind>
 struct Maybe {
@@ -206,14 +213,25 @@ struct Maybe {
 
 namespace detail {
 
+/// A handler that returns a flag refuses with false what it alone can judge: a sender who speaks for another player.
 template <class Handler, class... Types>
-void Invoke(const Handler& handler, const Sender& sender, Types&&... values) {
-    if constexpr (std::is_invocable_v<const Handler&, const Sender&, Types...>) {
-        std::invoke(handler, sender, std::forward<Types>(values)...);
+bool Invoke(const Handler& handler, const Sender& sender, Types&&... values) {
+    const auto run = [&] {
+        if constexpr (std::is_invocable_v<const Handler&, const Sender&, Types...>) {
+            return std::invoke(handler, sender, std::forward<Types>(values)...);
+        } else {
+            return std::invoke(handler, std::forward<Types>(values)...);
+        }
+    };
+    if constexpr (std::is_same_v<decltype(run()), bool>) {
+        return run();
     } else {
-        std::invoke(handler, std::forward<Types>(values)...);
+        run();
+        return true;
     }
 }
+
+inline constexpr std::string_view kSpeaksForAnother = "it speaks for another player";
 
 /// Reads every input with its kind; the first refusal names the kind and the position.
 template <class Input, class... Kinds, std::size_t... I>
@@ -236,6 +254,15 @@ std::optional<std::tuple<typename Kinds::Type...>> ReadAll(const std::tuple<Kind
         ...);
     if (!ok) return std::nullopt;
     return std::tuple<typename Kinds::Type...>(std::move(*std::get<I>(read))...);
+}
+
+template <class Handler, class Values>
+bool Apply(const Handler& handler, const Sender& sender, Values&& values, std::string& refusal) {
+    const bool taken =
+        std::apply([&](auto&&... each) { return Invoke(handler, sender, std::forward<decltype(each)>(each)...); },
+                   std::forward<Values>(values));
+    if (!taken) refusal = kSpeaksForAnother;
+    return taken;
 }
 
 }  // namespace detail
@@ -261,8 +288,7 @@ Rule Call(std::string name, From from, When when, Handler handler, Kinds... kind
         for (const wire::Value& argument : arguments) inputs.push_back(&argument);
         auto read = detail::ReadAll(kinds, inputs, refusal, std::index_sequence_for<Kinds...>{});
         if (!read) return false;
-        std::apply([&](auto&&... values) { detail::Invoke(handler, sender, std::move(values)...); }, std::move(*read));
-        return true;
+        return detail::Apply(handler, sender, std::move(*read), refusal);
     };
     return rule;
 }
@@ -281,8 +307,7 @@ Rule Action(std::string verb, From from, Handler handler, Kinds... kinds) {
                             const Sender& sender, const std::vector<std::string_view>& fields, std::string& refusal) {
         auto read = detail::ReadAll(kinds, fields, refusal, std::index_sequence_for<Kinds...>{});
         if (!read) return false;
-        std::apply([&](auto&&... values) { detail::Invoke(handler, sender, std::move(values)...); }, std::move(*read));
-        return true;
+        return detail::Apply(handler, sender, std::move(*read), refusal);
     };
     return rule;
 }

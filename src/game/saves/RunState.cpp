@@ -4,12 +4,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/characters/NPC.h"
+#include "game/characters/NullScript.h"
 #include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
 #include "game/core/VersionInput.h"
 #include "game/core/console.h"
 #include "game/events/RandomEvent.h"
 #include "game/items/PickupScript.h"
+#include "game/modes/NullManager.h"
 #include "game/saves/SaveSystem.h"
 #include "game/saves/SaveSystemStopper.h"
 #include "game/session/RunRules.h"
@@ -47,7 +49,15 @@ SaveXML DescribeObjects() {
     return document;
 }
 
+std::vector<float> ToFloat(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
 std::vector<Nrbf::Member> ExtraParametersOf(std::string_view mode) {
+    if (IsVariant("NULL") && NullManager::Instance) {
+        const NullScript& null = *NullManager::Instance->Null;
+        return {{"NULLPosition", ToFloat(null.Position())}, {"NULLRotation", ToFloat(null.object.EulerAngles())}};
+    }
     if (mode == kHideAndSeekMode) {
         return {{"HAS_HOS", Settings::GetString("HAS_HOS", "")},
                 {"HAS_Rounds", Settings::GetInt("HAS_Rounds", 1)},
@@ -100,6 +110,22 @@ void RestoreFinale(GameControllerScript& gc, const PlayerData& save) {
     gc.ExitReached();
 }
 
+/// NULL's pose travels as the first two extra parameters, whatever their names.
+std::optional<Vec3> VectorParameter(const PlayerData& save, size_t index) {
+    if (index >= save.ExtraParameters.size()) return std::nullopt;
+    const auto* v = std::get_if<std::vector<float>>(&save.ExtraParameters[index].value);
+    if (!v || v->size() != 3) return std::nullopt;
+    return Vec3{(*v)[0], (*v)[1], (*v)[2]};
+}
+
+void RestoreNull(NullScript& null, const PlayerData& save) {
+    null.tovinWait = save.TovinWait;
+    null.tovinAnger = save.Angry;
+    null.tovinTempAnger = save.TemporaryAngry;
+    if (const auto position = VectorParameter(save, 0)) null.SetPosition(*position);
+    if (const auto angles = VectorParameter(save, 1)) null.object.SetRotation(FromEuler(*angles));
+}
+
 void HideTakenPickups(const SaveXML& document) {
     if (document.Items.empty()) return console::warn("No saved items' position can be handled");
     for (const Ref<PickupScript>& pickup : FindAll<PickupScript>(Inactive::Include)) {
@@ -140,7 +166,7 @@ PlayerData PlayerData::Of(const GameControllerScript& gc, std::string title) {
         .Notebooks = gc.notebooks,
         .MaxNotebooks = gc.maxNotebooks,
         .FailedNotebooks = gc.failedNotebooks,
-        .TovinIsAngry = gc.spoopMode || IsVariant("NULL"),
+        .TovinIsAngry = gc.spoopMode,
         .Angry = gc.tovinScrpt->tovinAnger,
         .TemporaryAngry = gc.tovinScrpt->tovinTempAnger,
         .TovinWait = gc.tovinScrpt->tovinWait,
@@ -154,6 +180,13 @@ PlayerData PlayerData::Of(const GameControllerScript& gc, std::string title) {
     if (const auto events = RandomEvent::instance; events && events->eventEndTimer > 0) {
         save.EventID = events->eventChoose;
         save.EventTimer = events->eventEndTimer;
+    }
+    if (IsVariant("NULL") && NullManager::Instance) {
+        const NullScript& null = *NullManager::Instance->Null;
+        save.TovinIsAngry = true;
+        save.Angry = null.tovinAnger;
+        save.TemporaryAngry = null.tovinTempAnger;
+        save.TovinWait = null.tovinWait;
     }
     save.ExtraParameters = ExtraParametersOf(save.Param_ModeSelected);
     const Refs<EntranceScript> exits = ExitsOf(gc);
@@ -188,7 +221,9 @@ void GameControllerScript::LoadPlayer(const std::string& fileName) {
     if (save->EventTimer > 0) RandomEvent::instance->InstantChooseEvent(save->EventID, save->EventTimer);
     HideTakenPickups(save->document);
     RestoreNotebooks(*save);
-    if (tovin->IsActive()) {
+    if (save->Param_ModeType == "NULL" && NullManager::Instance) {
+        RestoreNull(*NullManager::Instance->Null, *save);
+    } else if (tovin->IsActive()) {
         tovinScrpt->tovinWait = save->TovinWait;
         tovinScrpt->tovinAnger = save->Angry;
         tovinScrpt->tovinTempAnger = save->TemporaryAngry;

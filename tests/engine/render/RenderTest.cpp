@@ -259,6 +259,32 @@ TEST_F(RenderTest, OcclusionNeverHidesWhatIsInView) {
     EXPECT_LT(drawnWithOcclusion, drawnWithout);
 }
 
+TEST_F(RenderTest, AShudderingRoomHidesWhatItHidesAtRestOnlyWhileItHoldsItsPlace) {
+    std::string room = Tile({0, -5, 0}, "90 0 0", "#800") + Tile({0, 5, 0}, "-90 0 0", "#080");
+    for (int yaw = 0; yaw < 360; yaw += 90) {
+        const Vec3 at = FromYaw(static_cast<float>(yaw)) * Vec3(0, 0, 5);
+        room += Tile(at, format("0 {} 0", yaw), "#008");
+    }
+    ShowToEye(room + R"(<Object name="Upstairs" position="0 15 20"><MeshRenderer mesh="box"/></Object>)");
+    Refs<MeshRenderer> tiles = FindAll<MeshRenderer>();
+    std::erase_if(tiles, [](const Ref<MeshRenderer>& renderer) { return renderer->Name() != "Tile"; });
+    Draw();
+    const int atRest = Rendering::LastFrame().renderers;
+
+    // As the boss music shrinks every piece on a beat: the tiles part, and their turns ease off.
+    constexpr float kShrink = 1.05f;
+    for (const Ref<MeshRenderer>& tile : tiles) {
+        tile->HoldStillPose(tile->object.LocalToWorld());
+        tile->object.SetLocalRotationAndScale(FromEuler(ToEuler(tile->object.LocalRotation()) / kShrink),
+                                              tile->object.LocalScale() / kShrink);
+    }
+    Draw();
+    EXPECT_EQ(Rendering::LastFrame().renderers, atRest);
+    for (const Ref<MeshRenderer>& tile : tiles) tile->HoldStillPose(std::nullopt);
+    Draw();
+    EXPECT_GT(Rendering::LastFrame().renderers, atRest) << "the parted tiles should not close the view of themselves";
+}
+
 TEST_F(RenderTest, ASpriteKeepsItsPictureUntilTheNextIsDecoded) {
     ShowToEye(R"(<Object name="Sign" position="0 0 10"><Sprite height="20" shader="Unlit"/></Object>)");
     Sprite& sprite = The<Sprite>();

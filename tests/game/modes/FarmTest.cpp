@@ -1,6 +1,8 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/World.h"
 #include "game/modes/farm/AnimalFarm.h"
 #include "game/modes/farm/FarmMaze.h"
+#include "game/session/player/PlayerScript.h"
 #include "support/Game.h"
 
 namespace zt {
@@ -68,6 +70,33 @@ TEST_F(Farm, TheRightAnimalsWinThreeRoundsAndAWrongOneCostsALife) {
     EXPECT_GT(farm.score, 0);
     Step(2);
     EXPECT_TRUE(Shows("You have won the game!"));
+}
+
+TEST_F(Farm, OneClickInTheBarnPutsDownOneAnimalAndPicksUpNoneBehindIt) {
+    Load("Farm");
+    Step(2);
+    AnimalFarm& farm = The<AnimalFarm>();
+    PlayerScript& player = *Find<PlayerScript>();
+    player.SetPosition({0, 4, 44});
+    player.SetRotation(FromYaw(0));
+    StepSeconds(0.2f);
+    ASSERT_TRUE(player.isInBarn);
+    Animal& carried = *farm.ApprovedAnimals.at(0);
+    Animal& behind = *farm.ApprovedAnimals.at(1);
+    const auto standAhead = [&](Animal& animal, float distance) {
+        animal.Agent->Warp({0, 0, 44 + distance});
+        animal.Agent->speed = 0;
+    };
+    standAhead(carried, 5);
+    standAhead(behind, 40);
+    Tap(Key::E);
+    ASSERT_TRUE(carried.beingHeld);
+    standAhead(behind, 7);
+    Step();
+    Tap(Key::E);
+    EXPECT_TRUE(carried.captured);
+    EXPECT_FALSE(behind.beingHeld) << "the click that put one down went on to the one behind it";
+    EXPECT_EQ(farm.AnimalCaught, 1);
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/characters/NullScript.h"
+#include "game/characters/VudiScript.h"
+#include "game/core/EventMessage.h"
 #include "game/core/Settings.h"
 #include "game/modes/NullManager.h"
 #include "game/modes/NullMusicManager.h"
 #include "game/modes/NullRotationManager.h"
 #include "game/modes/ProjectileSpawner.h"
+#include "game/saves/SaveSystem.h"
 #include "game/session/controller/GameControllerScript.h"
+#include "game/session/elevators/ElevatorScript.h"
+#include "game/session/hud/MinimapScript.h"
 #include "game/session/player/PlayerScript.h"
 #include "support/Game.h"
 
@@ -110,6 +117,78 @@ TEST_F(NullRun, TheCatchEndsThoughWallsAreTornDownWhileTheyBend) {
         if (plain && Distance(renderer->Position(), null->Position()) < 40) Destroy(&renderer->object);
     }
     EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "GameOver"; }, 15));
+}
+
+TEST_F(NullRun, ASaveKeepsHisPoseAndTemperAndNoOtherCharacter) {
+    constexpr Vec3 kWhere{-45, 1.64f, 165};
+    null->SetPosition(kWhere);
+    null->object.SetEulerAngles({0, 90, 0});
+    null->tovinAnger = 2.5f;
+    null->tovinTempAnger = 0.25f;
+    null->tovinWait = 1.5f;
+    const SchoolSaves::PlayerData save = SaveSystem::SavePlayer(*manager->gc, "against null.sav", "Against NULL");
+    EXPECT_TRUE(save.TovinIsAngry);
+    EXPECT_TRUE(save.document.Characters.empty());
+    ASSERT_EQ(save.ExtraParameters.size(), 2);
+    EXPECT_EQ(save.ExtraParameters[0].name, "NULLPosition");
+    EXPECT_EQ(save.ExtraParameters[1].name, "NULLRotation");
+
+    null->SetPosition({5, 1.64f, 100});
+    null->tovinAnger = null->tovinTempAnger = 0;
+    manager->gc->LoadPlayer("against null.sav");
+    EXPECT_LT(Distance(null->Position(), kWhere), 0.1f);
+    EXPECT_NEAR(null->object.EulerAngles().y, 90, 0.1f);
+    EXPECT_FLOAT_EQ(null->tovinAnger, 2.5f);
+    EXPECT_FLOAT_EQ(null->tovinTempAnger, 0.25f);
+    EXPECT_FLOAT_EQ(null->tovinWait, 1.5f);
+}
+
+TEST_F(NullRun, VudiTakesOverOnlyFromANullStrandedUpstairs) {
+    GameControllerScript& gc = *manager->gc;
+    for (const float height : {1.64f, 21.64f}) {
+        gc.vudi->SetActive(false);
+        null->SetPosition({5, height, 100});
+        for (const Ref<ElevatorScript>& elevator : FindAll<ElevatorScript>()) elevator->unavailable = false;
+        gc.exitsReached = GameControllerScript::kExitCount - 1;
+        Step();
+        const bool stranded = height > 20;
+        EXPECT_EQ(gc.vudi->IsActive(), stranded) << "at " << height;
+        EXPECT_EQ(gc.vudi->Get<VudiScript>()->angry, stranded) << "at " << height;
+    }
+}
+
+TEST_F(NullRun, TheMapWarnsOnceOfMissingFloorsAndShowsThemWhenAsked) {
+    Settings::SetBool("Optimize", false);
+    const Camera& map = *The<MinimapScript>().MinimapCamera;
+    const auto toggleMap = [this] {
+        Tap(Key::Tab);
+        StepSeconds(1);
+    };
+    toggleMap();
+    ASSERT_TRUE(Shows("You may see missing floors on your minimap to ensure better performance."));
+    EXPECT_TRUE(map.occlusionCulling);
+    // The view holds the pointer, as it does for a player who has not paused.
+    The<EventMessage>().button->onClick.Raise();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(map.occlusionCulling);
+    EXPECT_TRUE(Shows("WARNING: You'll receive heavy lag spikes while using your minimap."));
+    StepSeconds(6);
+    toggleMap();
+    toggleMap();
+    EXPECT_FALSE(Shows("You may see missing floors"));
+}
+
+TEST_F(NullRun, KeepsOcclusionCullingOnUnlessThePlayerOptimizes) {
+    struct Case {
+        bool optimize, wanted, culls;
+    };
+    for (const Case test : {Case{false, false, true}, Case{false, true, true}, Case{true, false, false}}) {
+        Settings::SetBool("Optimize", test.optimize);
+        Settings::SetBool("OcclusionCulling", !test.wanted);
+        Settings::SetBool("OcclusionCulling", test.wanted);
+        Step();
+        EXPECT_EQ(Camera::Main()->occlusionCulling, test.culls) << test.optimize << test.wanted;
+    }
 }
 
 TEST(NullOscillator, SwingsUpDownAndBelowOnlyWithALongTimer) {

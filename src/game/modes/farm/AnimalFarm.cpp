@@ -164,6 +164,11 @@ void AnimalFarm::Update() {
     }
 }
 
+bool AnimalFarm::TakeClick() {
+    const int frame = Time::FrameCount();
+    return std::exchange(clickFrame, frame) != frame;
+}
+
 std::string AnimalFarm::ClockText(float seconds) {
     const int s = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
     const int m = static_cast<int>(std::floor(seconds / 60));
@@ -237,7 +242,7 @@ void Animal::Update() {
         wanderDelay = Random::Float(kShortest, kLongest);
         Agent->SetDestination(captured ? wanderer->GetNewTargetRoom() : wanderer->GetNewTargetHallway());
     }
-    if (!captured && Time::Scale() != 0 && aim.Pressed(kReach)) Toggle();
+    if (!captured && Time::Scale() != 0 && aim.Pressed(kReach) && controller->TakeClick()) Toggle();
 }
 
 void Animal::Toggle() {
@@ -319,7 +324,7 @@ void AnimalPrizes::Update() {
 
 void AnimalTips::Describe(Fields& /*fields*/) {}
 
-void AnimalTips::Start() {
+void AnimalTips::Awake() {
     // The mouse steers the view in the yard, so the panel goes by itself once it has been read.
     constexpr float kReadingSeconds = 10;
     if (Settings::HasKey("AnimalTips_HasShown")) {

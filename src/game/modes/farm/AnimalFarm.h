@@ -66,10 +66,15 @@ public:
     /// Minutes and seconds, "00:00" once the clock has run out.
     static std::string ClockText(float seconds);
     PlayerScript& Player() const;
+    /// Whether this frame's click is still free. The animal that one click moves uncovers the one behind it for the
+    /// rays of those that come after it, and must not hand the click on.
+    bool TakeClick();
 
 private:
     Animal& Make(AnimalType type);
     void GiveHint();
+
+    int clickFrame = -1;
 };
 
 /// A farm animal, which wanders until it is carried.
@@ -118,7 +123,8 @@ public:
 class AnimalTips : public Component {
 public:
     static void Describe(Fields& fields);
-    void Start() override;
+    /// Before the farm starts, which picks its intro by whether the panel is still shown.
+    void Awake() override;
 };
 
 }  // namespace zt

@@ -22,6 +22,7 @@
 #include "game/modes/Festoria.h"
 #include "game/modes/NullManager.h"
 #include "game/multiplayer/Client.h"
+#include "game/multiplayer/ClientHandle.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Floors.h"
@@ -219,7 +220,7 @@ private:
         Consume();
         Play(gc.Crunch);
         if (IsMultiplayer()) {
-            ClientSend::PlaySoundClip(MultiplayerManager::instance->client->service.LocalPlayer().userId, "CRUNCH");
+            ClientSend::PlaySoundClip("CRUNCH", MultiplayerManager::instance->client->service.LocalPlayer().userId);
         }
     }
 
@@ -265,6 +266,7 @@ private:
     void SpraySoda() {
         const Quat aim = gc.cameraScript->object.Rotation();
         if (IsMultiplayer()) {
+            ClientHandle::SentThatSoda = true;
             ClientSend::SODA(player.Position(), ToEuler(aim));
         } else {
             Instantiate(*gc.sodaSpray, player.Position(), aim);

@@ -8,9 +8,11 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/WorldText.h"
+#include "game/characters/NullScript.h"
 #include "game/characters/TovinScript.h"
 #include "game/characters/VudiScript.h"
 #include "game/modes/Festoria.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/ClientSend.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
@@ -90,10 +92,14 @@ void ElevatorScript::CloseForGood() {
     for (const Ref<NPC>& character : FindAll<NPC>()) {
         if (character->wantsElevate) TurnAway(*character);
     }
-    // With the head teacher stranded upstairs, somebody else must take over the chase.
+    // With the hunter stranded upstairs, somebody else must take over the chase.
     const GameControllerScript& gc = *entrance->gc;
-    if (!gc.vudi || gc.tovinScrpt->GetFloor() == 1) return;
+    const Ref<NullManager> againstNull = NullManager::Instance;
+    const NPC& hunter = againstNull ? static_cast<const NPC&>(*againstNull->Null) : *gc.tovinScrpt;
+    if (!gc.vudi || hunter.GetFloor() == 1) return;
     DestroyImmediate(gc.vudi->Get<DisableOnLoad>());
+    // Against NULL the rest of the cast stays switched off, and he with it unless he leaves them.
+    if (againstNull) gc.vudi->SetParent({});
     gc.vudi->SetActive(true);
     if (RunsTheSchool()) gc.vudi->Get<VudiScript>()->BecomeInstantAngry();
 }

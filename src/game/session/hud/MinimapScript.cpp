@@ -7,8 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/PlatTools.h"
+#include "game/core/EventMessage.h"
+#include "game/core/GameOptimizer.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
+#include "game/modes/NullManager.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
@@ -49,12 +52,32 @@ Routine MinimapScript::Open() {
     MinimapCamera->SetEnabled(true);
     co_await Seconds(0.75f);
     minimapShown = true;
+    if (NullManager::Instance && !Settings::GetBool("Optimize", GameOptimizer::OptimizationDefault()) &&
+        !std::exchange(EventAlert, true)) {
+        WarnOfMissingFloors();
+    }
     if (!Settings::GetBool("1.4Shaders", false)) co_return;
     MinimapCamera->object.SetPosition(kNowhere);
     if (std::exchange(EventAlert, true)) co_return;
     InputManager::DisplayEvent(
         "V1.4 Shaders have broken your minimap. If you want to continue using it, you'll have to disable the shaders.",
         kRed, 10);
+}
+
+/// Against NULL every wall of the school pulses, so the map leaves out what the player's floor hides of the others.
+void MinimapScript::WarnOfMissingFloors() {
+    constexpr float kNoticeSeconds = 5;
+    MinimapCamera->occlusionCulling = true;
+    const Ref<Camera> camera = MinimapCamera;
+    InputManager::DisplayEvent(
+        "You may see missing floors on your minimap to ensure better performance.", kNoticeSeconds,
+        [camera](EventMessage& notice) {
+            if (camera) camera->occlusionCulling = false;
+            notice.Disappear();
+            InputManager::DisplayEvent("WARNING: You'll receive heavy lag spikes while using your minimap.", kRed,
+                                       kNoticeSeconds, &EventMessage::Disappear);
+        },
+        "Show Them Anyway");
 }
 
 Routine MinimapScript::Close() {

@@ -22,6 +22,7 @@ public:
 private:
     Routine Open();
     Routine Close();
+    void WarnOfMissingFloors();
 
     RoutineHandle showing;
     bool EventAlert = false;  ///< the one notice has been shown

@@ -11,6 +11,8 @@
 #include "game/core/GameOptimizer.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
+#include "game/core/console.h"
+#include "game/modes/NullManager.h"
 #include "game/session/Roles.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/GameControllerScript.h"
@@ -70,6 +72,12 @@ void CameraScript::SetViewDistance(Camera& camera, int distance) {
 }
 
 void CameraScript::ApplyOcclusionCulling(bool wanted) {
+    // NULL's fight shakes every piece of the school, which no machine draws whole unless it sheds some detail.
+    if (!wanted && NullManager::Instance && !Settings::GetBool("Optimize", GameOptimizer::OptimizationDefault())) {
+        console::warn(
+            "[Camera Settings] Forcing the use of Occlusion Culling due to performance without optimization.");
+        wanted = true;
+    }
     for (const Ref<Camera>& camera : mainCamera) camera->occlusionCulling = wanted;
 }
 
