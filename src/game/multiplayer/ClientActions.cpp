@@ -88,10 +88,11 @@ void MiniMessage(const std::string& text, Color color, float seconds = kMessageS
     Manager().CreateMiniMessage(text, color, seconds);
 }
 
-/// The player whom a field names, when he is in the room; the log tells of a field that is no number.
+/// The player whom a field names, when he is in the room; the log tells of a field that is no number. What another
+/// player sends wrong is his fault and not the game's, so such lines here are warnings, which fail no run.
 std::optional<RoomPlayer> NamedPlayer(std::optional<int> actor) {
     if (!actor) {
-        Log::Error("Invalid instance number.");
+        Log::Warning("Invalid instance number.");
         return std::nullopt;
     }
     return TheClient().service.FindPlayer(*actor);
@@ -170,7 +171,7 @@ void FlattenWithHammer(GameControllerScript& gc, Object& character, float& flatt
 template <class Door>
 void LockByIndex(std::optional<int> id) {
     if (!id) {
-        Log::Error("Invalid instance number.");
+        Log::Warning("Invalid instance number.");
         return;
     }
     Log::Guarded([&] { FindObjectFromId<Door>(*id).LockDoor(kLockSeconds, false); });
@@ -179,7 +180,7 @@ void LockByIndex(std::optional<int> id) {
 template <class T>
 void ByIndex(std::optional<int> id, void (*apply)(T&)) {
     if (!id) {
-        Log::Error("Invalid instance number.");
+        Log::Warning("Invalid instance number.");
         return;
     }
     Log::Guarded([&] { apply(FindObjectFromId<T>(*id)); });
@@ -378,7 +379,7 @@ void Notebook(const net::Sender& sender, const std::string& name, std::optional<
     const bool administrator = std::ranges::find(wire::kAdministratorIds, from.userId) != wire::kAdministratorIds.end();
     // The catch-up of a joining player is made on his own machine, and is nobody's claim.
     if (none && !administrator && !sender.local) {
-        Log::Error("WARNING " + name + " EVENT - from " + from.nickname + " - UID: " + from.userId);
+        Log::Warning("WARNING " + name + " EVENT - from " + from.nickname + " - UID: " + from.userId);
     }
     const Ref<Object> found = none ? nullptr : FindObject(name, Inactive::Include);
     const Ref<NotebookScript> notebook = found ? found->Get<NotebookScript>() : nullptr;
@@ -394,7 +395,7 @@ void Notebook(const net::Sender& sender, const std::string& name, std::optional<
     }
     bool quiz = usedQuiz;
     if (!count || (!none && !notebook)) {
-        Log::Error("Unable to verify notebooks and/or if the user used quiz.");
+        Log::Warning("Unable to verify notebooks and/or if the user used quiz.");
         quiz = false;
     } else if ((*count != gc->notebooks + 1 && none) || gc->notebooks < *count - 1) {
         // A count that lags behind the sender's catches up; one that runs ahead is never lowered.
@@ -446,7 +447,7 @@ void Select(const net::Sender& sender, std::optional<int> id) {
     const Ref<Object> model = crowded ? FindPlayer(sender.player.userId) : gc->player->model;
     if (!model) return;
     if (!id) {
-        Log::Error("Invalid item number.");
+        Log::Warning("Invalid item number.");
         return;
     }
     Log::Guarded([&] {

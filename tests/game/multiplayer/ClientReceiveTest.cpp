@@ -2,6 +2,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/items/PickupScript.h"
 #include "game/items/SodaSparyScript.h"
@@ -14,6 +15,7 @@
 namespace zt {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using wire::Float3;
@@ -32,7 +34,13 @@ protected:
         client().Started = true;
         MultiplayerManager::instance->isAITovin = true;
         MultiplayerManager::instance->HasMoreThan2Players = true;
+        warned = Log::Written().Subscribe([this](const Log::Entry& entry) {
+            if (entry.kind == Log::Kind::Warning) warnings.push_back(entry.message);
+        });
     }
+
+    /// What another player sends wrong is his fault: the log warns of it, and nothing fails.
+    std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
 
     static Client& client() { return The<Client>(); }
     static net::Inbox& inbox() { return client().GetInbox(); }
@@ -47,6 +55,9 @@ protected:
     static bool Act(const std::string& action, const net::Sender& sender = Ben()) {
         return inbox().Action(action, sender);
     }
+
+    std::vector<std::string> warnings;
+    Subscription warned;
 };
 
 TEST_F(ClientReceive, EveryRowRefusesValuesOfTheWrongKindAndExtraArguments) {
@@ -133,11 +144,11 @@ TEST_F(ClientReceive, ALaggingNotebookCountCatchesUpAndAnImpossibleOneIsRefused)
         ClientHandle::ReceiveAction(action, "IGNORETHISWARNING", "INPROGRESSEVENT");
         EXPECT_EQ(gc->notebooks, expected) << action << " from " << local;
     }
-    EXPECT_THAT(TakeFailures(), ElementsAre("Unable to verify notebooks and/or if the user used quiz."));
+    EXPECT_THAT(TakeWarnings(), Contains("Unable to verify notebooks and/or if the user used quiz."));
 
     gc->notebooks = 0;
     Act("notebook:none:3:false");
-    EXPECT_THAT(TakeFailures(), ElementsAre("WARNING none EVENT - from Ben - UID: n_l:Ben:abcde"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("WARNING none EVENT - from Ben - UID: n_l:Ben:abcde"));
 }
 
 TEST_F(ClientReceive, APickupIsFoundByItsRoundedPlaceAndName) {
@@ -158,7 +169,7 @@ TEST_F(ClientReceive, ANoiseWhosePlaceBreaksOffKeepsTheDefaultsForTheRest) {
     MultiplayerManager::instance->isAITovin = false;
     Act("hear:7,high,9");
     EXPECT_EQ(The<DoorIncidator>().Position(), Vec3(7, 2, 125));
-    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("has no number at 1")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("has no number at 1")));
     Act("hear:30,25,-4");
     EXPECT_EQ(The<DoorIncidator>().Position(), Vec3(30, 22, -4));
 }
