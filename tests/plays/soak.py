@@ -7,7 +7,7 @@ Each honest player is a driver of his own, in real time, with a data folder of h
 every one of them reaches the rooms through a relay that delays datagrams by 100 ms, jitters them by 30 ms and drops
 5% of them both ways. The foul players are the hostile peer, which joins the room as that many players and, once the
 game runs, sends every call, event and text action in the wrong way. The honest players walk the school, take what
-lies about, choose and use items, and some are caught; after every round each hands out where he is and whether he is
+lies about, choose and use items, talk in the chat, and some are caught; after every round each hands out where he is and whether he is
 out of play.
 
 It fails when a player fails (a logged error, a failed check), when the server or the relay says anything, when a
@@ -41,15 +41,17 @@ ALLOWED_RISE_SHARE = 0.03
 # A player in play who stays on the same spot and looks the same way for longer than this is stuck. The main player's
 # school runs the characters, which may hold him in a class or in detention for a while.
 STUCK_SECONDS = 90
-# Each round of an honest player: a walk, taking, choosing and using, and a report. About 15 seconds.
+# Each round of an honest player: a walk, taking, choosing and using, now and then a line in the chat, and a report.
+# About 15 seconds.
 ROUND_SECONDS = 15
 # Who takes pictures, when asked, and when: the others have been about for a while. A picture takes long in software
 # and keeps its textures, so he is judged neither for his memory nor for standing still.
 PHOTOGRAPHER = 2
 PICTURE_ROUND = 4
 
-# Places on the ground floor that every school can walk between while its hall doors are shut, and pickups there.
-PLACES = ["5 4 20", "-9.6 4 67.8", "78.3 4 29.4", "5 4 -5", "-19.6 4 76.1", "86.2 4 19"]
+# Pickups near the start that every school can reach while its hall doors are shut. After one the players wander
+# rather than walk to a place: the characters of the main player's school may hold anybody in detention or in a class
+# at any moment, which a walk to a place takes for being stuck.
 PICKUPS = ["Pickup_EnergyFlavoredDuvozBar", "Pickup_SafetyScissors"]
 
 LOBBY = """until 30 scene Warning
@@ -108,6 +110,16 @@ key S 1
 until 30 get Multiplayer Client.GoingToSpectate == true
 """
 
+# A line in the chat, which comes back to him from the room as it reaches the others.
+TALK = """key T
+until 5 get /Chat Chat.isOpened == true
+type {line}
+key Return
+until 20 text "{name}] {line}"
+key Escape
+until 5 get /Chat Chat.isOpened == false
+"""
+
 # Where he is and where he looks: one held in place, as in detention, still turns his head.
 REPORT = """publish at-{number} Player Object.position
 publish turn-{number} Player Object.yaw
@@ -137,13 +149,16 @@ def honest_play(number, players, rounds, foul, pictures=None):
         if caught and round > 1:
             lines.append(f"look {20 + number} 0\nwait {ROUND_SECONDS}")
             continue
-        place = PLACES[(number + round) % len(PLACES)]
-        pickup = PICKUPS[(number + round) % len(PICKUPS)]
-        lines.append(f"walk {pickup}\nkey E" if round < len(PICKUPS) else f"walk {place}")
+        if round == 0:
+            lines.append(f"walk {PICKUPS[number % len(PICKUPS)]}\nkey E")
+        else:
+            lines.append(f"look {37 * (number + round) % 360} 0\nkey W 3\nlook -45 0\nkey W 2")
         lines.append(f"key Alpha{1 + (number + round) % 6}\nkey R\nlook 60 0\nkey W 1")
         if round % 4 == 3:
             lines.append("key Q")
-        lines.append("wait 2")
+        if round % 3 == 2:
+            lines.append(TALK.format(name=name, line=f"round {round} from {number}"))
+        lines.append("wait 6")
         if pictures and number == PHOTOGRAPHER and round == PICTURE_ROUND:
             lines.append(f"shot {pictures}/school-{round}.png")
     lines.append(report)
@@ -330,8 +345,11 @@ def judge(options, output_path, status, ended, watch):
     lines = output_path.read_text(errors="replace").splitlines()
     if status != 0:
         # A player's failure is the line of his script and what went wrong, on the line after it.
-        where = [index for index, line in enumerate(lines) if re.match(r"\[\d+\] \S+\.play:\d+: ", line)]
-        failures = [lines[index] + " " + lines[index + 1].split("]", 1)[-1].strip() for index in where[:3]]
+        failures = []
+        for index, line in enumerate(lines):
+            if len(failures) < 3 and (match := re.match(r"(\[\d+\] )\S+\.play:\d+: ", line)):
+                after = next((later for later in lines[index + 1 :] if later.startswith(match[1])), "")
+                failures.append(line + " " + after.removeprefix(match[1]).strip())
         failures += [line for line in lines if line.startswith("the hostile peer")]
         faults.append(f"the players' run failed with {status}: " + "; ".join(failures)[:800])
 
