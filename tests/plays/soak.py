@@ -91,11 +91,13 @@ until 60 text Private room
 """
 
 # The game closes the school of a player who has not collected two notebooks within five minutes. These players walk
-# and use what they find rather than answer problems, so they start with the two; the head teacher stays in his
-# office until a player lets him out.
+# and use what they find rather than answer problems, so they start with the two. The head teacher keeps to his
+# office, where the few who are to be caught seek him out: hunting, he would soon have caught everybody, and the rest
+# of the soak would only watch.
 SCHOOL = """until 300 scene School
 until 60 object Player
 set GameController GameControllerScript.notebooks 2
+set Characters/Tovin TovinScript.timeToMove 9999
 publish in-{number}
 """
 
