@@ -24,12 +24,14 @@ Attacks the rooms of the server at URL, all attacks at once, each from an addres
   deaf          joins a room of its own and then reads nothing
   flood         joins a room of its own and sends all it can, again and again
   crowd         sends deaf and flood into the room itself
+  foul          joins the room as a player and, once its game has started, sends every call, event and text action
+                of the game in the wrong way, under forged ids and naming others, and floods it with poses
   misbehave     forged, out-of-role, oversized and malformed messages in the room, and claims on the name and user id
                 of its first player; prints each with what the service did, and fails if it let one through
 The room is CODE, or what DIR/room holds once it exists; DIR/misbehaved is written once the wrong messages are done.
 )";
 
-constexpr auto kRoomPatience = std::chrono::minutes(2);
+constexpr auto kRoomPatience = std::chrono::minutes(5);
 
 /// Waits for the file while the attack is not called off.
 std::string RoomFrom(const Path& file, const std::stop_token& stop) {
@@ -64,7 +66,7 @@ int Run(int count, char** arguments) {
             attacks.emplace_back(word, ParseInt(value()).value_or(0));
         } else if (word == "crowd") {
             crowd = true;
-        } else if (word == "deaf" || word == "flood" || word == "misbehave") {
+        } else if (word == "deaf" || word == "flood" || word == "misbehave" || word == "foul") {
             attacks.emplace_back(word, 0);
         } else {
             std::cerr << kUsage;
@@ -102,6 +104,7 @@ int Run(int count, char** arguments) {
                 std::cout << format("granted {} of {} tickets\n", peer.AskForTickets(number), number);
             if (attack == "deaf") peer.StopReading(crowd ? target : HostilePeer::kOwnRoom, stop);
             if (attack == "flood") peer.Flood(crowd ? target : HostilePeer::kOwnRoom, stop);
+            if (attack == "foul") peer.PlayFoul(target, stop);
             if (attack == "misbehave") {
                 const std::vector<HostilePeer::Probe> probes = peer.Misbehave({.room = target});
                 for (const HostilePeer::Probe& probe : probes) {

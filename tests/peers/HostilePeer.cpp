@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <deque>
+#include <iostream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/base/Strings.h"
+#include "peers/FoulPlay.h"
 #include "wire/Names.h"
 
 namespace zt::hostile {
@@ -22,6 +25,19 @@ using wire::Reliability;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kPatience = 5s;
+/// An honest player reports ready when the room's countdown has run out.
+constexpr auto kReadyCountdown = 10s;
+/// Each foul player's nickname starts so, and a victim's never does.
+constexpr std::string_view kFoulName = "Foul";
+/// Every school has loaded by then, and hears what it is sent.
+constexpr auto kSchoolLoads = 20s;
+/// What every player of a full room takes in reliably in a second over a poor link without falling behind.
+constexpr std::size_t kFoulBytesPerSecond = 24 * 1024;
+constexpr int kFoulPerTick = 8;
+constexpr int kFloodPosesPerTick = 30;
+constexpr auto kFloodLength = 5s;
+constexpr auto kQuietLength = 40s;
+constexpr auto kPoseInterval = 100ms;
 constexpr std::string_view kLetters = "hosti";
 
 sockaddr_in AddressOf(const std::string& host, int port) {
@@ -230,6 +246,110 @@ void HostilePeer::Flood(const std::string& room, std::stop_token stop) {
             });
         }
     }
+}
+
+void HostilePeer::PlayFoul(const std::string& room, std::stop_token stop) {
+    Stage stage{.nickname = format("{}{}{}", wire::kGuestMark, kFoulName, from.substr(from.rfind('.') + 1))};
+    const std::string name = stage.nickname.substr(wire::kGuestMark.size());
+    stage.userId = wire::MakeUserId(name, kLetters);
+    std::unique_ptr<Session> session;
+    while (!room.empty() && !stop.stop_requested() && !(session = Enter(name, stage.userId, room)))
+        std::this_thread::sleep_for(1s);
+    if (!session) return;
+    stage.actor = session->actor;
+    session->Send(wire::SetProfile{stage.nickname, {{"device", "Linux"}}});
+    std::map<int, wire::Player> players;
+    for (const wire::Player& player : session->room.players) players[player.actor] = player;
+
+    std::optional<Clock::time_point> ready, started;
+    std::vector<wire::Content> foul;
+    std::size_t nextFoul = 0;
+    int rounds = 0, fouls = 0, poses = 0, refusals = 0;
+    std::string notFinite = "never tried";
+    auto phaseEnds = Clock::now(), nextPose = Clock::now(), second = Clock::now();
+    std::size_t spent = 0;
+    enum class Phase { Waiting, Foul, Flood, Quiet } phase = Phase::Waiting;
+    const auto send = [&](const wire::Content& content, Reliability reliability) {
+        const wire::Bytes packet = wire::Encode(wire::ClientMessage(wire::Relay{.content = content}));
+        spent += packet.size();
+        session->transport.Send(0, packet, reliability);
+    };
+    while (!stop.stop_requested() && !session->closed) {
+        session->transport.Poll(10, [&](const wire::Transport::Event& event) {
+            if (event.kind == wire::Transport::Event::Kind::Closed) session->closed = event.cause;
+            if (event.kind != wire::Transport::Event::Kind::Received) return;
+            wire::ServerMessage message;
+            try {
+                message = wire::DecodeServerMessage(event.packet);
+            } catch (const wire::WireError&) {
+                return;
+            }
+            if (const auto* entered = std::get_if<wire::PlayerEntered>(&message))
+                players[entered->player.actor] = entered->player;
+            if (const auto* left = std::get_if<wire::PlayerLeft>(&message); left && !left->seatKept)
+                players.erase(left->player.actor);
+            if (std::holds_alternative<wire::Refusal>(message)) ++refusals;
+            const auto* delivery = std::get_if<wire::Delivery>(&message);
+            if (!delivery) return;
+            if (delivery->content.call == "ReadyEnabled") ready = Clock::now() + kReadyCountdown;
+            if (delivery->content.call == "StartGame" && !started) started = Clock::now();
+        });
+        const auto now = Clock::now();
+        if (now >= second) {
+            second = now + 1s;
+            spent = 0;
+        }
+        if (ready && now >= *ready) {
+            ready.reset();
+            session->Send(wire::Relay{.receivers = wire::Receivers::Master, .content = {.call = "OtherPlayerReady"}});
+        }
+        if (!started || now < *started + kSchoolLoads) continue;
+        if (phase == Phase::Waiting || (phase == Phase::Quiet && now >= phaseEnds)) {
+            // The victim is the first honest player still in the room: the master, as long as he stays.
+            const auto victim = std::ranges::find_if(players, [&](const auto& entry) {
+                return entry.first != stage.actor && entry.second.nickname.find(kFoulName) == std::string::npos;
+            });
+            stage.victim = victim == players.end() ? wire::Player{.actor = stage.actor} : victim->second;
+            stage.victimMark = stage.victim.nickname;
+            foul = FoulMessages(stage);
+            nextFoul = 0;
+            phase = Phase::Foul;
+            ++rounds;
+        }
+        if (phase == Phase::Foul) {
+            for (int count = 0; count < kFoulPerTick && nextFoul < foul.size() && spent < kFoulBytesPerSecond;
+                 ++count, ++fouls)
+                send(foul[nextFoul++], Reliability::Reliable);
+            if (nextFoul == foul.size()) {
+                phase = Phase::Flood;
+                phaseEnds = now + kFloodLength;
+            }
+        } else if (phase == Phase::Flood) {
+            for (int count = 0; count < kFloodPosesPerTick; ++count, ++poses)
+                send(Pose(stage, poses), Reliability::Unreliable);
+            if (now >= phaseEnds) {
+                phase = Phase::Quiet;
+                phaseEnds = now + kQuietLength;
+                // From a second connection, since the service puts out whoever sends it.
+                const std::string other = format("{}n{}", name, rounds);
+                if (std::unique_ptr<Session> side = Enter(other, wire::MakeUserId(other, kLetters), "")) {
+                    side->transport.Send(0, NotFinite(stage), Reliability::Reliable);
+                    notFinite = side->Outcome("").seen;
+                }
+            }
+        }
+        if (now >= nextPose) {
+            nextPose = now + kPoseInterval;
+            send(Pose(stage, poses++), Reliability::Unreliable);
+        }
+    }
+    std::cout << format(
+                     "{} played foul: {} wrong messages in {} rounds, {} of them refused by the service, and {} "
+                     "poses; a number that is not one: {}; {}\n",
+                     name, fouls, rounds, refusals, poses, notFinite,
+                     session->closed ? format("put out, cause {}", static_cast<int>(*session->closed))
+                                     : std::string("still in the room"))
+              << std::flush;
 }
 
 std::vector<HostilePeer::Probe> HostilePeer::Misbehave(Victim victim) {

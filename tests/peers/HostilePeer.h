@@ -41,6 +41,10 @@ public:
     void StopReading(const std::string& room, std::stop_token stop);
     /// Joins the room, or `kOwnRoom`, and sends as much as it can, joining again whenever it is put out.
     void Flood(const std::string& room, std::stop_token stop);
+    /// Joins the room as a player and reports ready like one. Once the game has started it sends, round after round,
+    /// every call, event and text action of the game in the wrong way, and then a flood of poses, until stopped; it
+    /// says how many of each it sent.
+    void PlayFoul(const std::string& room, std::stop_token stop);
     /// Forged, out-of-role, oversized and malformed messages, and claims on another's name, user id and seat.
     std::vector<Probe> Misbehave(Victim victim);
 

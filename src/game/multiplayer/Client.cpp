@@ -431,11 +431,11 @@ void Client::RemovedBy(const net::Sender& sender, const std::string& reason) {
         customerrormessage = "An administrator has removed you from this game. " + reason;
         return;
     }
-    Log::Exception(
-        Error(format("THREAT DETECTED (User:{} ID:{}): Attempt to kick this player without having "
-                     "sufficient permissions",
-                     sender.player.nickname, sender.player.userId)));
-    Log::Error("Attempt message: " + reason);
+    // Anybody can send it, so it is the sender's fault and not the game's: a warning, which fails no run.
+    Log::Warning(format("THREAT DETECTED (User:{} ID:{}): Attempt to kick this player without having "
+                        "sufficient permissions",
+                        sender.player.nickname, sender.player.userId));
+    Log::Warning("Attempt message: " + reason);
 }
 
 void Client::OnFollowScene(const std::string& scene) {

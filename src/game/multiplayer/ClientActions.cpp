@@ -89,10 +89,11 @@ void MiniMessage(const std::string& text, Color color, float seconds = kMessageS
     Manager().CreateMiniMessage(text, color, seconds);
 }
 
-/// The player whom a field names, when he is in the room; the log tells of a field that is no number.
+/// The player whom a field names, when he is in the room; the log tells of a field that is no number. What another
+/// player sends wrong is his fault and not the game's, so such lines here are warnings, which fail no run.
 std::optional<RoomPlayer> NamedPlayer(std::optional<int> actor) {
     if (!actor) {
-        Log::Error("Invalid instance number.");
+        Log::Warning("Invalid instance number.");
         return std::nullopt;
     }
     return TheClient().service.FindPlayer(*actor);
@@ -171,7 +172,7 @@ void FlattenWithHammer(GameControllerScript& gc, Object& character, float& flatt
 template <class Door>
 void LockByIndex(std::optional<int> id) {
     if (!id) {
-        Log::Error("Invalid instance number.");
+        Log::Warning("Invalid instance number.");
         return;
     }
     Log::Guarded([&] { FindObjectFromId<Door>(*id).LockDoor(kLockSeconds, false); });
@@ -180,7 +181,7 @@ void LockByIndex(std::optional<int> id) {
 template <class T>
 void ByIndex(std::optional<int> id, void (*apply)(T&)) {
     if (!id) {
-        Log::Error("Invalid instance number.");
+        Log::Warning("Invalid instance number.");
         return;
     }
     Log::Guarded([&] { apply(FindObjectFromId<T>(*id)); });
@@ -398,7 +399,7 @@ void Notebook(const net::Sender& sender, const std::string& name, std::optional<
     }
     bool quiz = usedQuiz;
     if (!count || (!none && !notebook)) {
-        Log::Error("Unable to verify notebooks and/or if the user used quiz.");
+        Log::Warning("Unable to verify notebooks and/or if the user used quiz.");
         quiz = false;
     } else if ((*count != gc->notebooks + 1 && none) || gc->notebooks < *count - 1) {
         // A count that lags behind the sender's catches up; one that runs ahead is never lowered.
@@ -450,7 +451,7 @@ void Select(const net::Sender& sender, std::optional<int> id) {
     const Ref<Object> model = crowded ? FindPlayer(sender.player.userId) : gc->player->model;
     if (!model) return;
     if (!id) {
-        Log::Error("Invalid item number.");
+        Log::Warning("Invalid item number.");
         return;
     }
     Log::Guarded([&] {

@@ -111,7 +111,8 @@ std::optional<Vec3> Vector::Read(std::string_view text) const {
         const std::optional<float> number =
             i < static_cast<int>(numbers.size()) ? ParseFloat(numbers[i]) : std::nullopt;
         if (!number || std::abs(*number) > kWorldLimit) {
-            Log::Error(format("A received vector \"{}\" has no number at {}.", Left(text, 64), i));
+            // The sender's fault, not the game's.
+            Log::Warning(format("A received vector \"{}\" has no number at {}.", Left(text, 64), i));
             break;
         }
         vector[i] = *number;

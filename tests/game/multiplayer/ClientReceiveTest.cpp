@@ -2,6 +2,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/Settings.h"
 #include "game/items/PickupScript.h"
@@ -15,6 +16,7 @@
 namespace zt {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using wire::Float3;
@@ -33,7 +35,13 @@ protected:
         client().Started = true;
         MultiplayerManager::instance->isAITovin = true;
         MultiplayerManager::instance->HasMoreThan2Players = true;
+        warned = Log::Written().Subscribe([this](const Log::Entry& entry) {
+            if (entry.kind == Log::Kind::Warning) warnings.push_back(entry.message);
+        });
     }
+
+    /// What another player sends wrong is his fault: the log warns of it, and nothing fails.
+    std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
 
     static Client& client() { return The<Client>(); }
     static net::Inbox& inbox() { return client().GetInbox(); }
@@ -48,6 +56,9 @@ protected:
     static bool Act(const std::string& action, const net::Sender& sender = Ben()) {
         return inbox().Action(action, sender);
     }
+
+    std::vector<std::string> warnings;
+    Subscription warned;
 };
 
 TEST_F(ClientReceive, EveryRowRefusesValuesOfTheWrongKindAndExtraArguments) {
@@ -141,13 +152,13 @@ TEST_F(ClientReceive, ALaggingNotebookCountCatchesUpAndAnImpossibleOneIsRefused)
         ClientHandle::ReceiveAction(action, "IGNORETHISWARNING", "INPROGRESSEVENT");
         EXPECT_EQ(gc->notebooks, expected) << action << " from " << local;
     }
-    EXPECT_THAT(TakeFailures(), ElementsAre("Unable to verify notebooks and/or if the user used quiz."));
+    EXPECT_THAT(TakeWarnings(), Contains("Unable to verify notebooks and/or if the user used quiz."));
 
     // Only the joiner's own machine may count for nobody: from the room it is a warning and changes nothing.
     gc->notebooks = 0;
     Act("notebook:none:3:false");
     EXPECT_EQ(gc->notebooks, 0);
-    EXPECT_THAT(TakeFailures(), ElementsAre());
+    EXPECT_THAT(TakeWarnings(), ElementsAre("WARNING none EVENT - from Ben - UID: n_l:Ben:abcde"));
 }
 
 TEST_F(ClientReceive, APickupIsFoundByItsRoundedPlaceAndName) {
@@ -175,7 +186,7 @@ TEST_F(ClientReceive, ANoiseWhosePlaceBreaksOffKeepsTheDefaultsForTheRest) {
     MultiplayerManager::instance->isAITovin = false;
     Act("hear:7,high,9");
     EXPECT_EQ(The<DoorIncidator>().Position(), Vec3(7, 2, 125));
-    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("has no number at 1")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("has no number at 1")));
     Act("hear:30,25,-4");
     EXPECT_EQ(The<DoorIncidator>().Position(), Vec3(30, 22, -4));
 }

@@ -162,6 +162,14 @@ TEST_F(ClientTest, OnlyTheMasterStartsTheGame) {
     EXPECT_EQ(MultiplayerManager::instance->inProgressEvent->CurrentActor_Tovin, ben.service.LocalPlayer().actor);
 }
 
+TEST_F(ClientTest, AnyoneButAnAdministratorWhoTriesToRemoveAPlayerIsOnlyWarnedOf) {
+    JoinBensRoom();
+    ben.service.Raise(99, "bye", Reliability::Reliable, Receivers::Others);
+    ben.service.Call("ReadyEnabled", Receivers::All);
+    ASSERT_TRUE(Pump([&] { return client().GoingToReady; }));
+    EXPECT_TRUE(client().service.InRoom());
+}
+
 TEST_F(ClientTest, TheOtherPlayerLeavingEndsATwoPlayerGameWithItsMessage) {
     std::string shown;
     Client::DisconnectAction = [&](const std::exception& exception, DisconnectCause) { shown = exception.what(); };
