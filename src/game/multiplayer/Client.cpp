@@ -432,9 +432,10 @@ void Client::RemovedBy(const net::Sender& sender, const std::string& reason) {
         return;
     }
     // Anybody can send it, so it is the sender's fault and not the game's: a warning, which fails no run.
-    Log::Warning(format("THREAT DETECTED (User:{} ID:{}): Attempt to kick this player without having "
-                        "sufficient permissions",
-                        sender.player.nickname, sender.player.userId));
+    Log::Warning(
+        format("THREAT DETECTED (User:{} ID:{}): Attempt to kick this player without having "
+               "sufficient permissions",
+               sender.player.nickname, sender.player.userId));
     Log::Warning("Attempt message: " + reason);
 }
 
