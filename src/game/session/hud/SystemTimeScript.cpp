@@ -10,6 +10,9 @@
 #include "game/core/Settings.h"
 #include "game/events/FogScript.h"
 #include "game/frontend/SceneFlow.h"
+#include "game/multiplayer/Chat.h"
+#include "game/multiplayer/Client.h"
+#include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/school/SchoolLights.h"
 
@@ -107,6 +110,18 @@ void SystemTimeScript::threeAM() {
     doIt = true;
     if (creepySound1) creepySound1->Play();
     time = true;
+    if (!MultiplayerManager::isActive) return;
+    // Whoever plays at three leaves the room, with a word to the others, and is left alone in his school.
+    if (const Ref<Chat> chat = Chat::Manager) {
+        chat->isOpened = true;
+        chat->SendMsg("was kicked for playing at 3 AM and cheating.");
+        chat->isOpened = false;
+    }
+    Client::DisconnectAction = [](const std::exception&, DisconnectCause) {};
+    if (const Ref<Client> client = MultiplayerManager::instance->client) client->service.Disconnect();
+    if (const Ref<Chat> chat = Chat::Manager) {
+        chat->AddMessage(std::string(26, '\n') + "Access to chat by pressing the chat button.");
+    }
 }
 
 void SystemTimeScript::Survive() {
