@@ -141,7 +141,7 @@ void Client::Describe(Fields& fields) {
     fields.Action("ConnectToMaster", &Client::ConnectToMaster).Action("StartPublicPlay", &Client::StartPublicPlay);
     fields.Action("CreateRoom", &Client::CreateRoom).Action("JoinRoom", &Client::JoinRoom);
     fields.Action("CancelConnection", &Client::CancelConnection).Action("SetMaxPlayers", &Client::SetMaxPlayers);
-    fields.Action("StartPreGame", &Client::StartPreGame);
+    fields.Action("StartPreGame", &Client::StartPreGame).Action("GameOver", &Client::GameOver);
 }
 
 void Client::Awake() {
