@@ -204,10 +204,11 @@ public:
         const Vec3 ahead = player.object.Forward();
         const Vec3 side = glm::cross(ahead, kUp);
         for (int i = 0; i < kOthers; ++i) {
-            const float row = static_cast<float>(i / 5);
-            const float column = static_cast<float>(i % 5) - 2;
-            const Vec3 place = player.Position() + ahead * (8 + 5 * row) +
-                               side * (3 * column + std::sin(now * 2 + static_cast<float>(i)));
+            constexpr int kAbreast = 5;
+            const int row = i / kAbreast;
+            const int column = i % kAbreast - kAbreast / 2;
+            const Vec3 place = player.Position() + ahead * (8 + 5 * static_cast<float>(row)) +
+                               side * (3 * static_cast<float>(column) + std::sin(now * 2 + static_cast<float>(i)));
             walkers[static_cast<size_t>(i)]->Moving();
             walkers[static_cast<size_t>(i)]->UpdatePos(place, player.object.Rotation());
         }
