@@ -185,14 +185,14 @@ def descendants(root):
             children.setdefault(parent, []).append(int(entry.name))
         except (OSError, ValueError):
             pass
-    found, todo = {}, [root]
-    while todo:
-        for child in children.get(todo.pop(), []):
+    found, unvisited = {}, [root]
+    while unvisited:
+        for child in children.get(unvisited.pop(), []):
             try:
                 found[child] = Path(f"/proc/{child}/cmdline").read_bytes().rstrip(b"\0").split(b"\0")
             except OSError:
                 continue
-            todo.append(child)
+            unvisited.append(child)
     return found
 
 

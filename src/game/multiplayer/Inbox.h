@@ -63,6 +63,18 @@ inline constexpr std::size_t kMaxTextBytes = 512;
 /// No place of any scene lies this far out.
 inline constexpr float kWorldLimit = 100000;
 
+/// An argument or a field that may be wrong without refusing the message: the handler gets nothing for it and decides.
+template <class Kind>
+struct Maybe {
+    using Type = std::optional<typename Kind::Type>;
+    static constexpr std::string_view kWhat = Kind::kWhat;
+    Kind kind;
+    template <class Input>
+    std::optional<Type> Read(const Input& input) const {
+        return Type(kind.Read(input));
+    }
+};
+
 /// The kinds of a call's arguments and of an event's payload entries. Each reads a received value, which is null when
 /// the sender left it out, and gives nothing for one that it refuses.
 namespace arg {
@@ -137,14 +149,7 @@ struct Or {
     }
 };
 
-/// An argument that may be wrong without refusing the message: the handler gets nothing for it and decides.
-template <class Kind>
-struct Maybe {
-    using Type = std::optional<typename Kind::Type>;
-    static constexpr std::string_view kWhat = Kind::kWhat;
-    Kind kind;
-    std::optional<Type> Read(const wire::Value* value) const { return Type(kind.Read(value)); }
-};
+using net::Maybe;
 
 }  // namespace arg
 
@@ -200,14 +205,7 @@ struct Point {
     std::optional<Vec3> Read(std::string_view text) const;
 };
 
-/// A field that may fail without refusing the action: the handler gets nothing for it and decides.
-template <class Kind>
-struct Maybe {
-    using Type = std::optional<typename Kind::Type>;
-    static constexpr std::string_view kWhat = Kind::kWhat;
-    Kind kind;
-    std::optional<Type> Read(std::string_view text) const { return Type(kind.Read(text)); }
-};
+using net::Maybe;
 
 }  // namespace field
 
