@@ -86,7 +86,10 @@ struct Heard {
 Heard Relay(int rooms) {
     const int count = rooms * kPlayersInRoom;
     const TemporaryFolder folder;
-    const server::Server server({.dataFolder = folder.Location()});
+    // Every player of the bench comes from the one loopback address.
+    const server::AddressLimits fromOneAddress{
+        .ticketsPerMinute = static_cast<std::size_t>(count), .connections = count, .strangers = kPlayersInRoom};
+    const server::Server server({.dataFolder = folder.Location(), .perAddress = fromOneAddress});
     std::vector<Player> everyone(count);
     const std::span players(everyone);
 

@@ -12,7 +12,7 @@ namespace zt::server {
 struct Server::Services {
     explicit Services(const ServerOptions& options)
         : database(options.dataFolder),
-          admission(accounts, options.availability),
+          admission(accounts, options.availability, options.perAddress),
           rooms(options.host, options.port, admission),
           site(accounts, options.certificate, options.privateKey) {}
 

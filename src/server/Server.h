@@ -20,6 +20,7 @@ struct ServerOptions {
     Path certificate;
     Path privateKey;
     Availability availability;
+    AddressLimits perAddress;
 };
 
 /// The backend and the room service, serving on threads of their own for as long as this lives.

@@ -9,9 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Each address may ask for this many tickets a minute: enough for a household or a school behind one router.
-constexpr std::size_t kTicketsPerMinute = 30;
-
 /// "n_l:NAME:LETTERS"
 std::string_view NameInUserId(std::string_view userId) {
     const auto start = userId.find(':') + 1;
@@ -120,7 +117,7 @@ void Admission::CountRequest(const std::string& address) {
         next = next->second.empty() ? requests.erase(next) : std::next(next);
     }
     std::vector<Clock::time_point>& recent = requests[address];
-    if (recent.size() >= kTicketsPerMinute) throw Busy();
+    if (recent.size() >= limits.ticketsPerMinute) throw Busy();
     recent.push_back(now);
 }
 

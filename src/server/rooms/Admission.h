@@ -29,6 +29,14 @@ struct Availability {
     std::optional<double> QueueFor(std::string_view tag) const;
 };
 
+/// How much one address may ask of the service: enough for a school's players behind one router, and far from enough
+/// to fill it.
+struct AddressLimits {
+    std::size_t ticketsPerMinute = 30;
+    int connections = 64;
+    int strangers = 8;  ///< Connections that have not said who they are yet.
+};
+
 /// Who a room connection belongs to.
 struct Identity {
     std::string name;  ///< The account's name, or a guest's nickname without its mark.
@@ -51,7 +59,8 @@ struct Ticket {
 /// Safe to share between threads.
 class Admission {
 public:
-    Admission(Accounts& accounts, Availability availability) : accounts(accounts), availability(availability) {}
+    Admission(Accounts& accounts, Availability availability, AddressLimits limits = {})
+        : accounts(accounts), availability(availability), limits(limits) {}
 
     /// A ticket for the session's account or, without a session, for a guest: a guest's name is his alone while he
     /// plays and a little after, and only the key that his ticket came with wins it back. Throws
@@ -72,6 +81,7 @@ public:
     void Release(const Identity& identity, std::chrono::milliseconds seatKept);
 
     const Availability& Settings() const { return availability; }
+    const AddressLimits& Limits() const { return limits; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -89,6 +99,7 @@ private:
 
     Accounts& accounts;
     const Availability availability;
+    const AddressLimits limits;
     Vouchers<Identity> tickets;
     std::mutex mutex;
     std::map<std::string, struct Claim> claims;                      ///< By the guest's name in lower case.

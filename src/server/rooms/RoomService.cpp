@@ -18,10 +18,6 @@ using EventKind = wire::Transport::Event::Kind;
 constexpr int kMaxClients = 2000;
 /// Room for a few more connections, so that they can be told that the service is full.
 constexpr int kSparePeers = 24;
-/// Enough for a school's players behind one router, and far from enough to fill the service.
-constexpr int kPeersPerAddress = 64;
-/// Connections from one address that have not said who they are yet.
-constexpr int kStrangersPerAddress = 8;
 constexpr int kIdleWaitMs = 20;
 /// A client asks for its ticket before it connects, so it greets within a round trip or two.
 constexpr auto kTimeToSayHello = 5s;
@@ -52,7 +48,7 @@ wire::Operation OperationOf(const wire::ClientMessage& message) {
 
 RoomService::RoomService(const std::string& host, int port, Admission& admission)
     : admission(admission),
-      transport(host, port, kMaxClients + kSparePeers, kPeersPerAddress),
+      transport(host, port, kMaxClients + kSparePeers, admission.Limits().connections),
       port(transport.Port()) {}
 
 void RoomService::Run(const std::atomic<bool>& stopping) {
@@ -73,7 +69,7 @@ void RoomService::OnEvent(const wire::Transport::Event& event) {
         const auto isStranger = [&](auto& entry) {
             return !entry.second.identity && transport.Address(entry.first) == address;
         };
-        if (std::ranges::count_if(clients, isStranger) >= kStrangersPerAddress) {
+        if (std::ranges::count_if(clients, isStranger) >= admission.Limits().strangers) {
             return transport.Close(event.peer, DisconnectCause::OperationLimit);
         }
         transport.SetTimeout(event.peer, wire::kDefaultKeepAliveMs);
