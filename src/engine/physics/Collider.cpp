@@ -39,7 +39,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnMoved() {
-    if (object.IsActive()) placement.mobile = true;
+    if (object.IsActive() && !trembles) placement.mobile = true;
     Changed();
 }
 

@@ -42,6 +42,10 @@ public:
     virtual bool IsDriven() const;
     /// For a `Mover` that has appeared above it.
     void FindDriver();
+    /// A piece of scenery that only trembles about its place for a while goes on meeting only what moves, as it did
+    /// at rest, while its form follows every shudder.
+    void TrembleInPlace(bool value) { trembles = value; }
+    bool Trembles() const { return trembles; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +61,7 @@ private:
     void Changed();
 
     bool trigger = false;
+    bool trembles = false;
     Vec3 center{0};
 };
 
