@@ -50,7 +50,9 @@ void Place(Collider& collider) {
         placement.leaf = tree.nodes.insert(volume, &collider);
         ++tree.inserts;
     }
-    if (!std::exchange(placement.changed, true)) state.changed.emplace_back(collider);
+    if (!std::exchange(placement.shudders, false) && !std::exchange(placement.changed, true)) {
+        state.changed.emplace_back(collider);
+    }
 }
 
 void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Collider*>& found) {
