@@ -39,11 +39,14 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnMoved() {
-    if (object.IsActive()) placement.mobile = true;
+    if (object.IsActive() && !trembles) placement.mobile = true;
+    const bool onlyShudders = trembles && (!placement.stale || placement.shudders);
     Changed();
+    placement.shudders = onlyShudders;
 }
 
 void Collider::Changed() {
+    placement.shudders = false;
     if (IsActiveAndEnabled()) Space::NoteChange(*this);
 }
 

@@ -22,8 +22,9 @@ public:
         Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
         bool mobile = false;   ///< driven, or moved at least once
         bool inMobileTree = false;
-        bool stale = false;    ///< `shape` is behind
-        bool changed = false;  ///< since the last physics step
+        bool stale = false;     ///< `shape` is behind
+        bool changed = false;   ///< since the last physics step
+        bool shudders = false;  ///< it is behind by a tremble alone
     };
 
     Placement placement;
@@ -42,6 +43,10 @@ public:
     virtual bool IsDriven() const;
     /// For a `Mover` that has appeared above it.
     void FindDriver();
+    /// A piece of scenery that only trembles about its place for a while goes on meeting only what moves, as it did
+    /// at rest: its form follows every shudder, but a shudder looks for no contacts of its own.
+    void TrembleInPlace(bool value) { trembles = value; }
+    bool Trembles() const { return trembles; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +62,7 @@ private:
     void Changed();
 
     bool trigger = false;
+    bool trembles = false;
     Vec3 center{0};
 };
 

@@ -5,7 +5,7 @@
 namespace zt::Space {
 namespace {
 
-/// A mobile collider keeps its place in the tree until it has strayed this far.
+/// A mobile or trembling collider keeps its place in the tree until it has strayed this far.
 constexpr float kMobileMargin = 1;
 /// Keeps rays from slipping between the bounds of two tiles.
 constexpr float kSeamMargin = 0.01f;
@@ -45,12 +45,14 @@ void Place(Collider& collider) {
     Tree& tree = TreeOf(collider);
     btDbvtVolume volume = VolumeOf(placement.shape.GetBounds().Grown(kSeamMargin));
     if (placement.leaf) {
-        tree.nodes.update(placement.leaf, volume, placement.mobile ? kMobileMargin : 0);
+        tree.nodes.update(placement.leaf, volume, placement.mobile || collider.Trembles() ? kMobileMargin : 0);
     } else {
         placement.leaf = tree.nodes.insert(volume, &collider);
         ++tree.inserts;
     }
-    if (!std::exchange(placement.changed, true)) state.changed.emplace_back(collider);
+    if (!std::exchange(placement.shudders, false) && !std::exchange(placement.changed, true)) {
+        state.changed.emplace_back(collider);
+    }
 }
 
 void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Collider*>& found) {

@@ -76,8 +76,10 @@ void GridBlock::Refit() {
     std::erase_if(cells, [](const auto& keyed) { return keyed.second.entries.empty(); });
     bounds = {};
     for (auto& [key, cell] : cells) {
-        cell.bounds = {};
-        for (const GridCell::Entry& entry : cell.entries) cell.bounds.Add(entry.bounds);
+        if (std::exchange(cell.changed, false)) {
+            cell.bounds = {};
+            for (const GridCell::Entry& entry : cell.entries) cell.bounds.Add(entry.bounds);
+        }
         bounds.Add(cell.bounds);
     }
 }
@@ -100,21 +102,34 @@ void RenderGrid::Remove(Renderer& renderer) {
     GridCell* cell = std::exchange(renderer.cell, nullptr);
     if (!cell) return;
     std::erase_if(cell->entries, [&](const GridCell::Entry& entry) { return entry.renderer == &renderer; });
-    cell->block->changed = true;
+    cell->changed = cell->block->changed = true;
+}
+
+bool RenderGrid::Refile(Renderer& renderer, const DrawBounds& bounds) {
+    GridCell* cell = renderer.cell;
+    if (!cell || bounds.IsEmpty() || cell->key != KeyOf(bounds.Center(), kCellSize)) return false;
+    // The pieces of the school that tremble on the beat move in place, many in every frame.
+    const auto entry = std::ranges::find(cell->entries, &renderer, &GridCell::Entry::renderer);
+    entry->bounds = bounds;
+    cell->changed = cell->block->changed = true;
+    return true;
 }
 
 void RenderGrid::FileWaiting() {
     for (const Ref<Renderer>& renderer : std::exchange(waiting, {})) {
         if (!renderer) continue;
         renderer->awaitsFiling = false;
-        Remove(*renderer);
         const DrawBounds bounds = renderer->IsActiveAndEnabled() ? renderer->WorldBounds() : DrawBounds();
+        if (Refile(*renderer, bounds)) continue;
+        Remove(*renderer);
         if (bounds.IsEmpty()) continue;
         GridBlock& block = blocks[KeyOf(bounds.Center(), kBlockSize)];
-        GridCell& cell = block.cells[KeyOf(bounds.Center(), kCellSize)];
+        const GridKey key = KeyOf(bounds.Center(), kCellSize);
+        GridCell& cell = block.cells[key];
         cell.entries.push_back({renderer.Pointer(), bounds});
         cell.block = &block;
-        block.changed = true;
+        cell.key = key;
+        cell.changed = block.changed = true;
         renderer->cell = &cell;
     }
     for (auto& [key, block] : blocks) {

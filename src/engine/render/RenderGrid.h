@@ -19,6 +19,9 @@ struct GridCell {
     std::vector<Entry> entries;
     DrawBounds bounds;
     GridBlock* block = nullptr;
+    GridKey key{};
+    /// An entry has come, gone or changed its bounds since the last refit.
+    bool changed = false;
 };
 
 /// A cube of cells, so that a distant wing is passed over in one test.
@@ -27,7 +30,7 @@ struct GridBlock {
     DrawBounds bounds;
     bool changed = false;
 
-    /// Drops empty cells and brings all bounds up to date.
+    /// Drops empty cells and brings the bounds of the changed ones up to date.
     void Refit();
 };
 
@@ -47,6 +50,8 @@ public:
 
 private:
     void FileWaiting();
+    /// Whether it could stay in its cell, with its bounds brought up to date there.
+    static bool Refile(Renderer& renderer, const DrawBounds& bounds);
 
     std::map<GridKey, GridBlock> blocks;
     Refs<Renderer> waiting;

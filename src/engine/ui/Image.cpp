@@ -82,12 +82,14 @@ void Image::Describe(Fields& fields) {
     fields.Optional("fillAmount", &Image::fillAmount).Optional("fillMethod", &Image::fillMethod);
 }
 
+/// As a sprite does, it goes on showing the picture before until the next is decoded: a frame that waits for a picture
+/// is a hitch that a player feels, and one that comes a frame late goes unseen.
 void Image::Paint(const Painter& painter) const {
+    const PictureRef& wanted = stateImage ? stateImage : image;
+    if (!wanted || wanted->IsReady()) shown = wanted;
+    if (wanted && !shown) return;
     const Vec2 uvCorner(uvRect);
-    Patch patch{stateImage ? stateImage : image,
-                painter.GetArea().box,
-                {uvCorner, uvCorner + Vec2(uvRect.z, uvRect.w)},
-                color * stateTint};
+    Patch patch{shown, painter.GetArea().box, {uvCorner, uvCorner + Vec2(uvRect.z, uvRect.w)}, color * stateTint};
     if (patch.picture && fit != ImageFit::Stretch) KeepShape(patch, fit);
     const float amount = Clamp01(fillAmount);
     if (fillMethod == FillMethod::Radial && amount < 1) return PaintSweep(painter, patch, amount);

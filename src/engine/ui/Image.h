@@ -38,6 +38,10 @@ public:
 
     static void Describe(Fields& fields);
     void Paint(const Painter& painter) const override;
+
+private:
+    /// The last picture that was ready to draw.
+    mutable PictureRef shown;
 };
 
 }  // namespace zt

@@ -1,5 +1,6 @@
 #include "game/modes/NullRotation.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Registry.h"
 #include "game/modes/NullRotationManager.h"
@@ -19,6 +20,8 @@ void NullRotation::Awake() {
     DRotation = ToEuler(object.LocalRotation());
     DScale = object.LocalScale();
     renderer = Get<Renderer>();
+    // The school shudders in place: what stood at rest goes on meeting only what moves.
+    if (const Ref<Collider> collider = Get<Collider>()) collider->TrembleInPlace(true);
 }
 
 void NullRotation::OnBecameVisible() {

@@ -1,4 +1,5 @@
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
@@ -164,6 +165,30 @@ TEST_F(PhysicsTest, RaysFilterAndSeeThisFramesChanges) {
     The("Pickup").SetActive(false);
     EXPECT_EQ(Seen(ahead), "End 95.00");
     EXPECT_FALSE(Physics::CheckSphere({0, 4, 57.5f}, 2));
+}
+
+TEST_F(PhysicsTest, ATremblingPieceMeetsOnlyWhatMovesYetFollowsForRays) {
+    struct Case {
+        bool trembles;
+        std::vector<std::string> heard;
+    };
+    for (const Case& test : {Case{false, {"enter Piece"}}, Case{true, {}}}) {
+        Show(R"(<Object name="Visitor"><SphereCollider trigger="1"/><ContactProbe/></Object>
+                <Object name="Piece" position="3 0 0"><BoxCollider trigger="1"/></Object>)");
+        The("Visitor").Translate({0.1f, 0, 0});
+        EXPECT_THAT(Heard(), IsEmpty());
+        The<BoxCollider>().TrembleInPlace(test.trembles);
+        The("Piece").SetLocalScale(Vec3(6));
+        EXPECT_THAT(Heard(), test.heard) << "grown over what stands still, trembling " << test.trembles;
+        EXPECT_EQ(Seen({{10, 0, 0}, -kRight}), "Piece 4.00");
+        The("Piece").SetLocalScale(Vec3(5.9f));
+        EXPECT_EQ(Seen({{10, 0, 0}, -kRight}), "Piece 4.05");
+    }
+    // Switched on again, it finds what stands in it, as any collider does.
+    The<BoxCollider>().SetEnabled(false);
+    Step();
+    The<BoxCollider>().SetEnabled(true);
+    EXPECT_THAT(Heard(), ElementsAre("enter Piece"));
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Gl.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "support/Stage.h"
 
 namespace zt {
@@ -54,6 +57,14 @@ protected:
         Display::OpenOffscreen();
         Rendering::DrawFrame(overlay);
         pixels = Display::ReadPixels();
+    }
+
+    /// Its middle is green enough, unlike black or red, once a decoded picture has arrived.
+    void DrawUntilThePosterArrives(const std::function<void()>& draw) {
+        for (int tries = 0; tries < 400 && Middle().g < 0.1f; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            draw();
+        }
     }
 
     Color At(int x, int y) const {
@@ -286,6 +297,45 @@ TEST_F(RenderTest, AShudderingRoomHidesWhatItHidesAtRestOnlyWhileItHoldsItsPlace
     EXPECT_GT(Rendering::LastFrame().renderers, atRest) << "the parted tiles should not close the view of themselves";
 }
 
+TEST_F(RenderTest, EveryProgramThatAViewMayNeedIsCompiledOneAFrameBeforeItIsAskedFor) {
+    ShowToEye(Tile({0, 0, 10}, "0 0 0", "#fff"));
+    const std::vector<std::string> unused{" CUTOUT PICTURE OUTLINE", " CORE PICTURE", " PICTURE OUTLINE"};
+    for (int frame = 0; frame < 8; ++frame) Draw();
+    for (const std::string& defines : unused) EXPECT_FALSE(Gl::CompileAhead("world", defines)) << defines;
+}
+
+TEST_F(RenderTest, AnImageKeepsItsPictureUntilTheNextIsDecodedAndShowsNoneBeforeTheFirst) {
+    ShowToEye(R"(<Object name="Hud"><Canvas/><Object name="Icon"><Image/></Object></Object>)");
+    Image& icon = The<Image>();
+    const auto drawHud = [&] {
+        DrawList overlay;
+        Ui::Draw(overlay);
+        Draw(overlay);
+    };
+    // While every worker waits, no picture can be decoded.
+    std::latch first(1), second(1);
+    const auto hold = [](std::latch& busy) {
+        for (int worker = 0; worker < 8; ++worker) Workers::Post([&busy] { busy.wait(); });
+    };
+    hold(first);
+    icon.image = PictureRef("posters/fire_drill");
+    drawHud();
+    EXPECT_THAT(Middle(), Shows(kBlack)) << "no plain white box stands in for it";
+    first.count_down();
+    DrawUntilThePosterArrives(drawHud);
+    const Color poster = Middle();
+    EXPECT_THAT(poster, Not(Shows(kBlack)));
+
+    hold(second);
+    icon.image = PictureRef("walls/cafeteria");
+    drawHud();
+    EXPECT_THAT(Middle(), Shows(poster));
+    second.count_down();
+    icon.image = {};
+    drawHud();
+    EXPECT_THAT(Middle(), Shows(kWhite)) << "with no picture it is plain at once";
+}
+
 TEST_F(RenderTest, ASpriteKeepsItsPictureUntilTheNextIsDecoded) {
     ShowToEye(R"(<Object name="Sign" position="0 0 10"><Sprite height="20" shader="Unlit"/></Object>)");
     Sprite& sprite = The<Sprite>();
@@ -302,10 +352,7 @@ TEST_F(RenderTest, ASpriteKeepsItsPictureUntilTheNextIsDecoded) {
     Draw();
     EXPECT_THAT(Middle(), Shows(kRed));
     busy.count_down();
-    for (int tries = 0; tries < 400 && Middle().g < 0.1f; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Draw();
-    }
+    DrawUntilThePosterArrives([&] { Draw(); });
     const Color poster = Middle();
     EXPECT_THAT(poster, Not(Shows(kRed)));
 

@@ -1,4 +1,6 @@
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -10,10 +12,12 @@
 #include "game/core/Settings.h"
 #include "game/modes/NullManager.h"
 #include "game/modes/NullMusicManager.h"
+#include "game/modes/NullRotation.h"
 #include "game/modes/NullRotationManager.h"
 #include "game/modes/ProjectileSpawner.h"
 #include "game/saves/SaveSystem.h"
 #include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/SwingingDoor.h"
 #include "game/session/elevators/ElevatorScript.h"
 #include "game/session/hud/MinimapScript.h"
 #include "game/session/player/PlayerScript.h"
@@ -117,6 +121,40 @@ TEST_F(NullRun, TheCatchEndsThoughWallsAreTornDownWhileTheyBend) {
         if (plain && Distance(renderer->Position(), null->Position()) < 40) Destroy(&renderer->object);
     }
     EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "GameOver"; }, 15));
+}
+
+TEST_F(NullRun, TheBeatBendsTheWallsForRaysYetOpensNoDoorThatNobodyWalksInto) {
+    manager->gc->notebooks = 2;
+    Step();
+    const Ref<SwingingDoor> door = Find<SwingingDoor>();
+    ASSERT_TRUE(door);
+    ASSERT_FALSE(door->bDoorLocked || door->bDoorOpen);
+    const Ref<NullRotationManager> rhythm = Find<NullRotationManager>();
+    Refs<MeshRenderer> near;
+    for (const Ref<MeshRenderer>& renderer : FindAll<MeshRenderer>()) {
+        if (renderer->object.Get<Collider>() && Distance(renderer->Position(), door->Position()) < 12) {
+            near.push_back(renderer);
+            renderer->object.Add<NullRotation>().Manager = rhythm;
+        }
+    }
+    ASSERT_FALSE(near.empty());
+    for (int beat = 0; beat < 30; ++beat) {
+        rhythm->Intensity = 0.7f;
+        rhythm->Multiplier = 0.12f;
+        rhythm->NegativeVal = beat % 2 == 0 ? 1.0f : -1.0f;
+        Step();
+        // Each shaken wall is where it is drawn, for whatever looks for it.
+        for (const Ref<MeshRenderer>& renderer : near) {
+            const Collider& wall = *renderer->object.Get<Collider>();
+            if (wall.IsTrigger() || !wall.IsActiveAndEnabled()) continue;
+            const Shape shape = wall.WorldShape();
+            const Vec3 corner = shape.center + shape.axes * (shape.halfSize * 0.95f);
+            const Refs<Collider> found = Physics::OverlapSphere(corner, 0.01f);
+            EXPECT_TRUE(std::ranges::any_of(found, [&](const Ref<Collider>& hit) { return hit == &wall; }))
+                << renderer->object.FullPath();
+        }
+    }
+    EXPECT_FALSE(door->bDoorOpen) << "the walls' shudder walked into it";
 }
 
 TEST_F(NullRun, ASaveKeepsHisPoseAndTemperAndNoOtherCharacter) {
