@@ -24,6 +24,10 @@ public:
         bool inMobileTree = false;
         bool stale = false;    ///< `shape` is behind
         bool changed = false;  ///< since the last physics step
+        /// What rested near it when it last asked, within `nearby`: good for as long as nothing at rest changes.
+        std::vector<Collider*> restingNearby;
+        Bounds nearby{};
+        unsigned restingEra = 0;
     };
 
     Placement placement;

@@ -68,7 +68,7 @@ void FindContacts(Collider& collider) {
         FindTriggersAlong(collider, placement.shape.MovedBy(-stride), stride);
     }
     const Space::Among among = placement.mobile ? Space::Among::All : Space::Among::Mobile;
-    for (Collider* other : Space::Near(placement.shape.GetBounds().Grown(kSlack), among)) {
+    for (Collider* other : Space::Around(collider, placement.shape.GetBounds().Grown(kSlack), among)) {
         const std::optional<Kind> kind = KindOf(collider, *other);
         if (kind && Touch(collider, *other, *kind)) Add(collider, *other, *kind).touched = true;
     }

@@ -34,7 +34,7 @@ Vec3 WayOut(const Separation& separation) {
 std::vector<Blocker> FindBlockers(const Object& object, const Refs<Collider>& solids, float reach) {
     std::vector<Blocker> blockers;
     for (const Ref<Collider>& own : solids) {
-        for (Collider* other : Space::Near(own->GetBounds().Grown(reach + kEmbedded))) {
+        for (Collider* other : Space::Around(*own, own->GetBounds().Grown(reach + kEmbedded))) {
             if (other->IsTrigger() || other->object.IsInside(object) || !Contacts::CanMeet(*own, *other)) continue;
             const Blocker blocker{own.Pointer(), other};
             const bool embedded = other->placement.mobile && blocker.SeparationAt(kZero).gap < -kEmbedded;

@@ -12,10 +12,13 @@ constexpr float kSeamMargin = 0.01f;
 /// Tiles arrive row by row, which makes a lopsided tree; it is rebuilt after this many.
 constexpr int kInsertsPerRebuild = 256;
 constexpr int kRebuildBucket = 4;
+/// How much further than asked a collider's resting neighbours are gathered, for the questions of the next steps.
+constexpr float kNeighbourhoodMargin = 2;
 
 struct Tree {
     btDbvt nodes;
     int inserts = 0;
+    unsigned era = 1;  ///< changes with every leaf
 };
 
 struct State {
@@ -43,6 +46,7 @@ void Place(Collider& collider) {
     placement.inMobileTree = placement.mobile;
 
     Tree& tree = TreeOf(collider);
+    ++tree.era;
     btDbvtVolume volume = VolumeOf(placement.shape.GetBounds().Grown(kSeamMargin));
     if (placement.leaf) {
         tree.nodes.update(placement.leaf, volume, placement.mobile ? kMobileMargin : 0);
@@ -92,7 +96,11 @@ void NoteChange(Collider& collider) {
 }
 
 void Remove(Collider& collider) {
-    if (btDbvtNode* leaf = std::exchange(collider.placement.leaf, nullptr)) TreeOf(collider).nodes.remove(leaf);
+    if (btDbvtNode* leaf = std::exchange(collider.placement.leaf, nullptr)) {
+        Tree& tree = TreeOf(collider);
+        tree.nodes.remove(leaf);
+        ++tree.era;
+    }
 }
 
 void Refresh() {
@@ -115,6 +123,30 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
     const btDbvtVolume volume = VolumeOf(bounds);
     Collect(state.mobile.nodes.m_root, volume, found);
     if (among == Among::All) Collect(state.resting.nodes.m_root, volume, found);
+    std::ranges::sort(found, {}, &Collider::InstanceId);
+    return found;
+}
+
+/// A leaf is found exactly when its own volume meets the one asked for, since every volume holds those below it; so
+/// those that meet a larger volume, kept while the tree stays as it is, serve for any volume within it.
+std::vector<Collider*> Around(Collider& asker, const Bounds& bounds, Among among) {
+    Refresh();
+    std::vector<Collider*> found;
+    const btDbvtVolume volume = VolumeOf(bounds);
+    Collect(state.mobile.nodes.m_root, volume, found);
+    if (among == Among::All) {
+        Collider::Placement& placement = asker.placement;
+        if (placement.restingEra != state.resting.era || !placement.nearby.Contains(bounds.min) ||
+            !placement.nearby.Contains(bounds.max)) {
+            placement.nearby = bounds.Grown(kNeighbourhoodMargin);
+            placement.restingNearby.clear();
+            Collect(state.resting.nodes.m_root, VolumeOf(placement.nearby), placement.restingNearby);
+            placement.restingEra = state.resting.era;
+        }
+        for (Collider* other : placement.restingNearby) {
+            if (Intersect(other->placement.leaf->volume, volume)) found.push_back(other);
+        }
+    }
     std::ranges::sort(found, {}, &Collider::InstanceId);
     return found;
 }

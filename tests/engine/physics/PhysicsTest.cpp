@@ -145,6 +145,25 @@ TEST_F(PhysicsTest, AControllerClimbsNoFurnitureAndIsPushedOutOfAClosingDoor) {
     EXPECT_EQ(walker.Velocity(), kZero);
 }
 
+TEST_F(PhysicsTest, AControllerMeetsSceneryThatAppearsOrChangesBesideIt) {
+    Show(std::string(kWalker) +
+         R"(<Object name="Gate" position="0 4 3" active="0"><BoxCollider size="10 10 1"/></Object>)");
+    auto& walker = The<CharacterController>();
+    Object& gate = The("Gate");
+    const auto reached = [&walker] {
+        walker.object.SetPosition({0, 4, 0});
+        for (int stride = 0; stride < 8; ++stride) walker.Move({0, 0, 0.5f});
+        return walker.Position().z;
+    };
+    EXPECT_NEAR(reached(), 4, 0.01f) << "no gate yet";
+    gate.SetActive(true);
+    EXPECT_NEAR(reached(), 1, 0.03f);
+    gate.Get<BoxCollider>()->SetSize({10, 10, 3});
+    EXPECT_NEAR(reached(), 0, 0.03f);
+    gate.SetActive(false);
+    EXPECT_NEAR(reached(), 4, 0.01f) << "gone again";
+}
+
 TEST_F(PhysicsTest, RaysFilterAndSeeThisFramesChanges) {
     Show(Hall() + std::string(kWalker) + R"(
         <Object name="Volume" position="0 4 10" layer="IgnoreRaycast"><BoxCollider trigger="1" size="2"/></Object>
