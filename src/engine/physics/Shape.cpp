@@ -20,6 +20,12 @@ float Reach(const Shape& shape, Vec3 axis) {
     return glm::dot(glm::abs(axis * shape.axes), shape.halfSize);
 }
 
+/// Whether a shape with a point for its core has that point within the core of a box.
+bool IsPointIn(const Shape& point, const Shape& box) {
+    return point.halfSize == kZero &&
+           glm::all(glm::lessThanEqual(glm::abs((point.center - box.center) * box.axes), box.halfSize));
+}
+
 /// The best of the separating axes. Exact for overlapping cores, and never too far for others.
 Separation SeparateBoxes(const Shape& a, const Shape& b) {
     Separation best{-kInfinity, kUp};
@@ -30,6 +36,8 @@ Separation SeparateBoxes(const Shape& a, const Shape& b) {
     };
     for (int i = 0; i < 3; ++i) consider(b.axes[i]);
     for (int i = 0; i < 3; ++i) consider(a.axes[i]);
+    // From within a box, the nearest face is the shortest way out, so no axis across two others could win.
+    if (IsPointIn(a, b) || IsPointIn(b, a)) return best;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const Vec3 axis = glm::cross(a.axes[i], b.axes[j]);
