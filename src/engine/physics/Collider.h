@@ -28,6 +28,7 @@ public:
         std::vector<Collider*> restingNearby;
         Bounds nearby{};
         unsigned restingEra = 0;
+        std::vector<Collider*> around;  ///< what it was last told of by `Space::Around`
     };
 
     Placement placement;

@@ -129,9 +129,10 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
 
 /// A leaf is found exactly when its own volume meets the one asked for, since every volume holds those below it; so
 /// those that meet a larger volume, kept while the tree stays as it is, serve for any volume within it.
-std::vector<Collider*> Around(Collider& asker, const Bounds& bounds, Among among) {
+const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Among among) {
     Refresh();
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = asker.placement.around;
+    found.clear();
     const btDbvtVolume volume = VolumeOf(bounds);
     Collect(state.mobile.nodes.m_root, volume, found);
     if (among == Among::All) {
