@@ -123,6 +123,18 @@ constexpr auto EnumNames(MeshCollider::Form) {
     return std::to_array<std::string_view>({"quad", "cube"});
 }
 
+/// Visits the colliders on and below an object in the order of `GetAllInChildren`, with no list, for walks that change
+/// no object.
+template <class Visit>
+void ForEachColliderIn(const Object& object, const Visit& visit) {
+    for (const auto& component : object.OwnedComponents()) {
+        if (Collider* collider = As<Collider>(component.get())) visit(*collider);
+    }
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActiveSelf()) ForEachColliderIn(*child, visit);
+    }
+}
+
 /// A solid contact, as one side sees it. One of the two is on a `Rigidbody` that is not kinematic.
 struct Collision {
     Collider& collider;  ///< the other side
