@@ -15,8 +15,10 @@ bool HasSegmentCore(const Shape& shape) {
     return shape.halfSize.x == 0 && shape.halfSize.z == 0;
 }
 
-/// How far the core reaches from the centre along a unit axis.
+/// How far the core reaches from the centre along a unit axis. A segment reaches only along its own axis, which gives
+/// the same sum without the terms that are nothing.
 float Reach(const Shape& shape, Vec3 axis) {
+    if (HasSegmentCore(shape)) return std::abs(glm::dot(shape.axes[1], axis)) * shape.halfSize.y;
     return glm::dot(glm::abs(axis * shape.axes), shape.halfSize);
 }
 
