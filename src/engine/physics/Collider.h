@@ -22,8 +22,9 @@ public:
         Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
         bool mobile = false;   ///< driven, or moved at least once
         bool inMobileTree = false;
-        bool stale = false;    ///< `shape` is behind
-        bool changed = false;  ///< since the last physics step
+        bool stale = false;     ///< `shape` is behind
+        bool changed = false;   ///< since the last physics step
+        unsigned placings = 0;  ///< how often `shape` has been worked out
         /// What rested near it when it last asked, within `nearby`: good for as long as nothing at rest changes.
         std::vector<Collider*> restingNearby;
         Bounds nearby{};

@@ -41,6 +41,7 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 void Place(Collider& collider) {
     Collider::Placement& placement = collider.placement;
     placement.shape = collider.WorldShape();
+    ++placement.placings;
     if (!placement.leaf) placement.steppedCenter = placement.shape.center;
     if (placement.inMobileTree != placement.mobile) Remove(collider);
     placement.inMobileTree = placement.mobile;

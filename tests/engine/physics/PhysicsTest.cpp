@@ -76,6 +76,28 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitToDisabledComponentsToo) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(PhysicsTest, ATouchAtRestEndsWhenEitherSideMovesOrShrinks) {
+    const std::function<void(Object&, Object&)> changes[] = {
+        [](Object& room, Object& /*visitor*/) {
+            room.Translate({0, 0, 3});
+        },
+        [](Object& room, Object& /*visitor*/) { room.Get<BoxCollider>()->SetSize(Vec3(1)); },
+        [](Object& /*room*/, Object& visitor) {
+            visitor.Translate({0, 3, 0});
+        },
+    };
+    for (const auto& change : changes) {
+        Show(R"(<Object name="Room"><BoxCollider trigger="1" size="4"/></Object>
+                <Object name="Visitor" position="0 0 -2.5"><SphereCollider/><ContactProbe/></Object>)");
+        The("Visitor").Translate({0, 0, 1});
+        EXPECT_THAT(Heard(), ElementsAre("enter Room"));
+        StepSeconds(1);
+        EXPECT_THAT(Heard(), IsEmpty()) << "both rest";
+        change(The("Room"), The("Visitor"));
+        EXPECT_THAT(Heard(), ElementsAre("exit Room"));
+    }
+}
+
 TEST_F(PhysicsTest, FastMoversSkipNoTriggerAndNoWall) {
     Show(Hall() + R"(<Object name="Film" position="0 5 33" scale="10"><MeshCollider trigger="1"/></Object>
         <Object name="Shot" position="0 5 0"><SphereCollider radius="0.2"/><Rigidbody velocity="0 0 1000"/><ContactProbe/></Object>)");
