@@ -33,8 +33,9 @@ Vec3 WayOut(const Separation& separation) {
 
 std::vector<Blocker> FindBlockers(const Object& object, std::span<Collider* const> solids, float reach) {
     std::vector<Blocker> blockers;
+    Space::Refresh();  // and so every shape of its own is as it is now
     for (Collider* own : solids) {
-        for (Collider* other : Space::Around(*own, own->GetBounds().Grown(reach + kEmbedded))) {
+        for (Collider* other : Space::Around(*own, own->placement.shape.GetBounds().Grown(reach + kEmbedded))) {
             if (other->IsTrigger() || other->object.IsInside(object) || !Contacts::CanMeet(*own, *other)) continue;
             const Blocker blocker{own, other};
             const bool embedded = other->placement.mobile && blocker.SeparationAt(kZero).gap < -kEmbedded;
