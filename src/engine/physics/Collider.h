@@ -14,6 +14,8 @@ class Rigidbody;
 class Collider : public Component {
 public:
     /// What the physics service remembers of an enabled collider.
+    static constexpr size_t kUnlisted = SIZE_MAX;
+
     struct Placement {
         Shape shape;
         btDbvtNode* leaf = nullptr;
@@ -22,9 +24,10 @@ public:
         Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
         bool mobile = false;   ///< driven, or moved at least once
         bool inMobileTree = false;
-        bool stale = false;     ///< `shape` is behind
-        bool changed = false;   ///< since the last physics step
-        unsigned placings = 0;  ///< how often `shape` has been worked out
+        bool stale = false;         ///< `shape` is behind
+        bool changed = false;       ///< since the last physics step
+        unsigned placings = 0;      ///< how often `shape` has been worked out
+        size_t listed = kUnlisted;  ///< where it stands in the physics service's list of what moves
         /// What rested near it when it last asked, within `nearby`: good for as long as nothing at rest changes.
         std::vector<Collider*> restingNearby;
         Bounds nearby{};

@@ -14,6 +14,8 @@ constexpr int kInsertsPerRebuild = 256;
 constexpr int kRebuildBucket = 4;
 /// How much further than asked a collider's resting neighbours are gathered, for the questions of the next steps.
 constexpr float kNeighbourhoodMargin = 2;
+/// Up to so many that move, trying each is quicker than searching their tree, which moving leaves lopsided.
+constexpr size_t kFewMobile = 64;
 
 struct Tree {
     btDbvt nodes;
@@ -21,9 +23,16 @@ struct Tree {
     unsigned era = 1;  ///< changes with every leaf
 };
 
+/// A leaf of the tree of what moves, with the volume that the tree holds for it.
+struct Listing {
+    btDbvtVolume volume;
+    Collider* collider = nullptr;
+};
+
 struct State {
     Tree resting;
     Tree mobile;
+    std::vector<Listing> mobileList;
     Refs<Collider> stale;
     Refs<Collider> changed;
 };
@@ -55,6 +64,14 @@ void Place(Collider& collider) {
         placement.leaf = tree.nodes.insert(volume, &collider);
         ++tree.inserts;
     }
+    if (placement.inMobileTree) {
+        if (placement.listed == Collider::kUnlisted) {
+            placement.listed = state.mobileList.size();
+            state.mobileList.push_back({placement.leaf->volume, &collider});
+        } else {
+            state.mobileList[placement.listed].volume = placement.leaf->volume;
+        }
+    }
     if (!std::exchange(placement.changed, true)) state.changed.emplace_back(collider);
 }
 
@@ -62,6 +79,14 @@ void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Col
     if (!node || !Intersect(node->volume, volume)) return;
     if (node->isleaf()) return found.push_back(static_cast<Collider*>(node->data));
     for (const btDbvtNode* child : node->childs) Collect(child, volume, found);
+}
+
+/// The same as the search of the tree, whose leaves the list mirrors.
+void CollectMobile(const btDbvtVolume& volume, std::vector<Collider*>& found) {
+    if (state.mobileList.size() > kFewMobile) return Collect(state.mobile.nodes.m_root, volume, found);
+    for (const Listing& listing : state.mobileList) {
+        if (Intersect(listing.volume, volume)) found.push_back(listing.collider);
+    }
 }
 
 bool Crosses(const Ray& ray, float distance, const btDbvtVolume& volume) {
@@ -102,6 +127,13 @@ void Remove(Collider& collider) {
         tree.nodes.remove(leaf);
         ++tree.era;
     }
+    if (const size_t listed = collider.placement.listed; listed != Collider::kUnlisted) {
+        Listing& last = state.mobileList.back();
+        last.collider->placement.listed = listed;
+        state.mobileList[listed] = last;
+        state.mobileList.pop_back();
+        collider.placement.listed = Collider::kUnlisted;
+    }
 }
 
 void Refresh() {
@@ -122,7 +154,7 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
     Refresh();
     std::vector<Collider*> found;
     const btDbvtVolume volume = VolumeOf(bounds);
-    Collect(state.mobile.nodes.m_root, volume, found);
+    CollectMobile(volume, found);
     if (among == Among::All) Collect(state.resting.nodes.m_root, volume, found);
     std::ranges::sort(found, {}, &Collider::InstanceId);
     return found;
@@ -135,7 +167,7 @@ const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Amon
     std::vector<Collider*>& found = asker.placement.around;
     found.clear();
     const btDbvtVolume volume = VolumeOf(bounds);
-    Collect(state.mobile.nodes.m_root, volume, found);
+    CollectMobile(volume, found);
     if (among == Among::All) {
         Collider::Placement& placement = asker.placement;
         if (placement.restingEra != state.resting.era || !placement.nearby.Contains(bounds.min) ||

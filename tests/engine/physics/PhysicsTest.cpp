@@ -186,6 +186,29 @@ TEST_F(PhysicsTest, AControllerMeetsSceneryThatAppearsOrChangesBesideIt) {
     EXPECT_NEAR(reached(), 4, 0.01f) << "gone again";
 }
 
+TEST_F(PhysicsTest, AControllerMeetsWhatMovesHoweverItComesAndGoes) {
+    std::string gates;
+    for (const auto& [name, z] : {std::pair("A", 3), std::pair("B", 5), std::pair("C", 7)}) {
+        gates += format(R"(<Object name="{}" position="0 4 {}"><BoxCollider size="10 10 1"/></Object>)", name, z);
+    }
+    Show(std::string(kWalker) + gates);
+    for (const char* name : {"A", "B", "C"}) The(name).Translate({0, 0, 0.001f});
+    auto& walker = The<CharacterController>();
+    const auto reached = [&walker] {
+        walker.object.SetPosition({0, 4, 0});
+        for (int stride = 0; stride < 16; ++stride) walker.Move({0, 0, 0.5f});
+        return walker.Position().z;
+    };
+    const std::pair<const char*, bool> switches[] = {{"A", false}, {"C", false}, {"B", false},
+                                                     {"C", true},  {"B", true},  {"A", true}};
+    const float ends[] = {3, 3, 8, 5, 3, 1};
+    EXPECT_NEAR(reached(), 1, 0.05f);
+    for (size_t i = 0; i < std::size(switches); ++i) {
+        The(switches[i].first).SetActive(switches[i].second);
+        EXPECT_NEAR(reached(), ends[i], 0.05f) << switches[i].first << " " << switches[i].second;
+    }
+}
+
 TEST_F(PhysicsTest, RaysFilterAndSeeThisFramesChanges) {
     Show(Hall() + std::string(kWalker) + R"(
         <Object name="Volume" position="0 4 10" layer="IgnoreRaycast"><BoxCollider trigger="1" size="2"/></Object>
