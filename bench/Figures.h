@@ -7,6 +7,9 @@
 namespace zt::bench {
 
 void MeasureSchool();
+/// Each of the school's figures of simulation alone, short enough to count the instructions of.
+void MeasureCastSimulation();
+void MeasurePlainSimulation();
 void MeasureRelay();
 void MeasureLogins();
 

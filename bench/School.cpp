@@ -124,6 +124,15 @@ void QuadrupleTiles() {
     }
 }
 
+/// Simulated seconds a second, of the whole cast roaming the school with nothing drawn.
+double SimulateChase(drive::Clockwork& clock) {
+    constexpr float kSimulatedSeconds = 60;
+    Stopwatch watch;
+    const double before = Time::Now();
+    clock.Wait(kSimulatedSeconds);
+    return (Time::Now() - before) / watch.Lap();
+}
+
 /// Simulated seconds a second, of the player walking the round with no one else in the school and nothing drawn.
 double WalkRoundsAlone(drive::Clockwork& clock) {
     constexpr int kRounds = 3;
@@ -219,16 +228,26 @@ private:
     Refs<AnimationOnWalk> walkers;
 };
 
-}  // namespace
-
-void MeasureSchool() {
-    const TemporaryFolder folder;
+/// The game as the bench runs it: offscreen, on a folder of its own, and quiet.
+void Begin(const TemporaryFolder& folder) {
     Log::SetEcho(false);
-    drive::Clockwork clock;
     Display::SetResolution({1280, 720}, ScreenMode::Windowed);
     Display::OpenOffscreen();
     Application::Begin({.dataFolder = folder.Location(), .headless = true});
     Scenes::Load(Scenes::kFirstScene);
+}
+
+void Finish(const drive::Clockwork& clock) {
+    Application::End();
+    if (!clock.failures.empty()) throw Error(clock.failures.front());
+}
+
+}  // namespace
+
+void MeasureSchool() {
+    const TemporaryFolder folder;
+    drive::Clockwork clock;
+    Begin(folder);
     clock.Step();
     DrawAndFinish();
     Report("first_frame_s", SecondsSinceLaunch());
@@ -248,12 +267,7 @@ void MeasureSchool() {
     getrusage(RUSAGE_SELF, &usage);
     Report("peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024);
 
-    constexpr float kSimulatedSeconds = 60;
-    watch.Lap();
-    const double before = Time::Now();
-    clock.Wait(kSimulatedSeconds);
-    Report("sim_vs_realtime", (Time::Now() - before) / watch.Lap());
-
+    Report("sim_vs_realtime", SimulateChase(clock));
     Report("sim_plain_vs_realtime", WalkRoundsAlone(clock));
 
     StartNullBoss(clock);
@@ -268,9 +282,26 @@ void MeasureSchool() {
     StartChase(clock);
     QuadrupleTiles();
     Report("frame_growth", TimeWalk(clock).InFloors() / plain.InFloors());
+    Finish(clock);
+}
 
-    Application::End();
-    if (!clock.failures.empty()) throw Error(clock.failures.front());
+void MeasureCastSimulation() {
+    const TemporaryFolder folder;
+    drive::Clockwork clock;
+    Begin(folder);
+    clock.Step();
+    StartChase(clock);
+    Report("sim_vs_realtime", SimulateChase(clock));
+    Finish(clock);
+}
+
+void MeasurePlainSimulation() {
+    const TemporaryFolder folder;
+    drive::Clockwork clock;
+    Begin(folder);
+    clock.Step();
+    Report("sim_plain_vs_realtime", WalkRoundsAlone(clock));
+    Finish(clock);
 }
 
 }  // namespace zt::bench

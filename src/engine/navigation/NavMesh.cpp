@@ -108,7 +108,9 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, Obstacles obstacles) const {
     if (!start || !goal) return {};
 
     const dtQueryFilter filter = FilterFor(obstacles);
-    std::array<dtPolyRef, kMaxPathPolygons> polygons{};
+    // Both lists are left unfilled: the queries write what they count, and clearing them took longer than finding a
+    // short way.
+    std::array<dtPolyRef, kMaxPathPolygons> polygons;
     int polygonCount = 0;
     query->findPath(start->polygon, goal->polygon, value_ptr(start->point), value_ptr(goal->point), &filter,
                     polygons.data(), &polygonCount, kMaxPathPolygons);
@@ -116,7 +118,7 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to, Obstacles obstacles) const {
 
     const dtPolyRef last = polygons.at(polygonCount - 1);
     const Vec3 end = last == goal->polygon ? goal->point : ClosestOn(last, goal->point);
-    std::array<Vec3, kMaxCorners> corners{};
+    std::array<Vec3, kMaxCorners> corners;
     int cornerCount = 0;
     query->findStraightPath(value_ptr(start->point), value_ptr(end), polygons.data(), polygonCount,
                             value_ptr(corners[0]), nullptr, nullptr, &cornerCount, kMaxCorners);

@@ -15,7 +15,8 @@ void CharacterController::Describe(Fields& fields) {
 
 void CharacterController::Move(Vec3 offset) {
     if (!IsActiveAndEnabled()) return;
-    const SlideResult slide = Slide(object, {this}, offset, AfterImpact::SlideOn);
+    Collider* const self = this;
+    const SlideResult slide = Slide(object, {&self, 1}, offset, AfterImpact::SlideOn);
     velocity = Time::Delta() > 0 ? slide.travelled / Time::Delta() : kZero;
     grounded = std::ranges::any_of(slide.normals, IsFloor);
 }

@@ -14,6 +14,8 @@ class Rigidbody;
 class Collider : public Component {
 public:
     /// What the physics service remembers of an enabled collider.
+    static constexpr size_t kUnlisted = SIZE_MAX;
+
     struct Placement {
         Shape shape;
         btDbvtNode* leaf = nullptr;
@@ -22,9 +24,16 @@ public:
         Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
         bool mobile = false;   ///< driven, or moved at least once
         bool inMobileTree = false;
-        bool stale = false;     ///< `shape` is behind
-        bool changed = false;   ///< since the last physics step
-        bool shudders = false;  ///< it is behind by a tremble alone
+        bool stale = false;         ///< `shape` is behind
+        bool changed = false;       ///< since the last physics step
+        bool shudders = false;      ///< it is behind by a tremble alone
+        unsigned placings = 0;      ///< how often `shape` has been worked out
+        size_t listed = kUnlisted;  ///< where it stands in the physics service's list of what moves
+        /// What rested near it when it last asked, within `nearby`: good for as long as nothing at rest changes.
+        std::vector<Collider*> restingNearby;
+        Bounds nearby{};
+        unsigned restingEra = 0;
+        std::vector<Collider*> around;  ///< what it was last told of by `Space::Around`
     };
 
     Placement placement;
@@ -122,6 +131,18 @@ private:
 
 constexpr auto EnumNames(MeshCollider::Form) {
     return std::to_array<std::string_view>({"quad", "cube"});
+}
+
+/// Visits the colliders on and below an object in the order of `GetAllInChildren`, with no list, for walks that change
+/// no object.
+template <class Visit>
+void ForEachColliderIn(const Object& object, const Visit& visit) {
+    for (const auto& component : object.OwnedComponents()) {
+        if (Collider* collider = As<Collider>(component.get())) visit(*collider);
+    }
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActiveSelf()) ForEachColliderIn(*child, visit);
+    }
 }
 
 /// A solid contact, as one side sees it. One of the two is on a `Rigidbody` that is not kinematic.

@@ -24,6 +24,8 @@ struct Contact {
     Kind kind = Kind::Trigger;
     bool isNew = true;
     bool touched = false;  ///< found touching in this step, after the last move of either
+    /// The `Collider::Placement::placings` of both when they were last found touching, in this order.
+    std::pair<unsigned, unsigned> touchingAt;
 };
 
 using Key = std::tuple<int, int, Kind>;
@@ -47,6 +49,10 @@ bool Touch(const Collider& a, const Collider& b, Kind kind) {
     return Separate(a.placement.shape, b.placement.shape).gap < (kind == Kind::Trigger ? -kTriggerDepth : kSlack);
 }
 
+std::pair<unsigned, unsigned> PlacingsOf(const Contact& contact) {
+    return {contact.first->placement.placings, contact.second->placement.placings};
+}
+
 Contact& Add(Collider& a, Collider& b, Kind kind) {
     if (a.InstanceId() > b.InstanceId()) return Add(b, a, kind);
     return contacts.try_emplace({a.InstanceId(), b.InstanceId(), kind}, Contact{a, b, kind}).first->second;
@@ -68,17 +74,23 @@ void FindContacts(Collider& collider) {
         FindTriggersAlong(collider, placement.shape.MovedBy(-stride), stride);
     }
     const Space::Among among = placement.mobile ? Space::Among::All : Space::Among::Mobile;
-    for (Collider* other : Space::Near(placement.shape.GetBounds().Grown(kSlack), among)) {
+    for (Collider* other : Space::Around(collider, placement.shape.GetBounds().Grown(kSlack), among)) {
         const std::optional<Kind> kind = KindOf(collider, *other);
-        if (kind && Touch(collider, *other, *kind)) Add(collider, *other, *kind).touched = true;
+        if (!kind || !Touch(collider, *other, *kind)) continue;
+        Contact& contact = Add(collider, *other, *kind);
+        contact.touched = true;
+        if (contact.first == &collider) contact.touchingAt = PlacingsOf(contact);
     }
 }
 
 /// A new contact lasts for one step even if it was made only in passing. One that was just found touching needs no
-/// second look.
-bool Holds(const Contact& contact) {
-    return KindOf(*contact.first, *contact.second) == contact.kind &&
-           (contact.isNew || contact.touched || Touch(*contact.first, *contact.second, contact.kind));
+/// second look, and nor does one of two that have stayed where they were found touching.
+bool Holds(Contact& contact) {
+    if (KindOf(*contact.first, *contact.second) != contact.kind) return false;
+    if (contact.isNew || contact.touched || contact.touchingAt == PlacingsOf(contact)) return true;
+    if (!Touch(*contact.first, *contact.second, contact.kind)) return false;
+    contact.touchingAt = PlacingsOf(contact);
+    return true;
 }
 
 bool IsLive(const Contact& contact) {

@@ -65,9 +65,9 @@ void IgnoreLayerCollision(Layer a, Layer b, bool ignore) {
 
 void Glide(Object& object, Vec3 position) {
     const Vec3 offset = position - object.Position();
-    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
-        if (collider->IsActiveAndEnabled()) Contacts::Travel(*collider, offset);
-    }
+    ForEachColliderIn(object, [offset](Collider& collider) {
+        if (collider.IsActiveAndEnabled()) Contacts::Travel(collider, offset);
+    });
     object.SetPosition(position);
 }
 

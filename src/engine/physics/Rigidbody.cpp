@@ -11,6 +11,8 @@ namespace {
 constexpr Vec3 kGravity{0, -9.81f, 0};
 
 Roster<Rigidbody> bodies;
+/// Those of the body being stepped, kept so that a step allocates nothing.
+std::vector<Collider*> solids;
 
 }  // namespace
 
@@ -45,8 +47,10 @@ void Rigidbody::Step() {
     velocity *= Clamp01(1 - drag * Time::kFixedStep);
     if (velocity == kZero) return;
 
-    Refs<Collider> solids = object.GetAllInChildren<Collider>();
-    std::erase_if(solids, [](const Ref<Collider>& own) { return own->IsTrigger() || !own->IsActiveAndEnabled(); });
+    solids.clear();
+    ForEachColliderIn(object, [](Collider& own) {
+        if (!own.IsTrigger() && own.IsActiveAndEnabled()) solids.push_back(&own);
+    });
     const SlideResult slide = Slide(object, solids, velocity * Time::kFixedStep, AfterImpact::Stop);
     for (const Vec3 normal : slide.normals) velocity = AlongSurface(velocity, normal);
 }

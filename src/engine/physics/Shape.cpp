@@ -15,9 +15,17 @@ bool HasSegmentCore(const Shape& shape) {
     return shape.halfSize.x == 0 && shape.halfSize.z == 0;
 }
 
-/// How far the core reaches from the centre along a unit axis.
+/// How far the core reaches from the centre along a unit axis. A segment reaches only along its own axis, which gives
+/// the same sum without the terms that are nothing.
 float Reach(const Shape& shape, Vec3 axis) {
+    if (HasSegmentCore(shape)) return std::abs(glm::dot(shape.axes[1], axis)) * shape.halfSize.y;
     return glm::dot(glm::abs(axis * shape.axes), shape.halfSize);
+}
+
+/// Whether a shape with a point for its core has that point within the core of a box.
+bool IsPointIn(const Shape& point, const Shape& box) {
+    return point.halfSize == kZero &&
+           glm::all(glm::lessThanEqual(glm::abs((point.center - box.center) * box.axes), box.halfSize));
 }
 
 /// The best of the separating axes. Exact for overlapping cores, and never too far for others.
@@ -30,6 +38,8 @@ Separation SeparateBoxes(const Shape& a, const Shape& b) {
     };
     for (int i = 0; i < 3; ++i) consider(b.axes[i]);
     for (int i = 0; i < 3; ++i) consider(a.axes[i]);
+    // From within a box, the nearest face is the shortest way out, so no axis across two others could win.
+    if (IsPointIn(a, b) || IsPointIn(b, a)) return best;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const Vec3 axis = glm::cross(a.axes[i], b.axes[j]);

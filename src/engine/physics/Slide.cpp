@@ -31,12 +31,13 @@ Vec3 WayOut(const Separation& separation) {
     return normal * std::max(-separation.gap, 0.0f) / glm::dot(normal, separation.normal);
 }
 
-std::vector<Blocker> FindBlockers(const Object& object, const Refs<Collider>& solids, float reach) {
+std::vector<Blocker> FindBlockers(const Object& object, std::span<Collider* const> solids, float reach) {
     std::vector<Blocker> blockers;
-    for (const Ref<Collider>& own : solids) {
-        for (Collider* other : Space::Near(own->GetBounds().Grown(reach + kEmbedded))) {
+    Space::Refresh();  // and so every shape of its own is as it is now
+    for (Collider* own : solids) {
+        for (Collider* other : Space::Around(*own, own->placement.shape.GetBounds().Grown(reach + kEmbedded))) {
             if (other->IsTrigger() || other->object.IsInside(object) || !Contacts::CanMeet(*own, *other)) continue;
-            const Blocker blocker{own.Pointer(), other};
+            const Blocker blocker{own, other};
             const bool embedded = other->placement.mobile && blocker.SeparationAt(kZero).gap < -kEmbedded;
             if (!embedded || !other->IsDriven()) blockers.push_back(blocker);
         }
@@ -57,7 +58,7 @@ Vec3 Escape(const std::vector<Blocker>& blockers, Vec3 from) {
 
 }  // namespace
 
-SlideResult Slide(Object& object, const Refs<Collider>& solids, Vec3 offset, AfterImpact afterImpact) {
+SlideResult Slide(Object& object, std::span<Collider* const> solids, Vec3 offset, AfterImpact afterImpact) {
     const std::vector<Blocker> blockers = FindBlockers(object, solids, Length(offset));
     const Vec3 escape = Escape(blockers, kZero);
     SlideResult result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/physics/Collider.h"
 
 namespace zt {
@@ -18,6 +20,6 @@ inline Vec3 AlongSurface(Vec3 vector, Vec3 normal) {
 }
 
 /// Moves an object by as much of `offset` as its solid, enabled colliders allow.
-SlideResult Slide(Object& object, const Refs<Collider>& solids, Vec3 offset, AfterImpact afterImpact);
+SlideResult Slide(Object& object, std::span<Collider* const> solids, Vec3 offset, AfterImpact afterImpact);
 
 }  // namespace zt

@@ -12,15 +12,27 @@ constexpr float kSeamMargin = 0.01f;
 /// Tiles arrive row by row, which makes a lopsided tree; it is rebuilt after this many.
 constexpr int kInsertsPerRebuild = 256;
 constexpr int kRebuildBucket = 4;
+/// How much further than asked a collider's resting neighbours are gathered, for the questions of the next steps.
+constexpr float kNeighbourhoodMargin = 2;
+/// Up to so many that move, trying each is quicker than searching their tree, which moving leaves lopsided.
+constexpr size_t kFewMobile = 64;
 
 struct Tree {
     btDbvt nodes;
     int inserts = 0;
+    unsigned era = 1;  ///< changes with every leaf
+};
+
+/// A leaf of the tree of what moves, with the volume that the tree holds for it.
+struct Listing {
+    btDbvtVolume volume;
+    Collider* collider = nullptr;
 };
 
 struct State {
     Tree resting;
     Tree mobile;
+    std::vector<Listing> mobileList;
     Refs<Collider> stale;
     Refs<Collider> changed;
 };
@@ -38,17 +50,27 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 void Place(Collider& collider) {
     Collider::Placement& placement = collider.placement;
     placement.shape = collider.WorldShape();
+    ++placement.placings;
     if (!placement.leaf) placement.steppedCenter = placement.shape.center;
     if (placement.inMobileTree != placement.mobile) Remove(collider);
     placement.inMobileTree = placement.mobile;
 
     Tree& tree = TreeOf(collider);
+    ++tree.era;
     btDbvtVolume volume = VolumeOf(placement.shape.GetBounds().Grown(kSeamMargin));
     if (placement.leaf) {
         tree.nodes.update(placement.leaf, volume, placement.mobile || collider.Trembles() ? kMobileMargin : 0);
     } else {
         placement.leaf = tree.nodes.insert(volume, &collider);
         ++tree.inserts;
+    }
+    if (placement.inMobileTree) {
+        if (placement.listed == Collider::kUnlisted) {
+            placement.listed = state.mobileList.size();
+            state.mobileList.push_back({placement.leaf->volume, &collider});
+        } else {
+            state.mobileList[placement.listed].volume = placement.leaf->volume;
+        }
     }
     if (!std::exchange(placement.shudders, false) && !std::exchange(placement.changed, true)) {
         state.changed.emplace_back(collider);
@@ -59,6 +81,14 @@ void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Col
     if (!node || !Intersect(node->volume, volume)) return;
     if (node->isleaf()) return found.push_back(static_cast<Collider*>(node->data));
     for (const btDbvtNode* child : node->childs) Collect(child, volume, found);
+}
+
+/// The same as the search of the tree, whose leaves the list mirrors.
+void CollectMobile(const btDbvtVolume& volume, std::vector<Collider*>& found) {
+    if (state.mobileList.size() > kFewMobile) return Collect(state.mobile.nodes.m_root, volume, found);
+    for (const Listing& listing : state.mobileList) {
+        if (Intersect(listing.volume, volume)) found.push_back(listing.collider);
+    }
 }
 
 bool Crosses(const Ray& ray, float distance, const btDbvtVolume& volume) {
@@ -94,7 +124,18 @@ void NoteChange(Collider& collider) {
 }
 
 void Remove(Collider& collider) {
-    if (btDbvtNode* leaf = std::exchange(collider.placement.leaf, nullptr)) TreeOf(collider).nodes.remove(leaf);
+    if (btDbvtNode* leaf = std::exchange(collider.placement.leaf, nullptr)) {
+        Tree& tree = TreeOf(collider);
+        tree.nodes.remove(leaf);
+        ++tree.era;
+    }
+    if (const size_t listed = collider.placement.listed; listed != Collider::kUnlisted) {
+        Listing& last = state.mobileList.back();
+        last.collider->placement.listed = listed;
+        state.mobileList[listed] = last;
+        state.mobileList.pop_back();
+        collider.placement.listed = Collider::kUnlisted;
+    }
 }
 
 void Refresh() {
@@ -115,8 +156,33 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
     Refresh();
     std::vector<Collider*> found;
     const btDbvtVolume volume = VolumeOf(bounds);
-    Collect(state.mobile.nodes.m_root, volume, found);
+    CollectMobile(volume, found);
     if (among == Among::All) Collect(state.resting.nodes.m_root, volume, found);
+    std::ranges::sort(found, {}, &Collider::InstanceId);
+    return found;
+}
+
+/// A leaf is found exactly when its own volume meets the one asked for, since every volume holds those below it; so
+/// those that meet a larger volume, kept while the tree stays as it is, serve for any volume within it.
+const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Among among) {
+    Refresh();
+    std::vector<Collider*>& found = asker.placement.around;
+    found.clear();
+    const btDbvtVolume volume = VolumeOf(bounds);
+    CollectMobile(volume, found);
+    if (among == Among::All) {
+        Collider::Placement& placement = asker.placement;
+        if (placement.restingEra != state.resting.era || !placement.nearby.Contains(bounds.min) ||
+            !placement.nearby.Contains(bounds.max)) {
+            placement.nearby = bounds.Grown(kNeighbourhoodMargin);
+            placement.restingNearby.clear();
+            Collect(state.resting.nodes.m_root, VolumeOf(placement.nearby), placement.restingNearby);
+            placement.restingEra = state.resting.era;
+        }
+        for (Collider* other : placement.restingNearby) {
+            if (Intersect(other->placement.leaf->volume, volume)) found.push_back(other);
+        }
+    }
     std::ranges::sort(found, {}, &Collider::InstanceId);
     return found;
 }

@@ -16,6 +16,9 @@ void Remove(Collider& collider);
 
 /// Those whose bounds may touch these, in the order of their creation.
 std::vector<Collider*> Near(const Bounds& bounds, Among among = Among::All);
+/// As `Near`, for a collider that asks about much the same place step after step: what rests around it is remembered.
+/// The list is the asker's own, and holds until it asks again.
+const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Among among = Among::All);
 /// Visits those whose bounds the ray crosses within `distance`. `visit` returns how far to search from then on.
 void AlongRay(const Ray& ray, float distance, const std::function<float(Collider&)>& visit);
 /// Those that were added, moved or altered since the last call.

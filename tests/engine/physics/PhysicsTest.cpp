@@ -77,6 +77,28 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitToDisabledComponentsToo) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(PhysicsTest, ATouchAtRestEndsWhenEitherSideMovesOrShrinks) {
+    const std::function<void(Object&, Object&)> changes[] = {
+        [](Object& room, Object& /*visitor*/) {
+            room.Translate({0, 0, 3});
+        },
+        [](Object& room, Object& /*visitor*/) { room.Get<BoxCollider>()->SetSize(Vec3(1)); },
+        [](Object& /*room*/, Object& visitor) {
+            visitor.Translate({0, 3, 0});
+        },
+    };
+    for (const auto& change : changes) {
+        Show(R"(<Object name="Room"><BoxCollider trigger="1" size="4"/></Object>
+                <Object name="Visitor" position="0 0 -2.5"><SphereCollider/><ContactProbe/></Object>)");
+        The("Visitor").Translate({0, 0, 1});
+        EXPECT_THAT(Heard(), ElementsAre("enter Room"));
+        StepSeconds(1);
+        EXPECT_THAT(Heard(), IsEmpty()) << "both rest";
+        change(The("Room"), The("Visitor"));
+        EXPECT_THAT(Heard(), ElementsAre("exit Room"));
+    }
+}
+
 TEST_F(PhysicsTest, FastMoversSkipNoTriggerAndNoWall) {
     Show(Hall() + R"(<Object name="Film" position="0 5 33" scale="10"><MeshCollider trigger="1"/></Object>
         <Object name="Shot" position="0 5 0"><SphereCollider radius="0.2"/><Rigidbody velocity="0 0 1000"/><ContactProbe/></Object>)");
@@ -144,6 +166,48 @@ TEST_F(PhysicsTest, AControllerClimbsNoFurnitureAndIsPushedOutOfAClosingDoor) {
     walker.Move(kZero);
     EXPECT_NEAR(walker.Position().z, -21.5f, 0.01f);
     EXPECT_EQ(walker.Velocity(), kZero);
+}
+
+TEST_F(PhysicsTest, AControllerMeetsSceneryThatAppearsOrChangesBesideIt) {
+    Show(std::string(kWalker) +
+         R"(<Object name="Gate" position="0 4 3" active="0"><BoxCollider size="10 10 1"/></Object>)");
+    auto& walker = The<CharacterController>();
+    Object& gate = The("Gate");
+    const auto reached = [&walker] {
+        walker.object.SetPosition({0, 4, 0});
+        for (int stride = 0; stride < 8; ++stride) walker.Move({0, 0, 0.5f});
+        return walker.Position().z;
+    };
+    EXPECT_NEAR(reached(), 4, 0.01f) << "no gate yet";
+    gate.SetActive(true);
+    EXPECT_NEAR(reached(), 1, 0.03f);
+    gate.Get<BoxCollider>()->SetSize({10, 10, 3});
+    EXPECT_NEAR(reached(), 0, 0.03f);
+    gate.SetActive(false);
+    EXPECT_NEAR(reached(), 4, 0.01f) << "gone again";
+}
+
+TEST_F(PhysicsTest, AControllerMeetsWhatMovesHoweverItComesAndGoes) {
+    std::string gates;
+    for (const auto& [name, z] : {std::pair("A", 3), std::pair("B", 5), std::pair("C", 7)}) {
+        gates += format(R"(<Object name="{}" position="0 4 {}"><BoxCollider size="10 10 1"/></Object>)", name, z);
+    }
+    Show(std::string(kWalker) + gates);
+    for (const char* name : {"A", "B", "C"}) The(name).Translate({0, 0, 0.001f});
+    auto& walker = The<CharacterController>();
+    const auto reached = [&walker] {
+        walker.object.SetPosition({0, 4, 0});
+        for (int stride = 0; stride < 16; ++stride) walker.Move({0, 0, 0.5f});
+        return walker.Position().z;
+    };
+    const std::pair<const char*, bool> switches[] = {{"A", false}, {"C", false}, {"B", false},
+                                                     {"C", true},  {"B", true},  {"A", true}};
+    const float ends[] = {3, 3, 8, 5, 3, 1};
+    EXPECT_NEAR(reached(), 1, 0.05f);
+    for (size_t i = 0; i < std::size(switches); ++i) {
+        The(switches[i].first).SetActive(switches[i].second);
+        EXPECT_NEAR(reached(), ends[i], 0.05f) << switches[i].first << " " << switches[i].second;
+    }
 }
 
 TEST_F(PhysicsTest, RaysFilterAndSeeThisFramesChanges) {
