@@ -1,4 +1,4 @@
-"""The driver's walk, run for real in the school. usage: drive_test.py BUILD_DIR"""
+"""The driver's walk, run for real in the school, and its repeat, in the barn. usage: drive_test.py BUILD_DIR"""
 
 import subprocess
 import sys
@@ -10,8 +10,8 @@ PATIENCE = 120
 START = "load School\ncall GameController GameControllerScript.SetAllCharacters 0\nwait 0.5\n"
 
 
-def drive(script):
-    return subprocess.run([DRIVER], input=START + script, capture_output=True, text=True, timeout=PATIENCE)
+def drive(script, start=START):
+    return subprocess.run([DRIVER], input=start + script, capture_output=True, text=True, timeout=PATIENCE)
 
 
 class Walk(unittest.TestCase):
@@ -31,6 +31,32 @@ class Walk(unittest.TestCase):
         result = drive('set GameController GameControllerScript.notebooks 2\nwalk "Clinic Point"\n'
                        'walk "Cafeteria Point"\nwalk SpellingNotebook\n')
         self.assertEqual(result.returncode, 0, result.stderr)
+
+
+class Repeat(unittest.TestCase):
+    BARN = "load Farm\nwait 0.5\npublish lives Barnyard AnimalFarm.lives\n"
+    LOSE = "call Barnyard AnimalFarm.LoseLife\n"
+
+    def test_a_block_runs_as_often_as_it_is_told(self):
+        for count, lives in [("0", 3), ("2", 1), ("$(lives)", 0)]:
+            with self.subTest(count=count):
+                result = drive(f"repeat {count}\n{self.LOSE}wait 0.1\nend\n"
+                               f"expect get Barnyard AnimalFarm.lives == {lives}\n", self.BARN)
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_fault_in_a_block_names_its_line_and_pass(self):
+        for script, fault in [
+            (f"repeat 3\n{self.LOSE}expect get Barnyard AnimalFarm.lives >= 2\nend\n",
+             "input:6: expect get Barnyard AnimalFarm.lives >= 2 (pass 2 of 3)"),
+            (f"repeat 2\n{self.LOSE}", "the repeat has no end"),
+            (f"repeat 2\nrepeat 2\n{self.LOSE}end\nend\n", "a repeat holds no other repeat"),
+            ("repeat -1\nend\n", "a repeat takes one whole number"),
+            ("repeat $(nobody)\nend\n", "nothing has published nobody"),
+        ]:
+            with self.subTest(fault=fault):
+                result = drive(script, self.BARN)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(fault, result.stderr)
 
 
 if __name__ == "__main__":
