@@ -23,6 +23,7 @@ namespace zt::drive {
 namespace {
 
 constexpr Key kForwardKey = Key::W;
+constexpr Key kBackKey = Key::S;
 constexpr Key kInteractKey = Key::E;
 constexpr Key kLogKey = Key::F8;
 constexpr std::string_view kLogWindow = "Screen Logging Trace/Console";
@@ -169,27 +170,71 @@ float Hands::TurnToward(float yaw) {
 }
 
 void Hands::Aim(Ref<Object> target) {
+    // What stands before it may leave an edge in sight; where it does not, a step nearer puts the eye inside it, and
+    // what the eye is inside takes no reticle. Where nothing helps, the view stays on the middle and the game has its
+    // say, as a player's click would.
+    constexpr int kPatience = 60;
+    constexpr float kNearest = 0.05f, kFarthest = 0.3f;  // beyond its edge
+    Face(*target);
+    if (LookPast(*target)) return;
+    const Ref<Collider> collider = target->Get<Collider>();
+    const float radius = std::max(collider->GetBounds().Size().x, collider->GetBounds().Size().z) / 2;
+    const auto middle = [&] { return target->ToWorld(collider->Center()); };
+    {
+        HeldKey forward(kForwardKey), back(kBackKey);
+        for (int frame = 0; frame < kPatience && !IsSighted(*target); ++frame) {
+            const float apart = LevelDistance(middle(), Eye().Position()) - radius;
+            if (apart >= kNearest && apart <= kFarthest) break;
+            forward.Set(apart > kFarthest);
+            back.Set(apart < kNearest);
+            TurnToward(YawOf(middle() - Eye().Position()));
+        }
+    }
+    clock.Step();
+    if (!IsSighted(*target)) LookPast(*target);
+}
+
+bool Hands::IsSighted(const Object& target) {
+    const auto hit = Physics::Raycast({Eye().Position(), Eye().Forward()});
+    return hit && hit->object == &target;
+}
+
+void Hands::Face(const Object& target) {
     constexpr int kPatience = 60;
     constexpr float kClosest = 0.2f;  // degrees
-    const auto middle = [&] {
-        const Ref<Collider> collider = target->Get<Collider>();
-        return collider ? target->ToWorld(collider->Center()) : target->Position();
-    };
+    const Ref<Collider> collider = target.Get<Collider>();
+    const auto middle = [&] { return collider ? target.ToWorld(collider->Center()) : target.Position(); };
     // The view turns a frame behind what it follows, so one that walks past near by is never met exactly: the
     // middle half of its width will do.
     const auto tolerance = [&] {
-        const Ref<Collider> collider = target->Get<Collider>();
         if (!collider) return kClosest;
         const Vec3 size = collider->GetBounds().Size();
-        const Vec3 apart = middle() - Eye().Position();
-        const float reach = Length(Vec3(apart.x, 0, apart.z));
         const float halfWidth = std::min(size.x, size.z) / 2;
-        return std::max(kClosest, glm::degrees(std::atan2(halfWidth, reach)) / 4);
+        return std::max(kClosest, glm::degrees(std::atan2(halfWidth, LevelDistance(middle(), Eye().Position()))) / 4);
     };
     for (int frame = 0; frame < kPatience; ++frame) {
         if (TurnToward(YawOf(middle() - Eye().Position())) < tolerance()) return;
     }
-    throw Error(format("the view does not turn to {}", target->FullPath()));
+    throw Error(format("the view does not turn to {}", target.FullPath()));
+}
+
+bool Hands::LookPast(const Object& target) {
+    constexpr std::array kShares{0.25f, -0.25f, 0.5f, -0.5f, 0.75f, -0.75f};
+    constexpr int kSettleFrames = 3;
+    const Ref<Collider> collider = target.Get<Collider>();
+    if (!collider || IsSighted(target)) return true;
+    const Vec3 middle = target.ToWorld(collider->Center());
+    const Vec3 size = collider->GetBounds().Size();
+    const float halfAngle =
+        glm::degrees(std::atan2(std::min(size.x, size.z) / 2, LevelDistance(middle, Eye().Position())));
+    for (const float share : kShares) {
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            TurnToward(YawOf(middle - Eye().Position()) + share * halfAngle);
+        }
+        if (IsSighted(target)) return true;
+    }
+    Face(target);
+    return false;
 }
 
 void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
