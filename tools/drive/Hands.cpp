@@ -170,16 +170,18 @@ float Hands::TurnToward(float yaw) {
 }
 
 void Hands::Aim(Ref<Object> target) {
-    // What stands before it may leave an edge in sight; where it does not, a step nearer puts the eye inside it, and
-    // what the eye is inside takes no reticle. Where nothing helps, the view stays on the middle and the game has its
-    // say, as a player's click would.
+    // What stands before it may leave an edge in sight; where it does not, and it is within reach, a step nearer puts
+    // the eye inside what is in the way, and what the eye is inside takes no reticle. Where nothing helps, the view
+    // stays on the middle and the game has its say, as a player's click would.
     constexpr int kPatience = 60;
     constexpr float kNearest = 0.05f, kFarthest = 0.3f;  // beyond its edge
+    constexpr float kWithinReach = 10;                   // what is further is not stepped up to
     Face(*target);
     if (LookPast(*target)) return;
     const Ref<Collider> collider = target->Get<Collider>();
     const float radius = std::max(collider->GetBounds().Size().x, collider->GetBounds().Size().z) / 2;
     const auto middle = [&] { return target->ToWorld(collider->Center()); };
+    if (LevelDistance(middle(), Eye().Position()) - radius > kWithinReach) return;
     {
         HeldKey forward(kForwardKey), back(kBackKey);
         for (int frame = 0; frame < kPatience && !IsSighted(*target); ++frame) {
