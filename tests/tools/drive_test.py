@@ -1,4 +1,4 @@
-"""The driver's walk, run for real in the school, and its repeat, in the barn. usage: drive_test.py BUILD_DIR"""
+"""The driver's walk, run for real in the school, and its aim and repeat, in the barn. usage: drive_test.py BUILD_DIR"""
 
 import subprocess
 import sys
@@ -33,8 +33,20 @@ class Walk(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
 
 
+BARN = "load Farm\nwait 0.5\n"
+
+
+class Aim(unittest.TestCase):
+    def test_an_animal_is_taken_past_another_that_stands_before_it(self):
+        asked, other = "Barnyard/Animals/*?Animal.id==0", "Barnyard/Animals/*?Animal.id<0"
+        result = drive(f'set "{asked}" Animal.wanderDelay 100\nset "{other}" Animal.wanderDelay 100\n'
+                       f'call "{asked}" NavAgent.Warp "0 0 -30"\ncall "{other}" NavAgent.Warp "0 0 -35"\nwait 0.1\n'
+                       f'aim "{asked}"\nkey E\nexpect get "{asked}" Animal.beingHeld == true\n', BARN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+
 class Repeat(unittest.TestCase):
-    BARN = "load Farm\nwait 0.5\npublish lives Barnyard AnimalFarm.lives\n"
+    BARN = BARN + "publish lives Barnyard AnimalFarm.lives\n"
     LOSE = "call Barnyard AnimalFarm.LoseLife\n"
 
     def test_a_block_runs_as_often_as_it_is_told(self):
