@@ -1,4 +1,5 @@
-"""The driver's walk, run for real in the school, and its aim and repeat, in the barn. usage: drive_test.py BUILD_DIR"""
+"""The driver's walk, run for real in the school and the camp, and its aim and repeat, in the barn.
+usage: drive_test.py BUILD_DIR"""
 
 import subprocess
 import sys
@@ -26,6 +27,11 @@ class Walk(unittest.TestCase):
                                'walk "Clinic Point"\n')
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(f"it is shut at /Environment/Floor1/{shut}/", result.stderr)
+
+    def test_a_tree_that_the_mesh_was_baked_without_is_walked_round(self):
+        result = drive('set Tree Object.position "0 20 -14"\nwait 0.1\nwalk 0 0 -4\n',
+                       "load CampScene\nwait 0.5\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_the_second_notebook_opens_the_way(self):
         result = drive('set GameController GameControllerScript.notebooks 2\nwalk "Clinic Point"\n'

@@ -43,10 +43,23 @@ Vec3 Feet() {
     return Eye().Position() - 3.0f * kUp;
 }
 
+bool IsDoor(const Object& object) {
+    return Contains(object.tag, "Door") || Contains(object.FullPath(), "Door");
+}
+
 bool ShutDoorAhead() {
     const auto hit =
         Physics::Raycast({Eye().Position(), Eye().Forward()}, {.distance = 6, .triggers = Triggers::Ignore});
-    return hit && (Contains(hit->object->tag, "Door") || Contains(hit->object->FullPath(), "Door"));
+    return hit && IsDoor(*hit->object);
+}
+
+/// Something solid that the walker is up against, as a tree that the navigation mesh does not know of; a door is
+/// knocked on instead, or is rightly shut.
+bool BlockedAhead() {
+    constexpr float kTouching = 4;
+    const auto hit = Physics::Raycast({Eye().Position(), Eye().Forward()},
+                                      {.distance = kTouching, .mask = kAllLayers, .triggers = Triggers::Ignore});
+    return hit && !IsDoor(*hit->object);
 }
 
 /// In the order that one comes to them, the obstacles that close the way there when no open way leads there, as a hall
@@ -193,7 +206,14 @@ void Hands::Aim(Ref<Object> target) {
         }
     }
     clock.Step();
-    if (!IsSighted(*target)) LookPast(*target);
+    // Close by, one that touches the eye from the side may still be in the way: a shuffle aside, or back, leaves it.
+    constexpr std::array kShuffles{Key::D, Key::A, kBackKey, Key::A, Key::D};
+    constexpr float kShuffleSeconds = 0.15f;
+    for (const Key shuffle : kShuffles) {
+        if (LookPast(*target)) return;
+        Press(shuffle, kShuffleSeconds);
+        Face(*target);
+    }
 }
 
 bool Hands::IsSighted(const Object& target) {
@@ -246,6 +266,8 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
     constexpr float kCornerReach = 0.6f;
     constexpr float kLastStretch = 7;
     constexpr float kCarriedOff = 25;
+    constexpr int kSidestepFrames = 3 * 60, kTriesASide = 3;
+    constexpr float kSidestepSeconds = 0.3f;
     const Ref<Object> scene = Scenes::ActiveHolder();
     HeldKey forward(kForwardKey);
     Vec3 lastProgress = Feet();
@@ -276,6 +298,11 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
         if (!scene || !Camera::Main()) break;
         forward.Set(offCourse < 25);
         if (frame % kKnockFrames == 0 && ShutDoorAhead()) Press(kInteractKey);
+        // Round what the mesh was baked without, which holds up a walk on a way that it calls open: to one side and,
+        // after a few tries, to the other.
+        if (stalled % kSidestepFrames == 0 && path.complete && BlockedAhead()) {
+            Press(stalled / kSidestepFrames / kTriesASide % 2 == 0 ? Key::D : Key::A, kSidestepSeconds);
+        }
     }
     forward.Set(false);
     clock.Step();

@@ -40,8 +40,9 @@ Act as a player
   answer                   work out the sum on the screen, type it and press Return; 0 where there is no plain sum
   look DX DY               move the mouse, right and up
   click [TEXT or PATH]     fails on a hidden or covered widget
-  aim PATH                 turn to face it
-  walk PATH [DISTANCE]     along the navigation mesh, opening doors, until that near (6)
+  aim PATH                 turn to face it, and past what stands before it, stepping up to it within reach
+  walk PATH [DISTANCE]     along the navigation mesh, opening doors and stepping round what the mesh does not
+                           know of, until that near (6)
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
   launch [LINK]            start the game again on the same data folder, opened with a zentrope:// invitation if given
