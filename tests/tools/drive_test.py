@@ -1,4 +1,5 @@
-"""The driver's walk, run for real in the school. usage: drive_test.py BUILD_DIR"""
+"""The driver's walk, run for real in the school and the camp, and its aim and repeat, in the barn.
+usage: drive_test.py BUILD_DIR"""
 
 import subprocess
 import sys
@@ -10,8 +11,8 @@ PATIENCE = 120
 START = "load School\ncall GameController GameControllerScript.SetAllCharacters 0\nwait 0.5\n"
 
 
-def drive(script):
-    return subprocess.run([DRIVER], input=START + script, capture_output=True, text=True, timeout=PATIENCE)
+def drive(script, start=START):
+    return subprocess.run([DRIVER], input=start + script, capture_output=True, text=True, timeout=PATIENCE)
 
 
 class Walk(unittest.TestCase):
@@ -27,10 +28,53 @@ class Walk(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(f"it is shut at /Environment/Floor1/{shut}/", result.stderr)
 
+    def test_a_tree_that_the_mesh_was_baked_without_is_walked_round(self):
+        result = drive('set Tree Object.position "0 20 -14"\nwait 0.1\nwalk 0 0 -4\n',
+                       "load CampScene\nwait 0.5\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_the_second_notebook_opens_the_way(self):
         result = drive('set GameController GameControllerScript.notebooks 2\nwalk "Clinic Point"\n'
                        'walk "Cafeteria Point"\nwalk SpellingNotebook\n')
         self.assertEqual(result.returncode, 0, result.stderr)
+
+
+BARN = "load Farm\nwait 0.5\n"
+
+
+class Aim(unittest.TestCase):
+    def test_an_animal_is_taken_past_another_that_stands_before_it(self):
+        asked, other = "Barnyard/Animals/*?Animal.id==0", "Barnyard/Animals/*?Animal.id<0"
+        result = drive(f'set "{asked}" Animal.wanderDelay 100\nset "{other}" Animal.wanderDelay 100\n'
+                       f'call "{asked}" NavAgent.Warp "0 0 -30"\ncall "{other}" NavAgent.Warp "0 0 -35"\nwait 0.1\n'
+                       f'aim "{asked}"\nkey E\nexpect get "{asked}" Animal.beingHeld == true\n', BARN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+
+class Repeat(unittest.TestCase):
+    BARN = BARN + "publish lives Barnyard AnimalFarm.lives\n"
+    LOSE = "call Barnyard AnimalFarm.LoseLife\n"
+
+    def test_a_block_runs_as_often_as_it_is_told(self):
+        for count, lives in [("0", 3), ("2", 1), ("$(lives)", 0)]:
+            with self.subTest(count=count):
+                result = drive(f"repeat {count}\n{self.LOSE}wait 0.1\nend\n"
+                               f"expect get Barnyard AnimalFarm.lives == {lives}\n", self.BARN)
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_fault_in_a_block_names_its_line_and_pass(self):
+        for script, fault in [
+            (f"repeat 3\n{self.LOSE}expect get Barnyard AnimalFarm.lives >= 2\nend\n",
+             "input:6: expect get Barnyard AnimalFarm.lives >= 2 (pass 2 of 3)"),
+            (f"repeat 2\n{self.LOSE}", "the repeat has no end"),
+            (f"repeat 2\nrepeat 2\n{self.LOSE}end\nend\n", "a repeat holds no other repeat"),
+            ("repeat -1\nend\n", "a repeat takes one whole number"),
+            ("repeat $(nobody)\nend\n", "nothing has published nobody"),
+        ]:
+            with self.subTest(fault=fault):
+                result = drive(script, self.BARN)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(fault, result.stderr)
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@ namespace zt::drive {
 namespace {
 
 constexpr Key kForwardKey = Key::W;
+constexpr Key kBackKey = Key::S;
 constexpr Key kInteractKey = Key::E;
 constexpr Key kLogKey = Key::F8;
 constexpr std::string_view kLogWindow = "Screen Logging Trace/Console";
@@ -42,10 +43,23 @@ Vec3 Feet() {
     return Eye().Position() - 3.0f * kUp;
 }
 
+bool IsDoor(const Object& object) {
+    return Contains(object.tag, "Door") || Contains(object.FullPath(), "Door");
+}
+
 bool ShutDoorAhead() {
     const auto hit =
         Physics::Raycast({Eye().Position(), Eye().Forward()}, {.distance = 6, .triggers = Triggers::Ignore});
-    return hit && (Contains(hit->object->tag, "Door") || Contains(hit->object->FullPath(), "Door"));
+    return hit && IsDoor(*hit->object);
+}
+
+/// Something solid that the walker is up against, as a tree that the navigation mesh does not know of; a door is
+/// knocked on instead, or is rightly shut.
+bool BlockedAhead() {
+    constexpr float kTouching = 4;
+    const auto hit = Physics::Raycast({Eye().Position(), Eye().Forward()},
+                                      {.distance = kTouching, .mask = kAllLayers, .triggers = Triggers::Ignore});
+    return hit && !IsDoor(*hit->object);
 }
 
 /// In the order that one comes to them, the obstacles that close the way there when no open way leads there, as a hall
@@ -169,27 +183,80 @@ float Hands::TurnToward(float yaw) {
 }
 
 void Hands::Aim(Ref<Object> target) {
+    // What stands before it may leave an edge in sight; where it does not, and it is within reach, a step nearer puts
+    // the eye inside what is in the way, and what the eye is inside takes no reticle. Where nothing helps, the view
+    // stays on the middle and the game has its say, as a player's click would.
+    constexpr int kPatience = 60;
+    constexpr float kNearest = 0.05f, kFarthest = 0.3f;  // beyond its edge
+    constexpr float kWithinReach = 10;                   // what is further is not stepped up to
+    Face(*target);
+    if (LookPast(*target)) return;
+    const Ref<Collider> collider = target->Get<Collider>();
+    const float radius = std::max(collider->GetBounds().Size().x, collider->GetBounds().Size().z) / 2;
+    const auto middle = [&] { return target->ToWorld(collider->Center()); };
+    if (LevelDistance(middle(), Eye().Position()) - radius > kWithinReach) return;
+    {
+        HeldKey forward(kForwardKey), back(kBackKey);
+        for (int frame = 0; frame < kPatience && !IsSighted(*target); ++frame) {
+            const float apart = LevelDistance(middle(), Eye().Position()) - radius;
+            if (apart >= kNearest && apart <= kFarthest) break;
+            forward.Set(apart > kFarthest);
+            back.Set(apart < kNearest);
+            TurnToward(YawOf(middle() - Eye().Position()));
+        }
+    }
+    clock.Step();
+    // Close by, one that touches the eye from the side may still be in the way: a shuffle aside, or back, leaves it.
+    constexpr std::array kShuffles{Key::D, Key::A, kBackKey, Key::A, Key::D};
+    constexpr float kShuffleSeconds = 0.15f;
+    for (const Key shuffle : kShuffles) {
+        if (LookPast(*target)) return;
+        Press(shuffle, kShuffleSeconds);
+        Face(*target);
+    }
+}
+
+bool Hands::IsSighted(const Object& target) {
+    const auto hit = Physics::Raycast({Eye().Position(), Eye().Forward()});
+    return hit && hit->object == &target;
+}
+
+void Hands::Face(const Object& target) {
     constexpr int kPatience = 60;
     constexpr float kClosest = 0.2f;  // degrees
-    const auto middle = [&] {
-        const Ref<Collider> collider = target->Get<Collider>();
-        return collider ? target->ToWorld(collider->Center()) : target->Position();
-    };
+    const Ref<Collider> collider = target.Get<Collider>();
+    const auto middle = [&] { return collider ? target.ToWorld(collider->Center()) : target.Position(); };
     // The view turns a frame behind what it follows, so one that walks past near by is never met exactly: the
     // middle half of its width will do.
     const auto tolerance = [&] {
-        const Ref<Collider> collider = target->Get<Collider>();
         if (!collider) return kClosest;
         const Vec3 size = collider->GetBounds().Size();
-        const Vec3 apart = middle() - Eye().Position();
-        const float reach = Length(Vec3(apart.x, 0, apart.z));
         const float halfWidth = std::min(size.x, size.z) / 2;
-        return std::max(kClosest, glm::degrees(std::atan2(halfWidth, reach)) / 4);
+        return std::max(kClosest, glm::degrees(std::atan2(halfWidth, LevelDistance(middle(), Eye().Position()))) / 4);
     };
     for (int frame = 0; frame < kPatience; ++frame) {
         if (TurnToward(YawOf(middle() - Eye().Position())) < tolerance()) return;
     }
-    throw Error(format("the view does not turn to {}", target->FullPath()));
+    throw Error(format("the view does not turn to {}", target.FullPath()));
+}
+
+bool Hands::LookPast(const Object& target) {
+    constexpr std::array kShares{0.25f, -0.25f, 0.5f, -0.5f, 0.75f, -0.75f};
+    constexpr int kSettleFrames = 3;
+    const Ref<Collider> collider = target.Get<Collider>();
+    if (!collider || IsSighted(target)) return true;
+    const Vec3 middle = target.ToWorld(collider->Center());
+    const Vec3 size = collider->GetBounds().Size();
+    const float halfAngle =
+        glm::degrees(std::atan2(std::min(size.x, size.z) / 2, LevelDistance(middle, Eye().Position())));
+    for (const float share : kShares) {
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            TurnToward(YawOf(middle - Eye().Position()) + share * halfAngle);
+        }
+        if (IsSighted(target)) return true;
+    }
+    Face(target);
+    return false;
 }
 
 void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
@@ -199,6 +266,8 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
     constexpr float kCornerReach = 0.6f;
     constexpr float kLastStretch = 7;
     constexpr float kCarriedOff = 25;
+    constexpr int kSidestepFrames = 3 * 60, kTriesASide = 3;
+    constexpr float kSidestepSeconds = 0.3f;
     const Ref<Object> scene = Scenes::ActiveHolder();
     HeldKey forward(kForwardKey);
     Vec3 lastProgress = Feet();
@@ -229,6 +298,11 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
         if (!scene || !Camera::Main()) break;
         forward.Set(offCourse < 25);
         if (frame % kKnockFrames == 0 && ShutDoorAhead()) Press(kInteractKey);
+        // Round what the mesh was baked without, which holds up a walk on a way that it calls open: to one side and,
+        // after a few tries, to the other.
+        if (stalled % kSidestepFrames == 0 && path.complete && BlockedAhead()) {
+            Press(stalled / kSidestepFrames / kTriesASide % 2 == 0 ? Key::D : Key::A, kSidestepSeconds);
+        }
     }
     forward.Set(false);
     clock.Step();

@@ -26,7 +26,7 @@ public:
     /// In pixels of mouse motion, to the right and up.
     void Look(Vec2 motion);
     void Click(const Object& widget);
-    /// Turns until the object is in the middle of the view.
+    /// Turns until the object is in the middle of the view, and past what stands before it.
     void Aim(Ref<Object> target);
     /// Steers along the navigation mesh and opens doors, until no further than `slack` from the goal. Being carried
     /// off, or a change of scene, ends the walk too.
@@ -37,6 +37,12 @@ public:
 private:
     /// Steps a frame while turning toward `yaw`, and returns the degrees that were still to turn.
     float TurnToward(float yaw);
+    /// Turns until the object is in the middle of the view, or throws.
+    void Face(const Object& target);
+    /// The reticle is on the object.
+    static bool IsSighted(const Object& target);
+    /// Turns across the object until nothing before it takes the reticle, and tells whether that could be done.
+    bool LookPast(const Object& target);
     void ClickAt(Vec2 point);
 
     VirtualPad& Pad();

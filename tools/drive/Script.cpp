@@ -103,18 +103,53 @@ void Script::Run(std::istream& input, std::string_view name) {
         std::string line;
         for (int number = 1; std::getline(input, line); ++number) {
             const std::vector<std::string> written = WordsOf(line);
-            if (written.empty()) continue;
-            const bool isCheck = written[0] == "expect" || written[0] == "until";
-            if (!isCheck || std::ranges::count(written, "error") == 0) RefuseFailures();
+            if (written.empty() || written[0] != "repeat") {
+                Perform(line, format("{}:{}: {}", name, number, line), where);
+                continue;
+            }
+            RefuseFailures();
             where = format("{}:{}: {}", name, number, line);
-            if (!isCheck && written[0] != "sounds") clock.started.clear();
-            const std::vector<std::string> words = WordsOf(WithPublished(line));
-            Execute(words);
+            const int passes = Passes(WordsOf(WithPublished(line)));
+            const std::vector<std::pair<int, std::string>> block = ReadBlock(input, number);
+            for (int pass = 1; pass <= passes; ++pass) {
+                for (const auto& [at, command] : block) {
+                    Perform(command, format("{}:{}: {} (pass {} of {})", name, at, command, pass, passes), where);
+                }
+            }
         }
         RefuseFailures();
     } catch (const std::exception& failure) {
         throw Error(format("{}\n  {}", where, failure.what()));
     }
+}
+
+void Script::Perform(const std::string& line, std::string place, std::string& where) {
+    const std::vector<std::string> written = WordsOf(line);
+    if (written.empty()) return;
+    const bool isCheck = written[0] == "expect" || written[0] == "until";
+    if (!isCheck || std::ranges::count(written, "error") == 0) RefuseFailures();
+    where = std::move(place);
+    if (!isCheck && written[0] != "sounds") clock.started.clear();
+    Execute(WordsOf(WithPublished(line)));
+}
+
+std::vector<std::pair<int, std::string>> Script::ReadBlock(std::istream& input, int& number) {
+    // Read whole before its first pass, since the input only runs forward.
+    std::vector<std::pair<int, std::string>> block;
+    for (std::string line;;) {
+        if (!std::getline(input, line)) throw Error("the repeat has no end");
+        ++number;
+        const std::vector<std::string> words = WordsOf(line);
+        if (words.size() == 1 && words[0] == "end") return block;
+        if (!words.empty() && words[0] == "repeat") throw Error("a repeat holds no other repeat");
+        block.emplace_back(number, line);
+    }
+}
+
+int Script::Passes(const std::vector<std::string>& words) {
+    const std::optional<int> count = words.size() == 2 ? ParseInt(words[1]) : std::nullopt;
+    if (!count || *count < 0) throw Error("a repeat takes one whole number, 0 or more");
+    return *count;
 }
 
 void Script::Execute(const std::vector<std::string>& words) {
@@ -236,14 +271,22 @@ void Script::Launch(const std::string& link) {
 }
 
 void Script::Publish(Arguments what) {
-    if (exchange.empty()) throw Error("there is nobody to publish to; --exchange names the folder");
     if (what.size() == 2) throw Error("a value is a PATH and a Class.field");
+    if (what[0].find_first_of("/.") != std::string::npos) throw Error("a name holds no / or .");
     const std::string value = what.size() == 3 ? GetField(Require(what[1]), what[2]) : "";
+    if (exchange.empty()) {
+        kept[what[0]] = value;
+        return;
+    }
     WriteFile(exchange / what[0], value);
 }
 
 std::optional<std::string> Script::Published(const std::string& name) const {
-    if (exchange.empty() || name.empty() || name.find_first_of("/.") != std::string::npos) return std::nullopt;
+    if (name.empty() || name.find_first_of("/.") != std::string::npos) return std::nullopt;
+    if (exchange.empty()) {
+        const auto value = kept.find(name);
+        return value == kept.end() ? std::nullopt : std::optional(value->second);
+    }
     return ReadFile(exchange / name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <map>
 #include <span>
 
 #include "Hands.h"
@@ -33,6 +34,11 @@ private:
 
     static std::span<const Command> Commands();
 
+    /// Carries out one line; `place` names it in a failure, and becomes `where` once the line is under way.
+    void Perform(const std::string& line, std::string place, std::string& where);
+    /// The lines of a repeat, with their numbers, up to its end; `number` is left at the end's.
+    static std::vector<std::pair<int, std::string>> ReadBlock(std::istream& input, int& number);
+    static int Passes(const std::vector<std::string>& words);
     void Execute(const std::vector<std::string>& words);
     void RefuseFailures() const;
     Verdict Check(Arguments check);
@@ -50,6 +56,8 @@ private:
     Clockwork& clock;
     Hands hands;
     Path exchange;
+    /// What this player has published, when no other player shares a folder with him.
+    std::map<std::string, std::string> kept;
 };
 
 }  // namespace zt::drive

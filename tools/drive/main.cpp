@@ -22,7 +22,8 @@ constexpr std::string_view kUsage =
 Starts the game with no window and a fresh data folder, on a fixed 1/60 s frame, and reads one command a line from FILE
 or standard input. It exits non-zero, naming the line, on a failed check or a logged error that the next line does not
 expect, and when SIGTERM or SIGINT stops it. The same seed and script give the same run. --log prints the game's log.
-Players of one play share the folder --exchange, through which one hands another a value.
+Players of one play share the folder --exchange, through which one hands another a value; without it, what a player
+publishes is his own.
 
 Words with spaces go in double quotes; # starts a comment. PATH is "/Top/Child", "Name", "Name/Child",
 "tag:TAG" for the nearest object with that tag, or "Name/*?Class.field==VALUE&Class.field<VALUE" for the nearest
@@ -39,8 +40,9 @@ Act as a player
   answer                   work out the sum on the screen, type it and press Return; 0 where there is no plain sum
   look DX DY               move the mouse, right and up
   click [TEXT or PATH]     fails on a hidden or covered widget
-  aim PATH                 turn to face it
-  walk PATH [DISTANCE]     along the navigation mesh, opening doors, until that near (6)
+  aim PATH                 turn to face it, and past what stands before it, stepping up to it within reach
+  walk PATH [DISTANCE]     along the navigation mesh, opening doors and stepping round what the mesh does not
+                           know of, until that near (6)
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
   launch [LINK]            start the game again on the same data folder, opened with a zentrope:// invitation if given
@@ -55,6 +57,9 @@ Hand over
   publish NAME [PATH Class.field]    that value, as get prints it, or an empty one, for the other players;
                            $(NAME) in any later line of any of them stands for it
   scene, texts, sounds, tree [PATH [LEVELS]], shot FILE.png
+Do again
+  repeat COUNT             the lines up to the next "end", COUNT times over (0 or more, which may be $(NAME));
+                           a repeat holds no other, and a failure in it names the pass
 Check
   expect CHECK
   until SECONDS CHECK

@@ -27,6 +27,39 @@ TEST_F(Camp, AFieldWithNoRoomLeftStillGivesAPointInsteadOfHanging) {
     EXPECT_EQ(point.y, 4);
 }
 
+TEST_F(Camp, NoStickOrTrapLiesInsideATree) {
+    Load("CampScene");
+    StepSeconds(0.1f);
+    std::vector<Vec3> pieces;
+    for (const Ref<WoodPickupScript>& stick : FindAll<WoodPickupScript>()) pieces.push_back(stick->Position());
+    for (const Ref<TrapScript>& trap : FindAll<TrapScript>()) pieces.push_back(trap->Position());
+    const Refs<TreeScript> trees = FindAll<TreeScript>();
+    ASSERT_GT(trees.size(), 50u);
+    ASSERT_GT(pieces.size(), 50u);
+    for (const Ref<TreeScript>& tree : trees) {
+        for (const Vec3 piece : pieces) {
+            EXPECT_GT(Distance(WithY(piece, 0), WithY(tree->Position(), 0)), tree->separateDistance)
+                << piece.x << " " << piece.z;
+        }
+    }
+}
+
+TEST_F(Camp, OnePressPicksUpOneOfTwoSticksInLine) {
+    Load("CampScene");
+    StepSeconds(0.1f);
+    const Refs<WoodPickupScript> sticks = FindAll<WoodPickupScript>();
+    ASSERT_GE(sticks.size(), 2u);
+    const Vec3 eye = The("Player").Position();
+    const Vec3 ahead = The("Player").Forward();
+    sticks.at(0)->object.SetPosition(eye + 4.0f * ahead);
+    sticks.at(1)->object.SetPosition(eye + 8.0f * ahead);
+    Step();
+    Tap(Key::E);
+    StepSeconds(0.1f);
+    EXPECT_EQ(The<CampingScript>().sticks, 1);
+    EXPECT_TRUE(sticks.at(1)->IsActiveAndEnabled());
+}
+
 TEST_F(Camp, TheFireBurnsDownScoresAndDiesIntoTheHeadTeacher) {
     Load("CampScene");
     FireScript& fire = The<FireScript>();

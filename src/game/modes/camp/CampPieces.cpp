@@ -99,8 +99,8 @@ void WoodPickupScript::Start() {
 
 void WoodPickupScript::Update() {
     if (Time::Scale() == 0 || !aim.Pressed(kReach)) return;
+    // It stays in the way of rays until the frame's end, so that the same press cannot reach a stick behind it.
     Destroy(object);
-    object.SetActive(false);
     camp->AddSticks(1);
 }
 
@@ -147,9 +147,14 @@ void TreeScript::Describe(Fields& fields) {
 
 void TreeScript::Start() {
     if (!trees) return;
-    object.SetPosition(DrawClearPoint({static_cast<float>(trees->minX), static_cast<float>(trees->minZ)},
-                                      {static_cast<float>(trees->rangeX), static_cast<float>(trees->rangeZ)},
-                                      kTreeHeight, separateDistance));
+    // A tree stands from the ground up, so it keeps clear of what lies there, and not only at the height of its
+    // middle, where nothing but other trees reaches: else a stick or a trap could lie inside its trunk, for ever out
+    // of the player's reach.
+    Vec3 point = DrawClearPoint({static_cast<float>(trees->minX), static_cast<float>(trees->minZ)},
+                                {static_cast<float>(trees->rangeX), static_cast<float>(trees->rangeZ)}, kStickHeight,
+                                separateDistance);
+    point.y = kTreeHeight;
+    object.SetPosition(point);
 }
 
 }  // namespace zt

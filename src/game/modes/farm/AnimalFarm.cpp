@@ -38,6 +38,7 @@ constexpr float kPopupSeconds = 5;
 constexpr float kHeldAhead = 4;
 constexpr float kDroppedAhead = 2;
 constexpr float kStill = 0.1f;
+constexpr float kHerdRadius = 5;  ///< how far about its wander point an animal comes to stand
 
 /// A rounded draw: Chicken and Sheep come half as often as the other two.
 AnimalType DrawKind() {
@@ -240,7 +241,11 @@ void Animal::Update() {
     } else if (Length(Agent->Velocity()) < kStill && !Time::CountDown(wanderDelay)) {
         constexpr float kShortest = 7, kLongest = 25;
         wanderDelay = Random::Float(kShortest, kLongest);
-        Agent->SetDestination(captured ? wanderer->GetNewTargetRoom() : wanderer->GetNewTargetHallway());
+        // Agents do not push each other apart, so a herd that shares a target would stand in one spot, its pictures
+        // on top of each other and no one of them to be picked out: each heads for its own place about the point.
+        const Vec3 point = captured ? wanderer->GetNewTargetRoom() : wanderer->GetNewTargetHallway();
+        const float turn = Random::Float(0, 360), reach = Random::Float(0, kHerdRadius);
+        Agent->SetDestination(point + reach * Vec3(std::cos(glm::radians(turn)), 0, std::sin(glm::radians(turn))));
     }
     if (!captured && Time::Scale() != 0 && aim.Pressed(kReach) && controller->TakeClick()) Toggle();
 }
