@@ -55,7 +55,8 @@ enum class RefusalCode : std::uint8_t {
     NoSuchRoom,
     RoomFull,
     RoomClosed,
-    Last = RoomClosed
+    Overloaded,  ///< A receiver's link falls behind, and the sender has had his share of it.
+    Last = Overloaded
 };
 
 struct Player {

@@ -13,8 +13,12 @@ namespace {
 constexpr std::size_t kChannels = 2;
 constexpr std::size_t kMaxWaitingBytes = 32 * kMaxPacketBytes;
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
-/// Counting a peer's backlog walks its queue, so it is done only after this much more was queued.
+/// Counting a peer's backlog walks its queue, so it is done only after this much more was queued, or for a congested
+/// peer at most this often.
 constexpr std::size_t kBacklogCheckBytes = 16 * 1024;
+constexpr enet_uint32 kCongestionCheckMs = 20;
+/// A peer that has acknowledged nothing for this long has stopped reading, or is gone.
+constexpr enet_uint32 kReadingMs = 1000;
 
 DisconnectCause ToCause(enet_uint32 number) {
     const bool known = number <= static_cast<enet_uint32>(DisconnectCause::Last);
@@ -32,7 +36,26 @@ struct Transport::Host {
         enet->maximumWaitingData = kMaxWaitingBytes;
     }
 
+    /// What waits for a peer, counted now and then: never less than what really waits.
+    struct Queue {
+        std::size_t counted = 0;
+        std::size_t uncounted = 0;  ///< Queued since.
+        enet_uint32 countedAt = 0;
+        std::size_t Bound() const { return counted + uncounted; }
+    };
+
     ENetPeer* Peer(PeerId peer) const { return &enet->peers[peer]; }
+
+    Queue& QueueOf(PeerId peer) {
+        queues.resize(enet->peerCount);
+        return queues[peer];
+    }
+
+    Queue& Count(PeerId peer) {
+        Queue& queue = QueueOf(peer);
+        queue = {Backlog(*Peer(peer)), 0, enet->serviceTime};
+        return queue;
+    }
 
     /// What waits to be sent or acknowledged.
     static std::size_t Backlog(ENetPeer& peer) {
@@ -52,7 +75,7 @@ struct Transport::Host {
         dropped.push_back(peer);
     }
 
-    void Dispatch(const ENetEvent& event, const std::function<void(const Event&)>& handle) const {
+    void Dispatch(const ENetEvent& event, const std::function<void(const Event&)>& handle) {
         const PeerId peer = event.peer->incomingPeerID;
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
@@ -66,15 +89,16 @@ struct Transport::Host {
             // Frame pacing makes round trips uneven, which the library would answer by dropping poses.
             enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                          ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            QueueOf(peer) = {};
             handle({Event::Kind::Connected, peer});
         }
     }
 
     bool serving;
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{nullptr, enet_host_destroy};
-    std::vector<std::size_t> uncounted;  ///< By peer: bytes queued since its backlog was last counted.
-    std::vector<PeerId> dropped;         ///< For lack of acknowledgements, and not told yet.
-    std::set<const ENetPeer*> calling;   ///< The connections that this end opened, which offer no version.
+    std::vector<Queue> queues;          ///< By peer.
+    std::vector<PeerId> dropped;        ///< For lack of acknowledgements, and not told yet.
+    std::set<const ENetPeer*> calling;  ///< The connections that this end opened, which offer no version.
 };
 
 Transport::Transport(const std::string& hostName, int port, int maxPeers, int maxPeersPerAddress) {
@@ -114,12 +138,10 @@ void Transport::Send(PeerId peer, const Bytes& packet, Reliability reliability) 
     ENetPeer* target = host->Peer(peer);
     if (target->state != ENET_PEER_STATE_CONNECTED) return;
     if (host->serving) {
-        host->uncounted.resize(host->enet->peerCount);
-        std::size_t& uncounted = host->uncounted[peer];
-        uncounted += packet.size();
-        if (uncounted > kBacklogCheckBytes) {
-            uncounted = 0;
-            if (Host::Backlog(*target) > kMaxBacklogBytes) return host->Overflow(peer);
+        Host::Queue& queue = host->QueueOf(peer);
+        queue.uncounted += packet.size();
+        if (queue.uncounted > kBacklogCheckBytes && host->Count(peer).counted > kMaxBacklogBytes) {
+            return host->Overflow(peer);
         }
     }
     const enet_uint32 flags = reliability == Reliability::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -127,6 +149,16 @@ void Transport::Send(PeerId peer, const Bytes& packet, Reliability reliability) 
     if (copy && enet_peer_send(target, static_cast<enet_uint8>(reliability), copy) != 0) {
         enet_packet_destroy(copy);
     }
+}
+
+bool Transport::IsCongested(PeerId peer) {
+    const ENetPeer& target = *host->Peer(peer);
+    const enet_uint32 now = host->enet->serviceTime;
+    const Host::Queue* queue = &host->QueueOf(peer);
+    if (queue->Bound() <= kCongestedBytes) return false;
+    // Both times are of the library's clock, which only counts up.
+    if (now - queue->countedAt >= kCongestionCheckMs) queue = &host->Count(peer);
+    return queue->counted > kCongestedBytes && now - target.lastReceiveTime < kReadingMs;
 }
 
 void Transport::Flush() {

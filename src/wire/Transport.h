@@ -40,6 +40,10 @@ public:
     void Poll(int waitMs, const std::function<void(const Event&)>& handle);
     /// A peer that lets more than `kMaxBacklogBytes` pile up unacknowledged is dropped, as if it had timed out.
     void Send(PeerId peer, const Bytes& packet, Reliability reliability);
+    /// Whether more than `kCongestedBytes` wait for a peer that still acknowledges what arrives: its link carries less
+    /// than it is sent, and the sender of the surplus has to bear it. One that has stopped acknowledging is left to
+    /// the backlog limit.
+    bool IsCongested(PeerId peer);
     void Flush();
     /// Closes after the queued packets have arrived; a `Closed` event follows.
     void Close(PeerId peer, DisconnectCause cause);
@@ -52,6 +56,7 @@ public:
     void SetTimeout(PeerId peer, int milliseconds);
 
     static constexpr std::size_t kMaxBacklogBytes = 512 * 1024;
+    static constexpr std::size_t kCongestedBytes = kMaxBacklogBytes / 4;
 
     int Port() const;
     int RoundTripMs(PeerId peer) const;

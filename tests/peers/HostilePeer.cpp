@@ -31,8 +31,9 @@ constexpr auto kReadyCountdown = 10s;
 constexpr std::string_view kFoulName = "Foul";
 /// Every school has loaded by then, and hears what it is sent.
 constexpr auto kSchoolLoads = 20s;
-/// What every player of a full room takes in reliably in a second over a poor link without falling behind.
-constexpr std::size_t kFoulBytesPerSecond = 24 * 1024;
+/// More than every player of a full room takes in reliably in a second over a poor link: the service must make the
+/// foul player bear it, and drop none of the others for falling behind.
+constexpr std::size_t kFoulBytesPerSecond = 96 * 1024;
 constexpr int kFoulPerTick = 8;
 constexpr int kFloodPosesPerTick = 30;
 constexpr auto kFloodLength = 5s;

@@ -50,6 +50,9 @@ struct Member : RoomListener {
     std::optional<wire::RefusalCode> refusal;
     std::optional<DisconnectCause> cause;
     bool frozen = false;
+    /// How often it reads: a longer wait stands for a link that carries less.
+    std::chrono::milliseconds readEvery{0};
+    std::chrono::steady_clock::time_point nextRead;
 };
 
 class RoomTest : public testing::Test {
@@ -58,8 +61,11 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain.");
+            const auto now = std::chrono::steady_clock::now();
             for (Member& member : members) {
-                if (!member.frozen) member.client.Poll();
+                if (member.frozen || now < member.nextRead) continue;
+                member.client.Poll();
+                member.nextRead = now + member.readEvery;
             }
             std::this_thread::sleep_for(1ms);
         }
@@ -352,6 +358,42 @@ TEST_F(RoomTest, HonestPlayersPlayOnWhileTheServiceIsAttacked) {
         attacker.join();
         if (kMemoryIsMeasured) EXPECT_LT(server.ResidentBytes(), before + 2 * 1024 * 1024);
     }
+}
+
+/// Cyd sends more than Ben's slow link carries and Dot stops reading. The flood costs Cyd, and Ben, who reads all
+/// along, stays; Dot is put out, as anybody who stops reading.
+TEST_F(RoomTest, AFloodCostsItsSenderAndNotAReceiverWhoseLinkFallsBehind) {
+    Member& ada = Connect("Ada");
+    ada.client.CreateRoom("1234", {.access = {.maxPlayers = 4}});
+    Settle(ada);
+    Member& ben = Join(Connect("Ben"));
+    Member& cyd = Join(Connect("Cyd"));
+    Member& dot = Join(Connect("Dot"));
+    Await([&] { return ben.client.Room().players.size() == 4; });
+    // Ben acknowledges five times a second, and so takes in less than half of what Cyd sends.
+    ben.readEvery = 200ms;
+    dot.frozen = true;
+    const std::string payload(4000, 'f');
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    auto nextCall = std::chrono::steady_clock::now();
+    int calls = 0;
+    // Within what the service takes from one sender in a second.
+    constexpr auto kCallEvery = 6ms;
+    Await([&] {
+        for (const auto now = std::chrono::steady_clock::now(); nextCall <= now; nextCall += kCallEvery, ++calls) {
+            cyd.client.Call("flood", Receivers::Others, {payload});
+        }
+        return std::chrono::steady_clock::now() > end || ben.cause;
+    });
+    EXPECT_FALSE(ben.cause) << "dropped after " << std::ranges::count(ben.news, "flood from 3") << " of " << calls;
+    EXPECT_EQ(cyd.refusal, wire::RefusalCode::Overloaded);
+
+    ada.client.Call("still here", Receivers::Others);
+    Await([&] { return std::ranges::count(ben.news, "still here from 1") == 1 || ben.cause; });
+    EXPECT_FALSE(ben.cause);
+    // A receiver who keeps up loses nothing.
+    Await([&] { return std::ranges::count(ada.news, "flood from 3") == calls; });
+    EXPECT_THAT(ada.news, testing::Contains("4 left"));
 }
 
 TEST_F(RoomTest, EveryForgedOversizedAndOutOfRoleMessageIsRefused) {

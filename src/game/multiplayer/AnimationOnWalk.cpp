@@ -38,6 +38,12 @@ void AnimationOnWalk::UpdatePos(Vec3 position, Quat rotation) {
     posed = true;
 }
 
+bool AnimationOnWalk::Changes(Vec3 position, Vec3 angles) const {
+    const Vec3 offset = position + Vec3(0, YAddition, 0) - NextPosition;
+    return !posed || glm::dot(offset, offset) >= kArrivedSquared ||
+           std::abs(glm::dot(FromEuler(angles), NextRotation)) <= kSameRotation;
+}
+
 void AnimationOnWalk::Update() {
     const float delta = Time::UnscaledDelta();
     const bool walking = AnimTime > 0;

@@ -35,6 +35,8 @@ public:
     void Moving() { AnimTime = kStride; }
     /// The same with the rotation as Euler angles in degrees.
     void UpdatePose(Vec3 position, Vec3 angles) { UpdatePos(position, FromEuler(angles)); }
+    /// Whether the pose differs from the last one received, which a pose said again while he stands does not.
+    bool Changes(Vec3 position, Vec3 angles) const;
 
 private:
     /// Until the first pose, whoever made the model places it.

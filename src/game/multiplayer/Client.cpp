@@ -431,7 +431,9 @@ void Client::RemovedBy(const net::Sender& sender, const std::string& reason) {
         customerrormessage = "An administrator has removed you from this game. " + reason;
         return;
     }
-    // Anybody can send it, so it is the sender's fault and not the game's: a warning, which fails no run.
+    // Anybody can send it, so it is the sender's fault and not the game's: a warning, which fails no run, and only
+    // the first of each sender's attempts, so that a sender who repeats it cannot fill the log.
+    if (!inbox.FirstRefusal(sender, "kick attempt")) return;
     Log::Warning(
         format("THREAT DETECTED (User:{} ID:{}): Attempt to kick this player without having "
                "sufficient permissions",

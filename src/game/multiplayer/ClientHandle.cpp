@@ -178,7 +178,7 @@ bool OtherPlayerMovement(const net::Sender& sender, const std::string& userId, V
         label->text = nickname.starts_with('<') ? "<color=white>" + nickname : RichText::Literal(nickname);
     }
     if (const Ref<AnimationOnWalk> walk = model->Get<AnimationOnWalk>()) {
-        walk->Moving();
+        if (walk->Changes(position, rotation)) walk->Moving();
         walk->UpdatePose(position, rotation);
     } else {
         model->SetPosition(position);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -16,6 +18,8 @@
 #include "game/multiplayer/LobbyPlayerListing.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/SwingingDoor.h"
+#include "game/session/doors/WindowScript.h"
 #include "game/session/school/NotebookScript.h"
 
 namespace zt {
@@ -53,6 +57,16 @@ std::string DeviceOf(const RoomPlayer& player) {
 
 bool InRoom(const std::vector<RoomPlayer>& players, int actor) {
     return std::ranges::find(players, actor, &RoomPlayer::actor) != players.end();
+}
+
+/// What is left of each player's lock, for a door of this kind by its index. A door on sale has no lock of a player.
+template <class Door>
+std::vector<float> LockTimes() {
+    std::vector<float> times;
+    for (const Ref<Door>& door : FindAll<Door>(Inactive::Include)) {
+        times.push_back(door->coinDoor || !std::isfinite(door->lockTime) ? 0 : std::max(0.0f, door->lockTime));
+    }
+    return times;
 }
 
 }  // namespace
@@ -253,6 +267,12 @@ void Client::SendSnapshot(const RoomPlayer& newcomer) {
                 taken.push_back({{RoundToInt(at.x), RoundToInt(at.z)}, pickup->Name()});
             }
             snapshot.DisabledItems = InProgressEvent::ItemsToJson(taken);
+        }
+        snapshot.LockedDoors = LockTimes<SwingingDoorScript>();
+        snapshot.LockedDarkDoors = LockTimes<SwingingDoorDarkScript>();
+        const Refs<WindowScript> windows = FindAll<WindowScript>(Inactive::Include);
+        for (int index = 0; index < std::ssize(windows); ++index) {
+            if (windows[index]->isBroken) snapshot.BrokenWindows.push_back(index);
         }
         manager.CurrentSettings.Notebooks = gc->maxNotebooks;
         snapshot.Notebooks = gc->notebooks;

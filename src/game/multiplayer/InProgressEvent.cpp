@@ -19,6 +19,9 @@ std::string InProgressEvent::ToJson() const {
     json["NotebooksCollected"] = NotebooksCollected;
     json["NotebooksTimers"] = NotebooksTimers;
     json["DisabledItems"] = DisabledItems;
+    json["LockedDoors"] = LockedDoors;
+    json["LockedDarkDoors"] = LockedDarkDoors;
+    json["BrokenWindows"] = BrokenWindows;
     return json.dump();
 }
 
@@ -36,6 +39,9 @@ InProgressEvent InProgressEvent::FromJson(const std::string& text) {
     take("NotebooksCollected", snapshot.NotebooksCollected);
     take("NotebooksTimers", snapshot.NotebooksTimers);
     take("DisabledItems", snapshot.DisabledItems);
+    take("LockedDoors", snapshot.LockedDoors);
+    take("LockedDarkDoors", snapshot.LockedDarkDoors);
+    take("BrokenWindows", snapshot.BrokenWindows);
     return snapshot;
 }
 

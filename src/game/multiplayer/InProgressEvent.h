@@ -24,6 +24,10 @@ struct InProgressEvent {
     std::vector<bool> NotebooksCollected;  ///< In the school's order of notebooks.
     std::vector<float> NotebooksTimers = std::vector<float>(kNotebookCount);
     std::string DisabledItems = "[]";  ///< A JSON list of `InProgressItem`.
+    /// Seconds that each swinging door stays locked by a player, by its index among its kind; 0 when it is not.
+    std::vector<float> LockedDoors;
+    std::vector<float> LockedDarkDoors;
+    std::vector<int> BrokenWindows;  ///< Indexes.
 
     std::string ToJson() const;
     /// Throws for a text that is not such a snapshot.

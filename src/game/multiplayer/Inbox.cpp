@@ -233,8 +233,12 @@ bool Inbox::Action(std::string_view action, const Sender& sender) {
     return true;
 }
 
+bool Inbox::FirstRefusal(const Sender& sender, std::string_view kind) {
+    return refused.emplace(sender.player.actor, std::string(kind)).second;
+}
+
 void Inbox::Refuse(const Sender& sender, std::string_view kind, std::string_view reason) {
-    if (!refused.emplace(sender.player.actor, std::string(kind)).second) return;
+    if (!FirstRefusal(sender, kind)) return;
     Log::Warning(format("[Multiplayer] Refused the {} from player {} ({}): {}.", kind, sender.player.actor,
                         Left(sender.player.nickname, 32), reason));
 }

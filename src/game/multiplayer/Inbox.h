@@ -329,6 +329,9 @@ public:
 
     /// Forget who has been refused, for a new game.
     void Reset() { refused.clear(); }
+    /// Whether this is the first refusal of `kind` from `sender` in this game. A handler that warns in words of its
+    /// own asks it, so that it too warns once per sender and kind.
+    bool FirstRefusal(const Sender& sender, std::string_view kind);
 
 private:
     bool Apply(const std::vector<Rule>& table, std::string_view kind, const std::string& name,

@@ -22,6 +22,8 @@
 #include "game/session/controller/CheatScript.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/doors/HideableLocker.h"
+#include "game/session/doors/SwingingDoor.h"
+#include "game/session/doors/WindowScript.h"
 #include "game/session/elevators/ElevatorScript.h"
 #include "game/session/player/CameraScript.h"
 #include "game/session/player/PlayerScript.h"
@@ -80,6 +82,18 @@ const std::pair<const char*, Item> kRepurposed[] = {
     {"Pickup_Health", Item::Nametag},
     {"Pickup_Pencil", Item::ChalkEraser},
 };
+
+/// No player's lock holds a swinging door for longer.
+constexpr float kLongestDoorLock = 30;
+
+/// Locks the doors of this kind that the snapshot names for what is left of another player's lock.
+template <class Door>
+void Relock(const std::vector<float>& seconds) {
+    const Refs<Door> doors = FindAll<Door>(Inactive::Include);
+    for (std::size_t index = 0; index < std::min(seconds.size(), doors.size()); ++index) {
+        if (seconds[index] > 0) doors[index]->LockDoor(std::min(seconds[index], kLongestDoorLock), false);
+    }
+}
 
 int AutomaticNotebooks(const MultiplayerManager& manager) {
     if (!manager.CurrentSettings.SecondFloor) return kGroundFloorNotebooks;
@@ -281,6 +295,13 @@ void MultiplayerManager::InitProgressEvents() {
                                   : std::clamp(rules.TovinSpeed, kSlowestTovin, kFastestTovin);
     if (gc->tovinScrpt)
         gc->tovinScrpt->tovinAnger = perNotebook * static_cast<float>(progress.Notebooks) + kHeadStartAnger;
+
+    Relock<SwingingDoorScript>(progress.LockedDoors);
+    Relock<SwingingDoorDarkScript>(progress.LockedDarkDoors);
+    const Refs<WindowScript> windows = FindAll<WindowScript>(Inactive::Include);
+    for (const int index : progress.BrokenWindows) {
+        if (index >= 0 && index < std::ssize(windows)) windows[index]->ShowBroken();
+    }
 
     if (rules.AllowPerPlayerPickups) return;
     try {

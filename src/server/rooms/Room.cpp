@@ -9,6 +9,9 @@ using wire::Receivers;
 using wire::RefusalCode;
 
 constexpr int kMaxTimeToLiveMs = 60'000;
+/// What a sender may send one receiver reliably in a second while that receiver's link falls behind: far more than a
+/// player sends another in play, and far less than a poor link carries.
+constexpr std::size_t kShareBytes = 16 * 1024;
 constexpr std::size_t kMaxLabelBytes = 64;
 
 /// The calls that start a game, and the event that hands it to a latecomer.
@@ -76,7 +79,8 @@ void Room::Leave(int actor, bool dropped) {
     if (!seatKept) seats.erase(actor);
 }
 
-void Room::ReleaseExpiredSeats() {
+void Room::EverySecond() {
+    shares.clear();
     const auto now = Clock::now();
     for (auto next = seats.begin(); next != seats.end();) {
         const auto& [actor, seat] = *next++;
@@ -104,9 +108,27 @@ void Room::Relay(int sender, wire::Relay relay, wire::Reliability reliability) {
         return false;
     };
     const wire::Bytes packet = Encode(wire::ServerMessage(wire::Delivery{sender, std::move(relay.content)}));
+    bool withheld = false;
     for (const auto& [actor, seat] : seats) {
-        if (seat.peer && isAddressed(actor)) transport.Send(*seat.peer, packet, reliability);
+        if (!seat.peer || !isAddressed(actor)) continue;
+        if (MayReach(sender, actor, *seat.peer, packet.size(), reliability)) {
+            transport.Send(*seat.peer, packet, reliability);
+        } else {
+            withheld = true;
+        }
     }
+    if (withheld && reliability == wire::Reliability::Reliable) {
+        throw Refused{RefusalCode::Overloaded, "Another player cannot take in so much so fast."};
+    }
+}
+
+bool Room::MayReach(int sender, int receiver, wire::PeerId peer, std::size_t bytes, wire::Reliability reliability) {
+    // A flood must cost its sender and not its receiver, whom the backlog limit would otherwise drop: a receiver who
+    // falls behind takes no poses, which would be stale by the time they arrived, and from each sender only his share.
+    if (reliability == wire::Reliability::Unreliable) return !transport.IsCongested(peer);
+    std::size_t& share = shares[{sender, receiver}];
+    share += bytes;
+    return share <= kShareBytes || !transport.IsCongested(peer);
 }
 
 void Room::Change(int actor, const wire::AccessChange& change) {

@@ -24,7 +24,8 @@ public:
     int Join(wire::PeerId peer, wire::Player player, const std::string& owner);
     /// The seat of a player who `dropped` out is kept for the room's time to live.
     void Leave(int actor, bool dropped);
-    void ReleaseExpiredSeats();
+    /// Releases the kept seats that have expired, and starts a new second of shares.
+    void EverySecond();
 
     void SetProfile(int actor, const wire::SetProfile& profile);
     void Relay(int sender, wire::Relay relay, wire::Reliability reliability);
@@ -51,6 +52,8 @@ private:
     wire::Player Published(const Seat& seat) const;
     void RequireMaster(int actor) const;
     void TellOthers(int actor, const wire::ServerMessage& message);
+    /// Whether a packet from `sender` goes to `receiver` now, whose link may be falling behind.
+    bool MayReach(int sender, int receiver, wire::PeerId peer, std::size_t bytes, wire::Reliability reliability);
 
     wire::Transport& transport;
     wire::RoomInfo info;  ///< Without its players, who are in `seats`.
@@ -58,6 +61,7 @@ private:
     bool publishUserIds;
     std::map<int, Seat> seats;  ///< By actor number.
     int lastActor = 0;
+    std::map<std::pair<int, int>, std::size_t> shares;  ///< Reliable bytes this second, by sender and receiver.
 };
 
 }  // namespace zt::server

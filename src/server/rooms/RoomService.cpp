@@ -260,7 +260,7 @@ void RoomService::Send(const Connection& client, const wire::ServerMessage& mess
 void RoomService::EverySecond() {
     std::map<std::string, wire::Statistics> statistics;
     for (auto& [region, rooms] : regions) {
-        for (auto& [name, room] : rooms) room.ReleaseExpiredSeats();
+        for (auto& [name, room] : rooms) room.EverySecond();
         std::erase_if(rooms, [](auto& entry) { return entry.second.IsAbandoned(); });
         statistics[region] = StatisticsOf(region);
     }

@@ -205,5 +205,19 @@ TEST_F(ClientReceive, TheFirstSprayBackAfterOurOwnIsOursAndLaterOnesPushUs) {
     EXPECT_NEAR(sprays.back()->object.EulerAngles().y, 90, 1e-3f);
 }
 
+TEST_F(ClientReceive, AKickAttemptIsWarnedOfOncePerSender) {
+    net::Sender cyd{.player = {.actor = 3, .nickname = "Cyd", .userId = "n_l:Cyd:abcde"}};
+    const net::Gates open{.started = true};
+    for (const net::Sender& sender : {Ben(), Ben(), cyd, Ben(), cyd}) {
+        inbox().Event(NetEvent::kRemoval, wire::Value("bye " + sender.player.nickname), sender, open);
+    }
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("(User:Ben ID:n_l:Ben:abcde): Attempt to kick"), "Attempt message: bye Ben",
+                            HasSubstr("(User:Cyd ID:n_l:Cyd:abcde): Attempt to kick"), "Attempt message: bye Cyd"));
+    inbox().Reset();
+    inbox().Event(NetEvent::kRemoval, wire::Value("again"), Ben(), open);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("User:Ben"), "Attempt message: again")) << "a new game";
+}
+
 }  // namespace
 }  // namespace zt

@@ -184,5 +184,21 @@ TEST_F(ClientTest, TheOtherPlayerLeavingEndsATwoPlayerGameWithItsMessage) {
     EXPECT_FALSE(MultiplayerManager::isActive);
 }
 
+/// Whoever plays the head teacher, his going ends the game for everyone: nobody else can play him on.
+TEST_F(ClientTest, TheHeadTeachersPlayerLeavingEndsTheGameForEveryone) {
+    std::string shown;
+    Client::DisconnectAction = [&](const std::exception& exception, DisconnectCause) { shown = exception.what(); };
+    JoinBensRoom();
+    cyd.service.JoinRoom("777");
+    ASSERT_TRUE(Pump([&] { return client().service.Room().players.size() == 3; }));
+    ben.service.Call("StartGame", Receivers::AllViaServer);
+    ben.service.Call("GetIsTovin", Receivers::All, {cyd.service.LocalPlayer().actor, client().LocalActor(), ""});
+    ASSERT_TRUE(Pump([&] { return client().Started; }));
+    ASSERT_TRUE(MultiplayerManager::instance->HasMoreThan2Players);
+    cyd.service.LeaveRoom();
+    ASSERT_TRUE(Pump([&] { return !shown.empty(); }));
+    EXPECT_THAT(shown, testing::MatchesRegex("Tovin \\(.*Cyd\\) has disconnected from the game\\."));
+}
+
 }  // namespace
 }  // namespace zt

@@ -11,6 +11,8 @@
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/saves/SaveSystemStopper.h"
 #include "game/session/controller/GameControllerScript.h"
+#include "game/session/doors/SwingingDoor.h"
+#include "game/session/doors/WindowScript.h"
 #include "game/session/hud/HudScreenTextScript.h"
 #include "game/session/player/PlayerScript.h"
 #include "game/session/school/NotebookScript.h"
@@ -231,6 +233,34 @@ TEST_F(MultiplayerSchoolTest, ALateJoinerFindsTheNotebooksAndPickupsAlreadyTaken
         return pickup->Name() == name && NearlyEqual(pickup->Position(), at);
     };
     EXPECT_TRUE(std::ranges::none_of(FindAll<PickupScript>(), same));
+}
+
+TEST_F(MultiplayerSchoolTest, ALateJoinerFindsTheDoorsLockedAndTheWindowsBrokenAsTheyStand) {
+    InProgressEvent sent;
+    sent.Notebooks = 2;
+    sent.LockedDoors = {0, 12, 1e9f};
+    sent.LockedDarkDoors = {5};
+    sent.BrokenWindows = {1, -1, 9999};
+    GameSettings rules;
+    rules.JoinInProgress = 2;
+    Start(rules, 3, InProgressEvent::FromJson(sent.ToJson()));
+    // Long enough for the halls to open with the two notebooks, which must not lift a player's lock.
+    StepSeconds(1);
+
+    const Refs<SwingingDoorScript> doors = FindAll<SwingingDoorScript>(Inactive::Include);
+    EXPECT_FALSE(doors.at(0)->bDoorLocked);
+    EXPECT_TRUE(doors.at(1)->bDoorLocked);
+    EXPECT_NEAR(doors.at(1)->lockTime, 11, 0.1f);
+    EXPECT_NEAR(doors.at(2)->lockTime, 29, 0.1f) << "no longer than a player can lock it";
+    EXPECT_TRUE(FindAll<SwingingDoorDarkScript>(Inactive::Include).at(0)->bDoorLocked);
+    StepSeconds(12);
+    EXPECT_FALSE(doors.at(1)->bDoorLocked);
+
+    const Refs<WindowScript> windows = FindAll<WindowScript>(Inactive::Include);
+    const auto broken =
+        std::ranges::count_if(windows, [](const Ref<WindowScript>& window) { return window->isBroken; });
+    EXPECT_TRUE(windows.at(1)->isBroken);
+    EXPECT_EQ(broken, 1);
 }
 
 TEST_F(MultiplayerSchoolTest, AFaultyListOfTakenPickupsIsLoggedAndTheRestApplies) {

@@ -69,6 +69,8 @@ void SwingingDoor::UpdateRequirement() {
     const bool isMet = SkipRequirement || gc->AreHallsOpen();
     if (coinDoor || isMet == requirementMet) return;
     requirementMet = isMet;
+    // A player's lock outlasts the opening of the halls; `Update` lifts it when its time is up.
+    if (isMet && lockTime > 0) return;
     SetLocked(!isMet, Look::Closed);
 }
 

@@ -17,7 +17,8 @@ void WindowScript::Describe(Fields& fields) {
     using Self = WindowScript;
     fields.Required("MeshColliders", &Self::MeshColliders).Required("Obstacle", &Self::Obstacle);
     fields.Required("Broken", &Self::Broken).Optional("DarkBroken", &Self::DarkBroken);
-    fields.Required("WindowBreak", &Self::WindowBreak).Action("Break", &Self::Break);
+    fields.Required("WindowBreak", &Self::WindowBreak).State("isBroken", &Self::isBroken).Action("Break", &Self::Break);
+    fields.Action("BreakForEveryone", &Self::BreakForEveryone);
 }
 
 void WindowScript::Start() {
@@ -36,6 +37,11 @@ void WindowScript::BreakForEveryone() {
 
 void WindowScript::Break() {
     PlayPassingSound(format("Crash! {}", Random::Int(0, 10000)), WindowBreak, Position());
+    ShowBroken();
+}
+
+void WindowScript::ShowBroken() {
+    isBroken = true;
     for (const Ref<Collider>& pane : MeshColliders) {
         pane->SetEnabled(false);
         pane->Get<MeshRenderer>()->SetMaterial(DarkBroken && pane != MeshColliders.front() ? DarkBroken : Broken);

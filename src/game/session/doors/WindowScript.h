@@ -19,9 +19,13 @@ public:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
 
+    bool isBroken = false;
+
     void Break();
     /// Also on the other players' machines.
     void BreakForEveryone();
+    /// As it stands once broken, with no crash: for a player who comes after it.
+    void ShowBroken();
 };
 
 }  // namespace zt

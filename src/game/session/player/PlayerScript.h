@@ -138,6 +138,7 @@ public:
     Quat MP_Rotation = kNoRotation;
     Vec3 lastPosition{0};  ///< as last sent or shown
     Quat lastRotation = kNoRotation;
+    double lastPoseSent = 0;  ///< by the unscaled clock
 
     static void Describe(Fields& fields);
 
