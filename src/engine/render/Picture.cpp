@@ -252,8 +252,8 @@ void Picture::EndForesight() {
         return true;
     });
     // Pictures come and go by the hundred as the eye walks on, and what they leave between the allocator's blocks
-    // would stay counted against the game.
-    malloc_trim(0);
+    // would stay counted against the game. Handing it back takes a few milliseconds, which no frame need wait for.
+    Workers::Post([] { malloc_trim(0); });
 }
 
 void Picture::LetGoOfIdle() {
