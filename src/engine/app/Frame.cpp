@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Picture.h"
+#include "engine/render/RenderGrid.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
@@ -54,7 +55,9 @@ void Present(const std::function<void()>& draw) {
 void ForgetWhatScenesLeft() {
     static const Subscription replacing = Scenes::Loaded().Subscribe(
         [](const std::string&, LoadMode mode) { replaced = replaced || mode == LoadMode::Single; });
-    if (std::exchange(replaced, false)) Picture::ReleaseUnused();
+    if (!std::exchange(replaced, false)) return;
+    Picture::ReleaseUnused();
+    RenderGrid::Instance().ForeseeAnew();
 }
 
 }  // namespace

@@ -26,15 +26,18 @@ Resolution wanted = kFirstResolution;
 ScreenMode screenMode = ScreenMode::Windowed;
 Gl::Target offscreenTarget;
 
-bool TryWindow(Uint32 flags, int samples) {
+/// Offscreen, everything is drawn into `offscreenTarget`, and the window only carries the context.
+bool TryWindow(Uint32 flags, int samples, bool offscreen = false) {
+    constexpr int kDepthBits = 24;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, offscreen ? 0 : kDepthBits);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    window = SDL_CreateWindow("Quorvel Zentrope", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
-                              wanted.height, flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    const glm::ivec2 size = offscreen ? glm::ivec2(1) : glm::ivec2(wanted.width, wanted.height);
+    window = SDL_CreateWindow("Quorvel Zentrope", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         Close();
@@ -45,8 +48,8 @@ bool TryWindow(Uint32 flags, int samples) {
     return true;
 }
 
-void RequireWindow(Uint32 flags) {
-    if (!TryWindow(flags, 0))
+void RequireWindow(Uint32 flags, bool offscreen = false) {
+    if (!TryWindow(flags, 0, offscreen))
         throw Error(format("The game needs OpenGL 3.3, which is missing here ({}).", SDL_GetError()));
 }
 
@@ -114,7 +117,7 @@ void OpenOffscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(format("Pictures cannot be drawn here ({}).", SDL_GetError()));
-    RequireWindow(0);
+    RequireWindow(0, true);
 }
 
 bool IsOpen() {

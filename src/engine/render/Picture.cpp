@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -14,6 +15,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Workers.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Time.h"
 
 namespace zt {
 namespace {
@@ -22,9 +24,19 @@ constexpr size_t kChannels = 4;
 
 bool patient = false;
 
-/// Those whose decoding was started and whose pixels have not been taken yet. It outlives `loaded`.
+/// Those whose decoding was started and whose pixels have not been taken yet, and the bytes that their pixels take.
+/// It outlives `loaded`.
 std::set<Picture*> decoded;
+size_t decodedBytes = 0;
+/// Enough for the walls, floors and props of a few rooms: further ones are decoded as the eye comes nearer.
+constexpr size_t kForesightBudget = size_t{8} << 20;
+/// Those that hold a texture or pixels that they could decode again.
+std::set<Picture*> held;
 int foresight = 0;
+
+/// A texture that was neither drawn for this long nor foreseen is let go: long enough for every frame of a figure's
+/// walk to come round again without being decoded anew.
+constexpr double kIdleSeconds = 2;
 
 /// Built pictures, by name.
 std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
@@ -142,7 +154,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string name, std::string bytes, in
     Pixels developed = Develop(bytes, picture->width, picture->height);
     picture->pixels = std::move(developed.levels);
     picture->coverage = developed.coverage;
-    picture->prepared = true;
+    picture->prepared = picture->measured = true;
     picture->bytes = std::move(bytes);
     return picture;
 }
@@ -163,6 +175,8 @@ std::shared_ptr<Picture> Picture::Mask(int width, int height) {
 
 void Picture::ReleaseUnused() {
     std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // What the scene has drawn in its first frame stays, and the rest is made again if it is ever drawn.
+    LetGoOfUndrawn(Time::UnscaledNow());
 }
 
 const std::shared_ptr<Picture>& Picture::White() {
@@ -176,7 +190,8 @@ const std::shared_ptr<Picture>& Picture::White() {
 }
 
 Picture::~Picture() {
-    decoded.erase(this);
+    Undecoded();
+    held.erase(this);
     if (texture != 0 && Display::IsOpen()) glDeleteTextures(1, &texture);
 }
 
@@ -200,12 +215,29 @@ std::string Picture::ToPng() const {
     return EncodePng(Unpack(Encoded()), width, height);
 }
 
-void Picture::Prefetch() {
-    foreseenIn = foresight;
+size_t Picture::LevelBytes() const {
+    size_t bytes = 0;
+    for (int columns = width, rows = height;; columns = std::max(columns / 2, 1), rows = std::max(rows / 2, 1)) {
+        bytes += kChannels * columns * rows;
+        if (columns * rows == 1) return bytes;
+    }
+}
+
+void Picture::StartDecoding() {
     if (prepared || decoding.valid()) return;
     decoding =
         Workers::Run([file = Encoded(), width = width, height = height] { return Develop(file, width, height); });
     decoded.insert(this);
+    decodedBytes += LevelBytes();
+}
+
+void Picture::Undecoded() {
+    if (decoded.erase(this) > 0) decodedBytes -= LevelBytes();
+}
+
+void Picture::Prefetch() {
+    foreseenIn = foresight;
+    if (decodedBytes + LevelBytes() <= kForesightBudget) StartDecoding();
 }
 
 void Picture::BeginForesight() {
@@ -215,14 +247,33 @@ void Picture::BeginForesight() {
 void Picture::EndForesight() {
     std::erase_if(decoded, [](Picture* picture) {
         if (picture->foreseenIn == foresight) return false;
+        decodedBytes -= picture->LevelBytes();
         picture->decoding = {};
+        return true;
+    });
+    // Pictures come and go by the hundred as the eye walks on, and what they leave between the allocator's blocks
+    // would stay counted against the game. Handing it back takes a few milliseconds, which no frame need wait for.
+    Workers::Post([] { malloc_trim(0); });
+}
+
+void Picture::LetGoOfIdle() {
+    LetGoOfUndrawn(Time::UnscaledNow() - kIdleSeconds);
+}
+
+void Picture::LetGoOfUndrawn(double since) {
+    std::erase_if(held, [since](Picture* picture) {
+        // Pixels that no texture was made of were decoded for their coverage, which outlasts them, and are decoded
+        // ahead again if the eye still comes near.
+        const bool foreseen = picture->foreseenIn == foresight && picture->texture != 0;
+        if (foreseen || picture->drawnAt >= since) return false;
+        picture->LetGo();
         return true;
     });
 }
 
 bool Picture::IsReady() {
     if (prepared || patient) return true;
-    Prefetch();
+    StartDecoding();
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -232,7 +283,7 @@ void Picture::SetPatient(bool value) {
 
 void Picture::Prepare() {
     if (std::exchange(prepared, true)) return;
-    decoded.erase(this);
+    Undecoded();
     Pixels developed;
     try {
         developed = decoding.valid() ? decoding.get() : Develop(Encoded(), width, height);
@@ -243,14 +294,25 @@ void Picture::Prepare() {
     }
     pixels = std::move(developed.levels);
     coverage = developed.coverage;
+    measured = true;
+    drawnAt = Time::UnscaledNow();
+    held.insert(this);
+}
+
+void Picture::LetGo() {
+    if (texture != 0 && Display::IsOpen()) glDeleteTextures(1, &texture);
+    texture = 0;
+    pixels = std::vector<uint8_t>();
+    prepared = false;
 }
 
 Picture::Coverage Picture::GetCoverage() {
-    Prepare();
+    if (!measured) Prepare();
     return coverage;
 }
 
 unsigned Picture::Texture() {
+    drawnAt = Time::UnscaledNow();
     if (texture == 0) {
         Prepare();
         glGenTextures(1, &texture);
@@ -267,7 +329,10 @@ unsigned Picture::Texture() {
                 rows = std::max(rows / 2, 1);
             }
         }
-        if (!blank) pixels = std::vector<uint8_t>();
+        if (!blank) {
+            pixels = std::vector<uint8_t>();
+            held.insert(this);
+        }
     } else if (staleFrom < staleTo) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -26,7 +26,8 @@ public:
     /// A clear picture to `WriteAlpha` into, which keeps one byte a pixel. It has no mipmaps.
     static std::shared_ptr<Picture> Mask(int width, int height);
     static const std::shared_ptr<Picture>& White();
-    /// Forgets the built pictures that nothing else holds, with their textures, as a scene that is gone leaves them.
+    /// Forgets the built pictures that nothing else holds, as a scene that is gone leaves them, and the textures of
+    /// those that it alone drew.
     static void ReleaseUnused();
 
     Picture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
@@ -46,15 +47,21 @@ public:
 
     // The renderer's side.
 
-    /// Starts decoding it on a worker, unless that is done or under way.
+    /// Starts decoding it on a worker, unless that is done or under way, or what waits decoded ahead already fills
+    /// its budget.
     void Prefetch();
     /// Begins a round of `Prefetch` calls for what may be drawn from a new place.
     static void BeginForesight();
     /// Drops the pixels decoded for the pictures that were not asked for again since `BeginForesight`, and not yet
     /// drawn: a place that the eye has left may hold many of them, and they would wait for ever.
     static void EndForesight();
+    /// Lets go of the textures that were not drawn for a while, unless the eye is near enough to draw them soon, and
+    /// of pixels that no texture was made of. Once a frame; what is let go is made again when it is next drawn.
+    static void LetGoOfIdle();
     /// Whether it can be drawn without decoding it first. If not, it is being decoded on a worker from now on.
     bool IsReady();
+    /// Whether it holds its texture or its decoded pixels, so that drawing it now costs no decoding.
+    bool IsHeld() const { return prepared; }
     /// Whether `IsReady` waits for the decoding instead, as a still picture must. Off at first.
     static void SetPatient(bool patient);
 
@@ -70,7 +77,17 @@ public:
 
 private:
     std::string Encoded() const;
+    /// The bytes of its `Pixels::levels`.
+    size_t LevelBytes() const;
+    /// Starts decoding it on a worker, unless that is done or under way.
+    void StartDecoding();
+    /// Takes it off the list of those being decoded, with or without its pixels.
+    void Undecoded();
     void Prepare();
+    /// Gives back its texture and pixels, which a built or decoded picture can make again.
+    void LetGo();
+    /// Lets go of those that were not drawn since then, nor foreseen in this round.
+    static void LetGoOfUndrawn(double since);
 
     std::string name;
     int width;
@@ -80,7 +97,9 @@ private:
     bool mask = false;  ///< white at the opacities of `pixels`, one byte each
     bool prepared = false;
     std::future<Pixels> decoding;
-    int foreseenIn = 0;  ///< the last round of foresight that asked for it
+    int foreseenIn = 0;     ///< the last round of foresight that asked for it
+    double drawnAt = 0;     ///< when its texture was last bound, or its pixels decoded, by the unscaled clock
+    bool measured = false;  ///< whether `coverage` is known, which outlasts the pixels it was found in
     Coverage coverage = Coverage::Translucent;
     std::vector<uint8_t> pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
     int staleFrom = 0;            ///< the rows written since the last upload

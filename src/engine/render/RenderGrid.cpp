@@ -142,13 +142,19 @@ void RenderGrid::Foresee(Vec3 eye) {
     const GridKey here = KeyOf(eye, kCellSize);
     if (std::exchange(foreseenFrom, here) == here) return;
     FileWaiting();
-    Picture::BeginForesight();
+    // Near first, since what is decoded ahead has a budget.
+    ByDistance<const GridCell*> near;
     for (const auto& [blockKey, block] : blocks) {
         if (block.bounds.DistanceTo(eye) > kForesight) continue;
         for (const auto& [cellKey, cell] : block.cells) {
-            if (cell.bounds.DistanceTo(eye) > kForesight) continue;
-            for (const GridCell::Entry& entry : cell.entries) entry.renderer->Prefetch();
+            const float distance = cell.bounds.DistanceTo(eye);
+            if (distance <= kForesight) near.emplace_back(distance, &cell);
         }
+    }
+    SortNearToFar(near);
+    Picture::BeginForesight();
+    for (const auto& [distance, cell] : near) {
+        for (const GridCell::Entry& entry : cell->entries) entry.renderer->Prefetch();
     }
     Picture::EndForesight();
 }

@@ -47,6 +47,8 @@ public:
     std::vector<Renderer*> Cull(const Camera& camera);
     /// Lets what stands near the eye prefetch its pictures, each time the eye enters another cell.
     void Foresee(Vec3 eye);
+    /// The next drawing foresees from wherever the eye is, since a new scene stands round it.
+    void ForeseeAnew() { foreseenFrom.reset(); }
 
 private:
     void FileWaiting();

@@ -79,6 +79,7 @@ void DrawFrame(const DrawList& overlay) {
     RenderGrid::Instance().Foresee(main->Position());
     DrawCamera(*main);
     DrawOverlay(overlay);
+    Picture::LetGoOfIdle();
 }
 
 void DrawOverlayAlone(const DrawList& overlay) {

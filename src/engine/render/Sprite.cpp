@@ -61,8 +61,10 @@ DrawBounds Sprite::WorldBounds() const {
 /// A frame that waits for a picture to be decoded is a hitch that a player feels, while a picture that comes a frame
 /// late goes unseen.
 void Sprite::Submit(RenderQueue& queue, const Camera& camera) {
-    if (image && image->IsReady()) shown = image;
-    if (!shown) return;
+    const bool ready = image && image->IsReady();
+    if (ready) shown = image;
+    // One that was let go while out of sight would have to be decoded now, so the figure waits a frame or two instead.
+    if (!shown || (!ready && !shown->IsHeld())) return;
     const Vec2 size = SizeOf(*shown);
     const Mat4 pose =
         glm::scale(glm::translate(FacingPose(object, facing, camera), Vec3((0.5f - pivot) * size, 0)), Vec3(size, 1));

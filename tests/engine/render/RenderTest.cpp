@@ -366,6 +366,45 @@ TEST_F(RenderTest, ASpriteKeepsItsPictureUntilTheNextIsDecoded) {
     EXPECT_THAT(Middle(), Shows(wall)) << "A patient drawing shows the picture at once.";
 }
 
+TEST_F(RenderTest, APictureLeftUndrawnGivesBackItsTextureUnlessTheEyeIsNear) {
+    ShowToEye(
+        R"(<Object name="Sign" position="-5 0 10"><Sprite image="posters/fire_drill" height="10" shader="Unlit"/></Object>
+        <Object name="Wall" position="5 0 10" scale="10"><MeshRenderer material="walls/cafeteria"/></Object>)");
+    Picture::SetPatient(true);
+    Draw();
+    Picture::SetPatient(false);
+    const Color sign = At(kMiddle / 2, kMiddle);
+    const std::shared_ptr<Picture> poster = Picture::Load("posters/fire_drill");
+    const std::shared_ptr<Picture> wall = Picture::Load("walls/cafeteria");
+    ASSERT_TRUE(poster->IsHeld());
+    ASSERT_TRUE(wall->IsHeld());
+
+    The("Sign").SetActive(false);
+    The("Wall").SetActive(false);
+    StepSeconds(1);
+    Draw();
+    EXPECT_TRUE(poster->IsHeld()) << "a figure that has just gone round a corner may come back";
+    StepSeconds(2);
+    Draw();
+    EXPECT_FALSE(poster->IsHeld());
+    EXPECT_TRUE(wall->IsHeld()) << "the wall stands near enough to be seen again at any moment";
+
+    // Until its picture is decoded again, the sign is not drawn: showing it would stall the frame.
+    std::latch busy(1);
+    for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
+    The("Sign").SetActive(true);
+    Draw();
+    EXPECT_THAT(At(kMiddle / 2, kMiddle), Shows(kBlack));
+    busy.count_down();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            Draw();
+            return At(kMiddle / 2, kMiddle) != kBlack;
+        },
+        2));
+    EXPECT_THAT(At(kMiddle / 2, kMiddle), Shows(sign));
+}
+
 TEST_F(RenderTest, APictureGoesWithTheLastSceneThatHeldIt) {
     ShowToEye(R"(<Object name="Sign" position="0 0 10"><Sprite image="posters/fire_drill" height="20"/></Object>)");
     Draw();
