@@ -45,25 +45,14 @@ void AttachBuffer(GLuint buffer, GLenum format, GLenum attachment, glm::ivec2 si
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-GLuint& ProgramOf(std::string_view name, const std::string& defines) {
-    static std::map<std::string, GLuint> programs;
-    return programs[format("{} {}", name, defines)];
-}
-
 }  // namespace
 
 GLuint UseProgram(std::string_view name, const std::string& defines) {
-    GLuint& program = ProgramOf(name, defines);
+    static std::map<std::string, GLuint> programs;
+    GLuint& program = programs[format("{} {}", name, defines)];
     if (program == 0) program = Build(name, defines);
     glUseProgram(program);
     return program;
-}
-
-bool CompileAhead(std::string_view name, const std::string& defines) {
-    GLuint& program = ProgramOf(name, defines);
-    if (program != 0) return false;
-    program = Build(name, defines);
-    return true;
 }
 
 void Target::Bind(int width, int height, GLuint texture) {

@@ -13,8 +13,6 @@ namespace zt::Gl {
 
 /// The program of shaders/NAME.glsl with those names defined, compiled when first asked for, and made current.
 GLuint UseProgram(std::string_view name, const std::string& defines = "");
-/// Compiles that program if it has not been, and says whether it had to.
-bool CompileAhead(std::string_view name, const std::string& defines);
 
 /// A framebuffer with a depth buffer, that draws into a texture or a colour buffer of its own.
 class Target {

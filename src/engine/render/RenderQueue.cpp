@@ -1,7 +1,5 @@
 #include "engine/render/RenderQueue.h"
 
-#include <set>
-
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
@@ -128,7 +126,6 @@ int RenderQueue::Draw() {
         blended.back().instances.push_back(blend.instance);
     }
 
-    CompileAProgramAhead();
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     DrawBatches(solids);
@@ -140,46 +137,23 @@ int RenderQueue::Draw() {
     return static_cast<int>(solids.size() + blended.size());
 }
 
-std::string RenderQueue::Defines(Pass pass, bool picture, bool outlined, bool fog, bool lights) {
-    std::string defines;
-    if (pass == Pass::Cutout) defines += " CUTOUT";
-    if (pass == Pass::Core) defines += " CORE";
-    if (picture) defines += " PICTURE";
-    if (outlined) defines += " OUTLINE";
-    if (fog) defines += " FOG";
-    if (lights) defines += " LIGHTS";
-    return defines;
-}
-
 void RenderQueue::UseProgram(const State& state) const {
     const Atmosphere& air = Atmosphere::Current();
     const bool fog = air.fog && air.fogDensity > 0 && !camera.HasTarget();
     const Color ambient = camera.HasTarget() ? kWhite : air.ambient;
     const Refs<Light> lights = LightsThatShow(ambient, eye);
-    const GLuint program =
-        Gl::UseProgram("world", Defines(state.pass, state.picture != nullptr, state.outlined, fog, !lights.empty()));
+    std::string defines;
+    if (state.pass == Pass::Cutout) defines += " CUTOUT";
+    if (state.pass == Pass::Core) defines += " CORE";
+    if (state.picture) defines += " PICTURE";
+    if (state.outlined) defines += " OUTLINE";
+    if (fog) defines += " FOG";
+    if (!lights.empty()) defines += " LIGHTS";
+    const GLuint program = Gl::UseProgram("world", defines);
     SetUniform(program, "worldToClip", camera.WorldToClip());
     SetUniform(program, "ambient", Gl::ToVector(ambient));
     if (fog) SetUniform(program, "fog", Gl::ToVector(air.fogColor.WithAlpha(air.fogDensity)));
     if (!lights.empty()) SetLights(program, lights);
-}
-
-void RenderQueue::CompileAProgramAhead() const {
-    const Atmosphere& air = Atmosphere::Current();
-    const bool fog = air.fog && air.fogDensity > 0 && !camera.HasTarget();
-    const bool lights = !LightsThatShow(camera.HasTarget() ? kWhite : air.ambient, eye).empty();
-    static std::set<std::pair<bool, bool>> complete;
-    if (complete.contains({fog, lights})) return;
-    for (const Pass pass : {Pass::Opaque, Pass::Cutout, Pass::Core}) {
-        for (const bool picture : {false, true}) {
-            // Only a picture has a cut-out edge or a solid core.
-            if (pass != Pass::Opaque && !picture) continue;
-            for (const bool outlined : {false, true}) {
-                if (Gl::CompileAhead("world", Defines(pass, picture, outlined, fog, lights))) return;
-            }
-        }
-    }
-    complete.emplace(fog, lights);
 }
 
 void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {

@@ -61,11 +61,7 @@ private:
     };
 
     void AddSolid(const State& state, const Instance& instance);
-    static std::string Defines(Pass pass, bool picture, bool outlined, bool fog, bool lights);
     void UseProgram(const State& state) const;
-    /// Compiles one program that this camera could soon ask for, so that none is compiled in the frame that first
-    /// draws with it.
-    void CompileAProgramAhead() const;
     void DrawBatches(const std::vector<Batch>& batches) const;
     void DrawSky() const;
 

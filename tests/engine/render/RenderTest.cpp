@@ -6,7 +6,6 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/Gl.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
@@ -295,13 +294,6 @@ TEST_F(RenderTest, AShudderingRoomHidesWhatItHidesAtRestOnlyWhileItHoldsItsPlace
     for (const Ref<MeshRenderer>& tile : tiles) tile->HoldStillPose(std::nullopt);
     Draw();
     EXPECT_GT(Rendering::LastFrame().renderers, atRest) << "the parted tiles should not close the view of themselves";
-}
-
-TEST_F(RenderTest, EveryProgramThatAViewMayNeedIsCompiledOneAFrameBeforeItIsAskedFor) {
-    ShowToEye(Tile({0, 0, 10}, "0 0 0", "#fff"));
-    const std::vector<std::string> unused{" CUTOUT PICTURE OUTLINE", " CORE PICTURE", " PICTURE OUTLINE"};
-    for (int frame = 0; frame < 8; ++frame) Draw();
-    for (const std::string& defines : unused) EXPECT_FALSE(Gl::CompileAhead("world", defines)) << defines;
 }
 
 TEST_F(RenderTest, AnImageKeepsItsPictureUntilTheNextIsDecodedAndShowsNoneBeforeTheFirst) {
