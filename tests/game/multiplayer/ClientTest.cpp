@@ -72,8 +72,20 @@ protected:
         ASSERT_TRUE(Pump([&] { return client().service.Room().players.size() == 2; }));
     }
 
+    /// Ben starts the game with `tovin` playing the head teacher and the client as the main player; what a disconnect
+    /// would show goes to `shown`.
+    void StartWithHeadTeacher(int tovin) {
+        Client::DisconnectAction = [this](const std::exception& exception, DisconnectCause) {
+            shown = exception.what();
+        };
+        ben.service.Call("StartGame", Receivers::AllViaServer);
+        ben.service.Call("GetIsTovin", Receivers::All, {tovin, client().LocalActor(), ""});
+        ASSERT_TRUE(Pump([&] { return client().Started; }));
+    }
+
     Peer ben;
     Peer cyd;
+    std::string shown;
 };
 
 TEST_F(ClientTest, TheHostStartsAPrivateRoomWithTheRulesAndHeadTeacherOfThePanel) {
@@ -134,7 +146,6 @@ TEST_F(ClientTest, TheMainPlayerLeavingHandsTheSchoolOnInABiggerGame) {
 }
 
 TEST_F(ClientTest, TheThirdTabOutDisconnectsWhateverTheResumesBetween) {
-    std::string shown;
     Client::DisconnectAction = [&](const std::exception& exception, DisconnectCause) { shown = exception.what(); };
     MeetInPrivate();
     for (const bool paused : {true, false, true, false}) client().OnApplicationPause(paused);
@@ -171,12 +182,8 @@ TEST_F(ClientTest, AnyoneButAnAdministratorWhoTriesToRemoveAPlayerIsOnlyWarnedOf
 }
 
 TEST_F(ClientTest, TheOtherPlayerLeavingEndsATwoPlayerGameWithItsMessage) {
-    std::string shown;
-    Client::DisconnectAction = [&](const std::exception& exception, DisconnectCause) { shown = exception.what(); };
     JoinBensRoom();
-    ben.service.Call("StartGame", Receivers::AllViaServer);
-    ben.service.Call("GetIsTovin", Receivers::All, {ben.service.LocalPlayer().actor, client().LocalActor(), ""});
-    ASSERT_TRUE(Pump([&] { return client().Started; }));
+    StartWithHeadTeacher(ben.service.LocalPlayer().actor);
     EXPECT_TRUE(MultiplayerManager::instance->isMainPlayer);
     ben.service.LeaveRoom();
     ASSERT_TRUE(Pump([&] { return !shown.empty(); }));
@@ -186,14 +193,10 @@ TEST_F(ClientTest, TheOtherPlayerLeavingEndsATwoPlayerGameWithItsMessage) {
 
 /// Whoever plays the head teacher, his going ends the game for everyone: nobody else can play him on.
 TEST_F(ClientTest, TheHeadTeachersPlayerLeavingEndsTheGameForEveryone) {
-    std::string shown;
-    Client::DisconnectAction = [&](const std::exception& exception, DisconnectCause) { shown = exception.what(); };
     JoinBensRoom();
     cyd.service.JoinRoom("777");
     ASSERT_TRUE(Pump([&] { return client().service.Room().players.size() == 3; }));
-    ben.service.Call("StartGame", Receivers::AllViaServer);
-    ben.service.Call("GetIsTovin", Receivers::All, {cyd.service.LocalPlayer().actor, client().LocalActor(), ""});
-    ASSERT_TRUE(Pump([&] { return client().Started; }));
+    StartWithHeadTeacher(cyd.service.LocalPlayer().actor);
     ASSERT_TRUE(MultiplayerManager::instance->HasMoreThan2Players);
     cyd.service.LeaveRoom();
     ASSERT_TRUE(Pump([&] { return !shown.empty(); }));
