@@ -255,10 +255,8 @@ bool NPC::IsDrivenHere() const {
 }
 
 void NPC::SendPose() {
-    if (NearlyEqual(Position(), lPos) && NearlyEqual(object.Rotation(), lRot)) return;
-    lPos = Position();
-    lRot = object.Rotation();
-    ClientSend::NPCMovement(Name(), lPos, ToEuler(lRot));
+    if (poseBeat.Due(Position(), object.Rotation()))
+        ClientSend::NPCMovement(Name(), Position(), ToEuler(object.Rotation()));
 }
 
 void NPC::FollowReceivedPose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/multiplayer/PoseBeat.h"
 
 namespace zt {
 
@@ -121,8 +122,7 @@ private:
     bool m_IsFlatten = false;
     Vec3 MP_CurrentPos{0};
     Quat MP_CurrentRot = kNoRotation;
-    Vec3 lPos{0};  ///< as last sent
-    Quat lRot = kNoRotation;
+    PoseBeat poseBeat;
 };
 
 }  // namespace zt

@@ -37,8 +37,6 @@ constexpr float kWhileSliding = 0.1f;
 
 /// A peel carries only a player who is already moving faster than this.
 constexpr float kSlowestCarried = 5;
-/// Seconds after which a pose that has not changed is sent again.
-constexpr double kPoseRepeatSeconds = 1;
 
 constexpr float kFallAcceleration = 10;
 constexpr float kHarmlessFallingTime = 1.2f;
@@ -170,14 +168,7 @@ void PlayerScript::UpdateGravity() {
 
 void PlayerScript::SendPose() {
     const Vec3 position = Position() + kUp * (jumpRope ? cameraScript->jumpHeight : 0);
-    // Poses travel unreliably, so one that no longer changes is said again now and then: the last one of a walk may
-    // have been lost, and a player who joins late has heard none.
-    const bool unchanged = NearlyEqual(position, lastPosition) && NearlyEqual(object.Rotation(), lastRotation);
-    if (unchanged && Time::UnscaledNow() < lastPoseSent + kPoseRepeatSeconds) return;
-    lastPosition = position;
-    lastRotation = object.Rotation();
-    lastPoseSent = Time::UnscaledNow();
-    ClientSend::PlayerMovement(position, ToEuler(lastRotation));
+    if (poseBeat.Due(position, object.Rotation())) ClientSend::PlayerMovement(position, ToEuler(object.Rotation()));
 }
 
 /// In a game of two, the head teacher's player has no use for this body, so it shows the student.

@@ -109,7 +109,7 @@ void PlayerScript::Awake() {
 void PlayerScript::Start() {
     constexpr float kSlowestTurning = 0.5f;
     lastPosition = MP_Position = Position();
-    lastRotation = MP_Rotation = object.Rotation();
+    MP_Rotation = object.Rotation();
     healthBar->maxValue = maxHealth;
     MobileInput::SetTriggerButton("Run", false);
     if (Settings::GetFloat("TurnSensitivity", 1) == 0) Settings::SetFloat("TurnSensitivity", kSlowestTurning);

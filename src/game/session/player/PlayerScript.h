@@ -4,6 +4,7 @@
 
 #include "engine/audio/Clip.h"
 #include "engine/scene/Component.h"
+#include "game/multiplayer/PoseBeat.h"
 
 namespace zt {
 
@@ -136,9 +137,8 @@ public:
 
     Vec3 MP_Position{0};  ///< as last received
     Quat MP_Rotation = kNoRotation;
-    Vec3 lastPosition{0};  ///< as last sent or shown
-    Quat lastRotation = kNoRotation;
-    double lastPoseSent = 0;  ///< by the unscaled clock
+    Vec3 lastPosition{0};  ///< as last shown
+    PoseBeat poseBeat;
 
     static void Describe(Fields& fields);
 
