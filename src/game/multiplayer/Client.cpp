@@ -130,6 +130,7 @@ std::string AvatarText(const RoomPlayer& player) {
 void Client::Describe(Fields& fields) {
     fields.Optional("debugStateChange", &Client::debugStateChange).Optional("CreateObject", &Client::CreateObject);
     fields.Optional("Started", &Client::Started).Optional("GoingToSpectate", &Client::GoingToSpectate);
+    fields.Optional("GameEnded", &Client::GameEnded);
     fields.Optional("GoingToReady", &Client::GoingToReady).Optional("Lobby", &Client::Lobby);
     fields.Optional("CurrentActor_Tovin", &Client::CurrentActor_Tovin);
     fields.Optional("CurrentActor_HasPingPriority", &Client::CurrentActor_HasPingPriority);

@@ -59,6 +59,9 @@ public:
     std::map<int, bool> CapturedPeople;
     /// The local player has been caught or has escaped.
     bool GoingToSpectate = false;
+    /// The last student was caught or got out: every machine now leaves the school on its own, so another player's
+    /// going is no longer the end of the game.
+    bool GameEnded = false;
     std::vector<Ref<Object>> LoggedModels;
     /// Replaces the standard text of the next disconnect.
     std::string customerrormessage;

@@ -104,7 +104,9 @@ bool IsLocal(const RoomPlayer& player) {
 }
 
 /// Both ending actions let the disconnect that follows pass quietly.
-void LogOnlyOnDisconnect() {
+/// The game is over on every machine, which leaves the school by its own game over or menu.
+void EndGameHere() {
+    TheClient().GameEnded = true;
     Client::DisconnectAction = [](const std::exception& exception, DisconnectCause) { Log::Exception(exception); };
 }
 
@@ -227,7 +229,7 @@ void Quarter() {
 }
 
 void End(const net::Sender& sender) {
-    LogOnlyOnDisconnect();
+    EndGameHere();
     if (const Ref<HudScreenTextScript> hud = zt::Find<HudScreenTextScript>()) {
         hud->ShowHudText(kMessageSeconds,
                          Manager().HasMoreThan2Players
@@ -255,7 +257,7 @@ void VudiHappy() {
 }
 
 void CapturedEnd() {
-    LogOnlyOnDisconnect();
+    EndGameHere();
     if (const Ref<GameControllerScript> gc = Controller()) {
         gc->player->gameOver = true;
         SetCaughtView(*gc);

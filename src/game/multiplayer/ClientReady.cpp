@@ -138,6 +138,7 @@ void Client::StartGame() {
     _ReadyTimer = kReadyCountdown;
     Started = true;
     NoCapturedPlayersLeft = false;
+    GameEnded = false;
     CapturedPeople.clear();
     departed.clear();
     const std::vector<RoomPlayer> players = service.Room().players;
@@ -285,7 +286,7 @@ void Client::SendSnapshot(const RoomPlayer& newcomer) {
 }
 
 void Client::OnPlayerLeftGame(const RoomPlayer& leaver, bool seatKept) {
-    if (!departed.insert(leaver.actor).second) return;
+    if (GameEnded || !departed.insert(leaver.actor).second) return;
     MultiplayerManager& manager = *MultiplayerManager::instance;
     const std::vector<RoomPlayer>& players = service.Room().players;
     if (manager.HasMoreThan2Players) {

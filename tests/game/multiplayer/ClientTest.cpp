@@ -191,6 +191,21 @@ TEST_F(ClientTest, TheOtherPlayerLeavingEndsATwoPlayerGameWithItsMessage) {
     EXPECT_FALSE(MultiplayerManager::isActive);
 }
 
+/// Once the last student is caught, both machines leave by their own game over, whichever goes first: the other's
+/// going is then no fault to report.
+TEST_F(ClientTest, AfterTheLastCaptureTheOtherPlayerLeavingEndsNothing) {
+    JoinBensRoom();
+    StartWithHeadTeacher(client().LocalActor());
+    ben.service.Call("QEN_Action", Receivers::AllViaServer, {"captured.end", ben.service.LocalPlayer().userId});
+    ASSERT_TRUE(Pump([&] { return client().GameEnded; }));
+    ben.service.LeaveRoom();
+    ASSERT_TRUE(Pump([&] { return client().PlayerCount() == 1; }));
+    StepSeconds(1);
+    EXPECT_TRUE(MultiplayerManager::isActive);
+    EXPECT_TRUE(client().service.InRoom());
+    EXPECT_TRUE(client().Started);
+}
+
 /// Whoever plays the head teacher, his going ends the game for everyone: nobody else can play him on.
 TEST_F(ClientTest, TheHeadTeachersPlayerLeavingEndsTheGameForEveryone) {
     JoinBensRoom();
