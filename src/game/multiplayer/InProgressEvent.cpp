@@ -22,6 +22,8 @@ std::string InProgressEvent::ToJson() const {
     json["LockedDoors"] = LockedDoors;
     json["LockedDarkDoors"] = LockedDarkDoors;
     json["BrokenWindows"] = BrokenWindows;
+    json["EventID"] = EventID;
+    json["EventTimer"] = EventTimer;
     return json.dump();
 }
 
@@ -42,6 +44,8 @@ InProgressEvent InProgressEvent::FromJson(const std::string& text) {
     take("LockedDoors", snapshot.LockedDoors);
     take("LockedDarkDoors", snapshot.LockedDarkDoors);
     take("BrokenWindows", snapshot.BrokenWindows);
+    take("EventID", snapshot.EventID);
+    take("EventTimer", snapshot.EventTimer);
     return snapshot;
 }
 
