@@ -47,6 +47,7 @@ constexpr float kAnnouncementLead = 0.5f;
 constexpr float kStatic = 0.25f;
 constexpr float kTextSeconds = 10;
 constexpr float kNullDuration = 20;
+constexpr float kMultiplayerDuration = 45;
 /// The head teacher's player hears of his broken ruler for as long as a bell event lasts.
 constexpr float kRulerNoticeSeconds = 45;
 constexpr Color kRulerNoticeColor{1, 0.92156863f, 0.015686275f, 1};

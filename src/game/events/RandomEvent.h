@@ -31,8 +31,6 @@ public:
 
     static constexpr float kSecondsBetweenBells = 180;
     static constexpr float kUsualDuration = -1;
-    /// How long every event lasts in multiplayer.
-    static constexpr float kMultiplayerDuration = 45;
 
     /// None outside the schools.
     static inline Ref<RandomEvent> instance;

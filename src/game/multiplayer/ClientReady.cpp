@@ -9,7 +9,6 @@
 #include "engine/scene/World.h"
 #include "game/core/InputManager.h"
 #include "game/events/FogScript.h"
-#include "game/events/RandomEvent.h"
 #include "game/items/PickupScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientHandle.h"
@@ -275,10 +274,6 @@ void Client::SendSnapshot(const RoomPlayer& newcomer) {
         const Refs<WindowScript> windows = FindAll<WindowScript>(Inactive::Include);
         for (int index = 0; index < std::ssize(windows); ++index) {
             if (windows[index]->isBroken) snapshot.BrokenWindows.push_back(index);
-        }
-        if (const Ref<RandomEvent> events = RandomEvent::instance; events && events->eventEndTimer > 0) {
-            snapshot.EventID = events->eventChoose;
-            snapshot.EventTimer = events->eventEndTimer;
         }
         manager.CurrentSettings.Notebooks = gc->maxNotebooks;
         snapshot.Notebooks = gc->notebooks;

@@ -22,8 +22,6 @@ std::string InProgressEvent::ToJson() const {
     json["LockedDoors"] = LockedDoors;
     json["LockedDarkDoors"] = LockedDarkDoors;
     json["BrokenWindows"] = BrokenWindows;
-    json["EventID"] = EventID;
-    json["EventTimer"] = EventTimer;
     return json.dump();
 }
 
@@ -44,8 +42,6 @@ InProgressEvent InProgressEvent::FromJson(const std::string& text) {
     take("LockedDoors", snapshot.LockedDoors);
     take("LockedDarkDoors", snapshot.LockedDarkDoors);
     take("BrokenWindows", snapshot.BrokenWindows);
-    take("EventID", snapshot.EventID);
-    take("EventTimer", snapshot.EventTimer);
     return snapshot;
 }
 

@@ -28,9 +28,6 @@ struct InProgressEvent {
     std::vector<float> LockedDoors;
     std::vector<float> LockedDarkDoors;
     std::vector<int> BrokenWindows;  ///< Indexes.
-    /// The bell event that runs, as a save keeps it: -1 and 0 when none does.
-    int EventID = -1;
-    float EventTimer = 0;  ///< seconds left
 
     std::string ToJson() const;
     /// Throws for a text that is not such a snapshot.

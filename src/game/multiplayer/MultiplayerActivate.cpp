@@ -296,11 +296,6 @@ void MultiplayerManager::InitProgressEvents() {
     if (gc->tovinScrpt)
         gc->tovinScrpt->tovinAnger = perNotebook * static_cast<float>(progress.Notebooks) + kHeadStartAnger;
 
-    // The bell event that runs goes on for what is left of it, as it does when a saved run is resumed.
-    if (RandomEvent::instance && progress.EventTimer > 0) {
-        RandomEvent::instance->InstantChooseEvent(progress.EventID,
-                                                  std::min(progress.EventTimer, RandomEvent::kMultiplayerDuration));
-    }
     Relock<SwingingDoorScript>(progress.LockedDoors);
     Relock<SwingingDoorDarkScript>(progress.LockedDarkDoors);
     const Refs<WindowScript> windows = FindAll<WindowScript>(Inactive::Include);

@@ -4,7 +4,6 @@
 #include "game/characters/TovinScript.h"
 #include "game/core/Settings.h"
 #include "game/events/FogScript.h"
-#include "game/events/RandomEvent.h"
 #include "game/items/PickupScript.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/ClientHandle.h"
@@ -262,33 +261,6 @@ TEST_F(MultiplayerSchoolTest, ALateJoinerFindsTheDoorsLockedAndTheWindowsBrokenA
         std::ranges::count_if(windows, [](const Ref<WindowScript>& window) { return window->isBroken; });
     EXPECT_TRUE(windows.at(1)->isBroken);
     EXPECT_EQ(broken, 1);
-}
-
-TEST_F(MultiplayerSchoolTest, ALateJoinerFindsTheBellEventThatRunsForWhatIsLeftOfIt) {
-    struct Case {
-        int id;
-        float secondsLeft;
-        bool runs;
-        float endsIn;
-    };
-    for (const Case& running : {
-             Case{RandomEvent::kFlood, 20, true, 20},
-             Case{RandomEvent::kBrokenRuler, 1e9f, true, RandomEvent::kMultiplayerDuration},
-             Case{RandomEvent::kCount, 20, false, 0},
-             Case{-1, 0, false, 0},
-         }) {
-        SCOPED_TRACE(testing::Message() << "event " << running.id);
-        InProgressEvent sent;
-        sent.EventID = running.id;
-        sent.EventTimer = running.secondsLeft;
-        GameSettings rules;
-        rules.JoinInProgress = 2;
-        Start(rules, 3, InProgressEvent::FromJson(sent.ToJson()));
-        const RandomEvent& events = *RandomEvent::instance;
-        EXPECT_EQ(events.eventStarted, running.runs);
-        if (running.runs) EXPECT_EQ(events.eventChoose, running.id);
-        EXPECT_NEAR(events.eventEndTimer, running.endsIn, 0.1f);
-    }
 }
 
 TEST_F(MultiplayerSchoolTest, AFaultyListOfTakenPickupsIsLoggedAndTheRestApplies) {
