@@ -176,7 +176,8 @@ void Transport::CloseNow(PeerId peer, DisconnectCause cause) {
 
 void Transport::CloseAcknowledged(PeerId peer, DisconnectCause cause, int waitMs) {
     ENetPeer* target = host->Peer(peer);
-    enet_peer_disconnect(target, static_cast<enet_uint32>(cause));
+    // A plain disconnect would drop what is queued, such as a last word just before it.
+    enet_peer_disconnect_later(target, static_cast<enet_uint32>(cause));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     constexpr int kGlanceMs = 10;
     ENetEvent event;

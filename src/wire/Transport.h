@@ -49,8 +49,9 @@ public:
     void Close(PeerId peer, DisconnectCause cause);
     /// Sends what is queued and one farewell, and waits for nothing; no event follows.
     void CloseNow(PeerId peer, DisconnectCause cause);
-    /// Says farewell until the peer acknowledges it or `waitMs` has passed, so that a lost datagram does not leave the
-    /// other end waiting for a time-out; then as `CloseNow`. Received packets are dropped meanwhile.
+    /// Sends what is queued, and then says farewell, until the peer acknowledges both or `waitMs` has passed, so that
+    /// a lost datagram neither loses a reliable packet nor leaves the other end waiting for a time-out; then as
+    /// `CloseNow`. Received packets are dropped meanwhile.
     void CloseAcknowledged(PeerId peer, DisconnectCause cause, int waitMs);
     /// How long the peer may be silent before it counts as gone.
     void SetTimeout(PeerId peer, int milliseconds);

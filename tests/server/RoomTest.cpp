@@ -212,6 +212,16 @@ TEST_F(RoomTest, TheSeatOfADroppedPlayerIsKeptForItsTimeToLive) {
     EXPECT_TRUE(Join(dot).client.InRoom());
 }
 
+TEST_F(RoomTest, ALastWordSentBeforeLeavingArrivesBeforeTheGoing) {
+    Trio();
+    members[1].client.Call("goodbye", Receivers::AllViaServer);
+    members[1].client.Disconnect();
+    for (Member& member : {std::ref(members[0]), std::ref(members[2])}) {
+        Await([&] { return member.news.size() == 2; });
+        EXPECT_THAT(member.news, ElementsAre("goodbye from 2", "2 left"));
+    }
+}
+
 TEST_F(RoomTest, MessagesWaitWhileTheMastersSceneLoads) {
     Trio();
     members[1].client.SetScenesInStep(true);

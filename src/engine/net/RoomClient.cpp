@@ -11,8 +11,9 @@ namespace {
 using enum RoomClientState;
 
 constexpr wire::PeerId kService = 0;
-/// Long enough for a slow link to lose the farewell once or twice.
-constexpr int kFarewellMs = 600;
+/// What is queued and the farewell take two round trips, some 400 ms over a slow link; this leaves room for a resend
+/// of either.
+constexpr int kFarewellMs = 1500;
 
 /// A guest has no secret to send, and so can also reach a server without a certificate.
 WebRequest TicketRequest(const RoomClient::Login& login) {

@@ -118,7 +118,11 @@ void SystemTimeScript::threeAM() {
         chat->isOpened = false;
     }
     Client::DisconnectAction = [](const std::exception&, DisconnectCause) {};
-    if (const Ref<Client> client = MultiplayerManager::instance->client) client->service.Disconnect();
+    if (const Ref<Client> client = MultiplayerManager::instance->client) {
+        // His game is over before he leaves it, or leaving a running game would send him back to the start.
+        client->Started = false;
+        client->service.Disconnect();
+    }
     if (const Ref<Chat> chat = Chat::Manager) {
         chat->AddMessage(std::string(26, '\n') + "Access to chat by pressing the chat button.");
     }
