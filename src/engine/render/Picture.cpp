@@ -121,12 +121,40 @@ void AddLevels(std::vector<uint8_t>& pixels, int width, int height) {
     }
 }
 
+int LevelCount(int width, int height) {
+    int levels = 1;
+    for (; width * height > 1; ++levels) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
+/// Given level by level, a large picture cost the software driver milliseconds a level, all in the frame that first
+/// drew it. Storage that is made whole at once takes only the copies.
+void Store(GLenum layout, GLenum channels, int width, int height, int levels, const uint8_t* pixels) {
+    static const bool whole = epoxy_has_gl_extension("GL_ARB_texture_storage");
+    if (whole) glTexStorage2D(GL_TEXTURE_2D, levels, layout, width, height);
+    const size_t bytesPerPixel = channels == GL_RED ? 1 : kChannels;
+    for (int level = 0; level < levels; ++level) {
+        if (whole) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, channels, GL_UNSIGNED_BYTE, pixels);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(layout), width, height, 0, channels, GL_UNSIGNED_BYTE,
+                         pixels);
+        }
+        pixels += bytesPerPixel * width * height;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+}
+
 /// One channel that stands for all four, as white premultiplied by its opacity: a quarter of the memory of RGBA.
 void UploadMask(int width, int height, const uint8_t* opacities) {
     const std::array<GLint, kChannels> red{GL_RED, GL_RED, GL_RED, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, red.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, opacities);
+    Store(GL_R8, GL_RED, width, height, 1, opacities);
     glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
 }
 
@@ -321,24 +349,20 @@ unsigned Picture::Texture() {
         if (mask) {
             UploadMask(width, height, pixels.data());
         } else {
-            for (int level = 0, columns = width, rows = height, at = 0;; ++level) {
-                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
-                if (blank || columns * rows == 1) break;
-                at += static_cast<int>(kChannels) * columns * rows;
-                columns = std::max(columns / 2, 1);
-                rows = std::max(rows / 2, 1);
-            }
+            Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : LevelCount(width, height), pixels.data());
         }
         if (!blank) {
             pixels = std::vector<uint8_t>();
             held.insert(this);
         }
     } else if (staleFrom < staleTo) {
+        // Writing into the texture would wait until the driver has drawn the frame before, which still reads it. A
+        // new one costs only the copy, and the driver lets go of the old one once that frame is drawn.
+        glDeleteTextures(1, &texture);
+        glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, staleTo - staleFrom, GL_RED, GL_UNSIGNED_BYTE,
-                        &pixels[static_cast<size_t>(width) * staleFrom]);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
+        SetFiltering(false);
+        UploadMask(width, height, pixels.data());
     }
     staleFrom = staleTo = 0;
     return texture;
