@@ -59,6 +59,13 @@ std::shared_ptr<Picture> Measure(std::string name, const std::string& file, int 
     return std::make_shared<Picture>(std::move(name), width, height);
 }
 
+/// Whether any pixel may be less than opaque: a PNG may give grey or RGB pixels a transparent colour.
+bool HasAlpha(const std::string& file) {
+    int channels = 0;
+    stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), nullptr, nullptr, &channels);
+    return channels == 2 || channels == 4 || file.find("tRNS") != std::string::npos;
+}
+
 /// RGBA, bottom row first.
 std::vector<uint8_t> Unpack(const std::string& file) {
     int width = 0, height = 0;
@@ -173,7 +180,14 @@ std::shared_ptr<Picture> Picture::Load(std::string_view name) {
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     if (!Content::Exists(FileOf(name))) throw Error(format("there is no picture \"{}\"", name));
     constexpr int kLongestBuiltSide = 4096;
-    auto picture = Measure(std::string(name), Content::Read(FileOf(name)), kLongestBuiltSide);
+    const std::string file = Content::Read(FileOf(name));
+    auto picture = Measure(std::string(name), file, kLongestBuiltSide);
+    // The walls and floors that hide the rooms behind them are asked for their coverage before they are drawn, and
+    // most of them have no alpha to decode it from.
+    if (!HasAlpha(file)) {
+        picture->coverage = Coverage::Opaque;
+        picture->measured = true;
+    }
     return loaded[std::string(name)] = std::move(picture);
 }
 

@@ -431,6 +431,14 @@ TEST_F(RenderTest, AMaterialIsSharedUntilTheApplicationEnds) {
     EXPECT_EQ(MaterialRef("walls/hall_1")->color, kWhite);
 }
 
+TEST_F(RenderTest, APictureWithNoAlphaIsKnownToBeOpaqueWithoutDecodingIt) {
+    const PictureRef plain("walls/mystery"), doorway("walls/mystery_doorway");
+    EXPECT_EQ(plain->GetCoverage(), Picture::Coverage::Opaque);
+    EXPECT_FALSE(plain->IsHeld());
+    EXPECT_NE(doorway->GetCoverage(), Picture::Coverage::Opaque);
+    EXPECT_TRUE(doorway->IsHeld());
+}
+
 TEST_F(RenderTest, DecodingRefusesWhatIsNoPictureOrTooLarge) {
     const std::string png = EncodePng(std::vector<uint8_t>(8 * 2 * kChannels), 8, 2);
     EXPECT_EQ(Picture::Decode("strip", png, 8)->Size(), Vec2(8, 2));
