@@ -267,8 +267,9 @@ size_t Picture::LevelBytes() const {
 
 void Picture::StartDecoding() {
     if (prepared || decoding.valid()) return;
-    decoding =
-        Workers::Run([file = Encoded(), width = width, height = height] { return Develop(file, width, height); });
+    // The worker reads the file as well, so that foreseeing a few hundred pictures costs the frame little.
+    decoding = Workers::Run([read = bytes.empty() ? Content::Reader(FileOf(name)) : [file = bytes] { return file; },
+                             width = width, height = height] { return Develop(read(), width, height); });
     decoded.insert(this);
     decodedBytes += LevelBytes();
 }
@@ -287,15 +288,20 @@ void Picture::BeginForesight() {
 }
 
 void Picture::EndForesight() {
-    std::erase_if(decoded, [](Picture* picture) {
+    // Freeing a large picture's pixels costs a good part of a millisecond, so the worker does that as well.
+    auto dropped = std::make_shared<std::vector<std::future<Pixels>>>();
+    std::erase_if(decoded, [&](Picture* picture) {
         if (picture->foreseenIn == foresight) return false;
         decodedBytes -= picture->LevelBytes();
-        picture->decoding = {};
+        dropped->push_back(std::move(picture->decoding));
         return true;
     });
     // Pictures come and go by the hundred as the eye walks on, and what they leave between the allocator's blocks
     // would stay counted against the game. Handing it back takes a few milliseconds, which no frame need wait for.
-    Workers::Post([] { malloc_trim(0); });
+    Workers::Post([dropped = std::move(dropped)]() mutable {
+        dropped.reset();
+        malloc_trim(0);
+    });
 }
 
 void Picture::LetGoOfIdle() {
