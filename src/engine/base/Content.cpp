@@ -40,6 +40,15 @@ std::string Read(std::string_view name) {
     return std::move(*bytes);
 }
 
+std::function<std::string()> Reader(std::string_view name) {
+    if (const auto file = mounted.find(name); file != mounted.end()) return [bytes = file->second] { return bytes; };
+    return [name = std::string(name), path = StaysInside(name) ? Folder() / name : Path()] {
+        auto bytes = path.empty() ? std::nullopt : ReadFile(path);
+        if (!bytes) throw Error(format("there is no file \"{}\"", name));
+        return std::move(*bytes);
+    };
+}
+
 std::string ReadStart(std::string_view name, size_t size) {
     if (mounted.contains(name) || !Exists(name)) return Read(name).substr(0, size);
     std::string bytes(size, '\0');

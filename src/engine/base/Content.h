@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ const Path& Folder();
 bool Exists(std::string_view name);
 /// Throws `Error` when there is no such file.
 std::string Read(std::string_view name);
+/// Reads it when called, on any thread: it takes along what `Mount` could change. It throws as `Read` does.
+std::function<std::string()> Reader(std::string_view name);
 /// At most its first `size` bytes.
 std::string ReadStart(std::string_view name, size_t size);
 /// The names under `folder` that end in `extension`, without either, sorted.

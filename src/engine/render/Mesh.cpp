@@ -13,6 +13,8 @@ constexpr int kSides = 10;
 constexpr int kRings = 6;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kOutlineWidth = 0.06f;
+/// Nearer than this, two corners are one: far less than a pixel at any distance.
+constexpr float kSamePoint = 1e-5f;
 
 /// A unit solid with a place in a model.
 struct Solid {
@@ -83,7 +85,13 @@ private:
         // A thin part, such as a chair's leg, keeps some of its colour.
         const float line =
             std::clamp(std::min(width > 0 && outlines.z ? width : height, height) / 5, 1e-4f, kOutlineWidth);
-        for (const int index : flipped ? std::array{0, 2, 1, 0, 3, 2} : std::array{0, 1, 2, 0, 2, 3}) {
+        // A face that meets the axis of a round solid is a triangle, and the software driver would still shade the
+        // corners of its empty half, which are a sixth of a sphere's.
+        const auto meet = [](Vec3 a, Vec3 b) { return Distance(a, b) < kSamePoint; };
+        const bool pointedBelow = meet(corners[0], corners[1]), pointedAbove = meet(corners[2], corners[3]);
+        const auto triangles = flipped ? std::array{0, 2, 1, 0, 3, 2} : std::array{0, 1, 2, 0, 2, 3};
+        for (size_t at = pointedBelow ? 3 : 0; at < (pointedAbove ? 3 : triangles.size()); ++at) {
+            const int index = triangles.at(at);
             const Vec2 place{index == 1 || index == 2, index >= 2};
             const Vec4 edges =
                 Vec4(place.y * height, (1 - place.y) * height, place.x * width, (1 - place.x) * width) / line;

@@ -59,6 +59,13 @@ std::shared_ptr<Picture> Measure(std::string name, const std::string& file, int 
     return std::make_shared<Picture>(std::move(name), width, height);
 }
 
+/// Whether any pixel may be less than opaque: a PNG may give grey or RGB pixels a transparent colour.
+bool HasAlpha(const std::string& file) {
+    int channels = 0;
+    stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), nullptr, nullptr, &channels);
+    return channels == 2 || channels == 4 || file.find("tRNS") != std::string::npos;
+}
+
 /// RGBA, bottom row first.
 std::vector<uint8_t> Unpack(const std::string& file) {
     int width = 0, height = 0;
@@ -121,12 +128,40 @@ void AddLevels(std::vector<uint8_t>& pixels, int width, int height) {
     }
 }
 
+int LevelCount(int width, int height) {
+    int levels = 1;
+    for (; width * height > 1; ++levels) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
+/// Given level by level, a large picture cost the software driver milliseconds a level, all in the frame that first
+/// drew it. Storage that is made whole at once takes only the copies.
+void Store(GLenum layout, GLenum channels, int width, int height, int levels, const uint8_t* pixels) {
+    static const bool whole = epoxy_has_gl_extension("GL_ARB_texture_storage");
+    if (whole) glTexStorage2D(GL_TEXTURE_2D, levels, layout, width, height);
+    const size_t bytesPerPixel = channels == GL_RED ? 1 : kChannels;
+    for (int level = 0; level < levels; ++level) {
+        if (whole) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, channels, GL_UNSIGNED_BYTE, pixels);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(layout), width, height, 0, channels, GL_UNSIGNED_BYTE,
+                         pixels);
+        }
+        pixels += bytesPerPixel * width * height;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+}
+
 /// One channel that stands for all four, as white premultiplied by its opacity: a quarter of the memory of RGBA.
 void UploadMask(int width, int height, const uint8_t* opacities) {
     const std::array<GLint, kChannels> red{GL_RED, GL_RED, GL_RED, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, red.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, opacities);
+    Store(GL_R8, GL_RED, width, height, 1, opacities);
     glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
 }
 
@@ -145,7 +180,14 @@ std::shared_ptr<Picture> Picture::Load(std::string_view name) {
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     if (!Content::Exists(FileOf(name))) throw Error(format("there is no picture \"{}\"", name));
     constexpr int kLongestBuiltSide = 4096;
-    auto picture = Measure(std::string(name), Content::Read(FileOf(name)), kLongestBuiltSide);
+    const std::string file = Content::Read(FileOf(name));
+    auto picture = Measure(std::string(name), file, kLongestBuiltSide);
+    // The walls and floors that hide the rooms behind them are asked for their coverage before they are drawn, and
+    // most of them have no alpha to decode it from.
+    if (!HasAlpha(file)) {
+        picture->coverage = Coverage::Opaque;
+        picture->measured = true;
+    }
     return loaded[std::string(name)] = std::move(picture);
 }
 
@@ -225,8 +267,9 @@ size_t Picture::LevelBytes() const {
 
 void Picture::StartDecoding() {
     if (prepared || decoding.valid()) return;
-    decoding =
-        Workers::Run([file = Encoded(), width = width, height = height] { return Develop(file, width, height); });
+    // The worker reads the file as well, so that foreseeing a few hundred pictures costs the frame little.
+    decoding = Workers::Run([read = bytes.empty() ? Content::Reader(FileOf(name)) : [file = bytes] { return file; },
+                             width = width, height = height] { return Develop(read(), width, height); });
     decoded.insert(this);
     decodedBytes += LevelBytes();
 }
@@ -245,15 +288,20 @@ void Picture::BeginForesight() {
 }
 
 void Picture::EndForesight() {
-    std::erase_if(decoded, [](Picture* picture) {
+    // Freeing a large picture's pixels costs a good part of a millisecond, so the worker does that as well.
+    auto dropped = std::make_shared<std::vector<std::future<Pixels>>>();
+    std::erase_if(decoded, [&](Picture* picture) {
         if (picture->foreseenIn == foresight) return false;
         decodedBytes -= picture->LevelBytes();
-        picture->decoding = {};
+        dropped->push_back(std::move(picture->decoding));
         return true;
     });
     // Pictures come and go by the hundred as the eye walks on, and what they leave between the allocator's blocks
     // would stay counted against the game. Handing it back takes a few milliseconds, which no frame need wait for.
-    Workers::Post([] { malloc_trim(0); });
+    Workers::Post([dropped = std::move(dropped)]() mutable {
+        dropped.reset();
+        malloc_trim(0);
+    });
 }
 
 void Picture::LetGoOfIdle() {
@@ -321,24 +369,20 @@ unsigned Picture::Texture() {
         if (mask) {
             UploadMask(width, height, pixels.data());
         } else {
-            for (int level = 0, columns = width, rows = height, at = 0;; ++level) {
-                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, columns, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[at]);
-                if (blank || columns * rows == 1) break;
-                at += static_cast<int>(kChannels) * columns * rows;
-                columns = std::max(columns / 2, 1);
-                rows = std::max(rows / 2, 1);
-            }
+            Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : LevelCount(width, height), pixels.data());
         }
         if (!blank) {
             pixels = std::vector<uint8_t>();
             held.insert(this);
         }
     } else if (staleFrom < staleTo) {
+        // Writing into the texture would wait until the driver has drawn the frame before, which still reads it. A
+        // new one costs only the copy, and the driver lets go of the old one once that frame is drawn.
+        glDeleteTextures(1, &texture);
+        glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, staleTo - staleFrom, GL_RED, GL_UNSIGNED_BYTE,
-                        &pixels[static_cast<size_t>(width) * staleFrom]);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
+        SetFiltering(false);
+        UploadMask(width, height, pixels.data());
     }
     staleFrom = staleTo = 0;
     return texture;

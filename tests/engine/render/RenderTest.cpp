@@ -225,6 +225,21 @@ TEST_F(RenderTest, TheOverlayIsBlendedAndClipped) {
     EXPECT_THAT(At(39, 31), Shows(kBlack));
 }
 
+TEST_F(RenderTest, AMaskShowsWhatIsWrittenIntoItAfterItWasDrawn) {
+    ShowToEye("");
+    const PictureRef mask = Picture::Mask(2, 2);
+    DrawList overlay;
+    overlay.AddQuad(mask, {{{{0, 0}, {0, 0}}, {{kSide, 0}, {1, 0}}, {{kSide, kSide}, {1, 1}}, {{0, kSide}, {0, 1}}}});
+    Draw(overlay);
+    EXPECT_THAT(Middle(), Shows(kBlack));
+    // As a font's page gains letters while the frame before still draws from it.
+    for (const uint8_t opacity : {255, 128}) {
+        mask->WriteAlpha(0, 0, 2, 2, std::vector<uint8_t>(4, opacity));
+        Draw(overlay);
+        EXPECT_THAT(Middle(), Shows(kWhite * (opacity / 255.0f)));
+    }
+}
+
 TEST_F(RenderTest, VisibilityFollowsTheMainCameraAlone) {
     ShowToEye(R"(<Object name="Map" yaw="180"><Camera targetSize="32"/></Object>
         <Object name="Statue" position="0 0 -20"><MeshRenderer mesh="box"/><GazeProbe enabled="0"/></Object>)");
@@ -414,6 +429,14 @@ TEST_F(RenderTest, AMaterialIsSharedUntilTheApplicationEnds) {
     EXPECT_EQ(MaterialRef("walls/hall_1")->color, kRed);
     Restart();
     EXPECT_EQ(MaterialRef("walls/hall_1")->color, kWhite);
+}
+
+TEST_F(RenderTest, APictureWithNoAlphaIsKnownToBeOpaqueWithoutDecodingIt) {
+    const PictureRef plain("walls/mystery"), doorway("walls/mystery_doorway");
+    EXPECT_EQ(plain->GetCoverage(), Picture::Coverage::Opaque);
+    EXPECT_FALSE(plain->IsHeld());
+    EXPECT_NE(doorway->GetCoverage(), Picture::Coverage::Opaque);
+    EXPECT_TRUE(doorway->IsHeld());
 }
 
 TEST_F(RenderTest, DecodingRefusesWhatIsNoPictureOrTooLarge) {
