@@ -91,7 +91,8 @@ void CollectMobile(const btDbvtVolume& volume, std::vector<Collider*>& found) {
     }
 }
 
-bool Crosses(const Ray& ray, float distance, const btDbvtVolume& volume) {
+/// How far along the ray it enters the volume, if it does within `distance`.
+std::optional<float> Entry(const Ray& ray, float distance, const btDbvtVolume& volume) {
     float enter = 0;
     float leave = distance;
     for (int axis = 0; axis < 3; ++axis) {
@@ -99,22 +100,34 @@ bool Crosses(const Ray& ray, float distance, const btDbvtVolume& volume) {
         const float high = volume.Maxs()[axis] - ray.origin[axis];
         const float rate = ray.direction[axis];
         if (rate == 0) {
-            if (low > 0 || high < 0) return false;
+            if (low > 0 || high < 0) return std::nullopt;
             continue;
         }
         enter = std::max(enter, (rate > 0 ? low : high) / rate);
         leave = std::min(leave, (rate > 0 ? high : low) / rate);
     }
-    return enter <= leave;
+    if (enter > leave) return std::nullopt;
+    return enter;
 }
 
+/// Visits the leaves below a node that the ray enters, the nearer side first, so that what that side hits cuts the
+/// search of the other short. A leaf's volume is grown beyond its collider, so one that is hit as near as the nearest
+/// so far is never cut off, whichever side it lies on.
 void Trace(const btDbvtNode* node, const Ray& ray, float& distance, const std::function<float(Collider&)>& visit) {
-    if (!node || !Crosses(ray, distance, node->volume)) return;
     if (node->isleaf()) {
         distance = visit(*static_cast<Collider*>(node->data));
         return;
     }
-    for (const btDbvtNode* child : node->childs) Trace(child, ray, distance, visit);
+    std::array<std::optional<float>, 2> entries{Entry(ray, distance, node->childs[0]->volume),
+                                                Entry(ray, distance, node->childs[1]->volume)};
+    const size_t nearer = entries[1] && (!entries[0] || *entries[1] < *entries[0]) ? 1 : 0;
+    for (const size_t side : {nearer, 1 - nearer}) {
+        if (entries.at(side) && *entries.at(side) <= distance) Trace(node->childs[side], ray, distance, visit);
+    }
+}
+
+void TraceTree(const btDbvtNode* root, const Ray& ray, float& distance, const std::function<float(Collider&)>& visit) {
+    if (root && Entry(ray, distance, root->volume)) Trace(root, ray, distance, visit);
 }
 
 }  // namespace
@@ -189,8 +202,8 @@ const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Amon
 
 void AlongRay(const Ray& ray, float distance, const std::function<float(Collider&)>& visit) {
     Refresh();
-    Trace(state.mobile.nodes.m_root, ray, distance, visit);
-    Trace(state.resting.nodes.m_root, ray, distance, visit);
+    TraceTree(state.mobile.nodes.m_root, ray, distance, visit);
+    TraceTree(state.resting.nodes.m_root, ray, distance, visit);
 }
 
 std::vector<Collider*> TakeChanged() {
