@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Space.h"
+#include "engine/scene/Registry.h"
 
 namespace zt::Contacts {
 namespace {
@@ -98,13 +99,18 @@ bool IsLive(const Contact& contact) {
            contact.second->IsActiveAndEnabled();
 }
 
+bool Hears(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [](const auto& component) { return component->Type().hearsContacts; });
+}
+
 /// Callbacks may add and remove components on the way; no memory is freed before the frame ends.
 template <class Argument>
 void TellObject(const Object& object, void (Component::*callback)(Argument&), Argument& argument) {
     const auto& components = object.OwnedComponents();
     for (size_t i = 0; i < components.size() && object.IsActive();) {
         Component& component = *components[i];
-        Log::Guarded([&] { (component.*callback)(argument); });
+        if (component.Type().hearsContacts) Log::Guarded([&] { (component.*callback)(argument); });
         if (i < components.size() && components[i].get() == &component) ++i;
     }
 }
@@ -121,6 +127,8 @@ void Tell(const Contact& contact, void (Component::*callback)(const Collision&))
     if (!IsLive(contact)) return;
     Collider& first = *contact.first;
     Collider& second = *contact.second;
+    // Where they touch takes working out, and nobody may ask.
+    if (!Hears(first.object) && !Hears(second.object)) return;
     const Shape& firstShape = first.placement.shape;
     const Shape& secondShape = second.placement.shape;
     const Vec3 normal = Separate(firstShape, secondShape).normal;
