@@ -32,6 +32,9 @@ struct Contact {
 using Key = std::tuple<int, int, Kind>;
 
 std::map<Key, Contact> contacts;
+/// The lists of the last report, handed on so that a step allocates nothing.
+std::vector<Contact> spareEnded;
+std::vector<Contact> spareHeld;
 std::array<LayerMask, kLayerNames.size()> ignoredLayers;
 
 bool IsDynamic(const Collider& collider) {
@@ -175,8 +178,8 @@ void Forget(const Collider& collider) {
 void Report() {
     for (Collider* collider : Space::TakeChanged()) FindContacts(*collider);
 
-    std::vector<Contact> ended;
-    std::vector<Contact> held;
+    std::vector<Contact> ended = std::move(spareEnded);
+    std::vector<Contact> held = std::move(spareHeld);
     for (auto entry = contacts.begin(); entry != contacts.end();) {
         Contact& contact = entry->second;
         if (Holds(contact)) {
@@ -198,6 +201,11 @@ void Report() {
             Tell(contact, contact.isNew ? &Component::OnCollisionEnter : &Component::OnCollisionStay);
         }
     }
+    // Emptied, they hold on to nothing but their room.
+    ended.clear();
+    held.clear();
+    spareEnded = std::move(ended);
+    spareHeld = std::move(held);
 }
 
 void Reset() {
