@@ -23,6 +23,11 @@ struct Tree {
     unsigned era = 1;  ///< changes with every leaf
 };
 
+/// In the order of their creation; as a plain function, which the sort takes inline.
+bool IsOlder(const Collider* a, const Collider* b) {
+    return a->InstanceId() < b->InstanceId();
+}
+
 /// A leaf of the tree of what moves, with the volume that the tree holds for it.
 struct Listing {
     btDbvtVolume volume;
@@ -171,7 +176,7 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
     const btDbvtVolume volume = VolumeOf(bounds);
     CollectMobile(volume, found);
     if (among == Among::All) Collect(state.resting.nodes.m_root, volume, found);
-    std::ranges::sort(found, {}, &Collider::InstanceId);
+    std::ranges::sort(found, IsOlder);
     return found;
 }
 
@@ -196,7 +201,7 @@ const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Amon
             if (Intersect(other->placement.leaf->volume, volume)) found.push_back(other);
         }
     }
-    std::ranges::sort(found, {}, &Collider::InstanceId);
+    std::ranges::sort(found, IsOlder);
     return found;
 }
 
