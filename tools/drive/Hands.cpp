@@ -9,6 +9,7 @@
 #include "engine/input/VirtualPad.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavWorld.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -85,6 +86,53 @@ std::vector<std::string> ShutOnTheWay(Vec3 from, Vec3 to) {
     }
     return shut;
 }
+
+/// The way to a goal, searched again only where it may have changed: once its next corner is reached, when the goal or
+/// an obstacle moves, and when the walker strays from the leg that he is on or changes floors. Searching it on every
+/// frame cost as much as all the rest of a walk.
+class Route {
+public:
+    /// As `Navigation::FindPath` from the feet: they are its first corner.
+    const NavPath& From(Vec3 feet, Vec3 goal) {
+        if (IsStale(feet, goal)) {
+            way = Navigation::FindPath(feet, goal);
+            routedGoal = goal;
+            routedHeight = feet.y;
+            revision = NavWorld::Revision();
+        }
+        ahead.corners.assign({feet});
+        if (!way.corners.empty()) ahead.corners.insert(ahead.corners.end(), way.corners.begin() + 1, way.corners.end());
+        ahead.complete = way.complete;
+        return ahead;
+    }
+
+private:
+    /// Further than this beside the leg, the walker has been pushed or has cut the corner.
+    static constexpr float kStray = 1;
+    /// Nearer than this, the corner counts as reached.
+    static constexpr float kReached = 0.6f;
+    /// A rise or fall of more than this is a stair or a ride, which leaves the way behind.
+    static constexpr float kClimb = 2;
+    static constexpr float kShortestLeg = 1e-4f;
+
+    bool IsStale(Vec3 feet, Vec3 goal) const {
+        if (way.corners.size() < 2 || goal != routedGoal || revision != NavWorld::Revision()) return true;
+        if (std::abs(feet.y - routedHeight) > kClimb) return true;
+        const Vec3 from = WithY(way.corners[0], 0);
+        const Vec3 to = WithY(way.corners[1], 0);
+        const Vec3 level = WithY(feet, 0);
+        if (Distance(level, to) <= kReached) return true;
+        const Vec3 leg = to - from;
+        const float along = Clamp01(glm::dot(level - from, leg) / std::max(glm::dot(leg, leg), kShortestLeg));
+        return Distance(level, from + leg * along) > kStray;
+    }
+
+    NavPath way;
+    NavPath ahead;
+    Vec3 routedGoal{};
+    float routedHeight = 0;
+    int revision = 0;
+};
 
 /// Holds a key down for as long as it lives.
 class HeldKey {
@@ -270,6 +318,7 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
     constexpr float kSidestepSeconds = 0.3f;
     const Ref<Object> scene = Scenes::ActiveHolder();
     HeldKey forward(kForwardKey);
+    Route route;
     Vec3 lastProgress = Feet();
     int stalled = 0;
     for (int frame = 0; scene && !Application::IsQuitting(); ++frame) {
@@ -286,7 +335,7 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
             throw Error("stuck at " + Codec<Vec3>::Print(feet) + why);
         }
 
-        const NavPath path = Navigation::FindPath(feet, goal());
+        const NavPath& path = route.From(feet, goal());
         const auto corner =
             std::ranges::find_if(path.corners, [&](Vec3 at) { return LevelDistance(at, feet) > kCornerReach; });
         const bool offMesh = !path.complete && LevelDistance(feet, goal()) < kLastStretch;

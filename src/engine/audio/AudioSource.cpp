@@ -124,6 +124,8 @@ float AudioSource::Nearness(Vec3 point) const {
 }
 
 void AudioSource::Advance(float seconds) {
+    // Most of a school's sources are silent at any time.
+    if (voices.empty()) return;
     std::erase_if(voices, [this](const Voice& voice) { return !voice.oneShot && !IsClipVoice(voice); });
     ClipRef begun;
     for (Voice& voice : voices) {

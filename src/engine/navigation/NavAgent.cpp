@@ -31,7 +31,9 @@ bool NavAgent::SetDestination(Vec3 point) {
     if (!IsActiveAndEnabled()) return false;
     Reconcile();
     if (!mesh) return false;
-    if (std::exchange(target, point) != point || needsRoute || !HasPath()) Route();
+    // One that stands where it arrived is told the same destination again and again.
+    const bool arrivedHere = !HasPath() && feet == routedFrom && revision == routedRevision;
+    if (std::exchange(target, point) != point || needsRoute || (!HasPath() && !arrivedHere)) Route();
     return true;
 }
 
@@ -148,6 +150,8 @@ void NavAgent::Place(Vec3 position) {
 
 void NavAgent::Route() {
     needsRoute = false;
+    routedFrom = feet;
+    routedRevision = revision;
     const NavPath path = mesh->FindPath(feet, target.value());
     corners.assign(path.corners.rbegin(), path.corners.rend());
     pathEnd = corners.empty() ? feet : corners.front();

@@ -83,6 +83,9 @@ private:
     Vec3 pathEnd{0};
     std::vector<Vec3> corners;  ///< those still ahead, the next one last
     bool needsRoute = false;
+    /// Where the last route started, and what it knew: routing from there again would find the same.
+    Vec3 routedFrom{0};
+    int routedRevision = -1;
 
     Vec3 velocity{0};
     float pace = 0;

@@ -47,7 +47,10 @@ public:
     void SetCenter(Vec3 value) { Change(center, value); }
 
     virtual Shape WorldShape() const = 0;
-    Bounds GetBounds() const { return WorldShape().GetBounds(); }
+    /// Of the form that the physics service placed, while nothing has changed since: most ask of scenery.
+    Bounds GetBounds() const {
+        return (placement.leaf && !placement.stale ? placement.shape : WorldShape()).GetBounds();
+    }
     /// Whether a body, an agent or a controller moves it.
     virtual bool IsDriven() const;
     /// For a `Mover` that has appeared above it.

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Space.h"
+#include "engine/scene/Registry.h"
 
 namespace zt::Contacts {
 namespace {
@@ -31,6 +32,9 @@ struct Contact {
 using Key = std::tuple<int, int, Kind>;
 
 std::map<Key, Contact> contacts;
+/// The lists of the last report, handed on so that a step allocates nothing.
+std::vector<Contact> spareEnded;
+std::vector<Contact> spareHeld;
 std::array<LayerMask, kLayerNames.size()> ignoredLayers;
 
 bool IsDynamic(const Collider& collider) {
@@ -98,13 +102,18 @@ bool IsLive(const Contact& contact) {
            contact.second->IsActiveAndEnabled();
 }
 
+bool Hears(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [](const auto& component) { return component->Type().hearsContacts; });
+}
+
 /// Callbacks may add and remove components on the way; no memory is freed before the frame ends.
 template <class Argument>
 void TellObject(const Object& object, void (Component::*callback)(Argument&), Argument& argument) {
     const auto& components = object.OwnedComponents();
     for (size_t i = 0; i < components.size() && object.IsActive();) {
         Component& component = *components[i];
-        Log::Guarded([&] { (component.*callback)(argument); });
+        if (component.Type().hearsContacts) Log::Guarded([&] { (component.*callback)(argument); });
         if (i < components.size() && components[i].get() == &component) ++i;
     }
 }
@@ -121,6 +130,8 @@ void Tell(const Contact& contact, void (Component::*callback)(const Collision&))
     if (!IsLive(contact)) return;
     Collider& first = *contact.first;
     Collider& second = *contact.second;
+    // Where they touch takes working out, and nobody may ask.
+    if (!Hears(first.object) && !Hears(second.object)) return;
     const Shape& firstShape = first.placement.shape;
     const Shape& secondShape = second.placement.shape;
     const Vec3 normal = Separate(firstShape, secondShape).normal;
@@ -167,8 +178,8 @@ void Forget(const Collider& collider) {
 void Report() {
     for (Collider* collider : Space::TakeChanged()) FindContacts(*collider);
 
-    std::vector<Contact> ended;
-    std::vector<Contact> held;
+    std::vector<Contact> ended = std::move(spareEnded);
+    std::vector<Contact> held = std::move(spareHeld);
     for (auto entry = contacts.begin(); entry != contacts.end();) {
         Contact& contact = entry->second;
         if (Holds(contact)) {
@@ -190,6 +201,11 @@ void Report() {
             Tell(contact, contact.isNew ? &Component::OnCollisionEnter : &Component::OnCollisionStay);
         }
     }
+    // Emptied, they hold on to nothing but their room.
+    ended.clear();
+    held.clear();
+    spareEnded = std::move(ended);
+    spareHeld = std::move(held);
 }
 
 void Reset() {

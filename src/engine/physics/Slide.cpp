@@ -31,8 +31,11 @@ Vec3 WayOut(const Separation& separation) {
     return normal * std::max(-separation.gap, 0.0f) / glm::dot(normal, separation.normal);
 }
 
+/// The list of the last slide, handed on so that a slide allocates nothing.
+std::vector<Blocker> spareBlockers;
+
 std::vector<Blocker> FindBlockers(const Object& object, std::span<Collider* const> solids, float reach) {
-    std::vector<Blocker> blockers;
+    std::vector<Blocker> blockers = std::move(spareBlockers);
     Space::Refresh();  // and so every shape of its own is as it is now
     for (Collider* own : solids) {
         for (Collider* other : Space::Around(*own, own->placement.shape.GetBounds().Grown(reach + kEmbedded))) {
@@ -59,7 +62,7 @@ Vec3 Escape(const std::vector<Blocker>& blockers, Vec3 from) {
 }  // namespace
 
 SlideResult Slide(Object& object, std::span<Collider* const> solids, Vec3 offset, AfterImpact afterImpact) {
-    const std::vector<Blocker> blockers = FindBlockers(object, solids, Length(offset));
+    std::vector<Blocker> blockers = FindBlockers(object, solids, Length(offset));
     const Vec3 escape = Escape(blockers, kZero);
     SlideResult result;
     Vec3 left = offset;
@@ -92,6 +95,8 @@ SlideResult Slide(Object& object, std::span<Collider* const> solids, Vec3 offset
     const float least = isWedged ? 2 * Contacts::kSlack : kNegligible;
     if (result.travelled != offset && Length(result.travelled) < least) result.travelled = kZero;
     if (escape + result.travelled != kZero) Physics::Glide(object, object.Position() + escape + result.travelled);
+    blockers.clear();
+    spareBlockers = std::move(blockers);
     return result;
 }
 

@@ -23,6 +23,11 @@ struct Tree {
     unsigned era = 1;  ///< changes with every leaf
 };
 
+/// In the order of their creation; as a plain function, which the sort takes inline.
+bool IsOlder(const Collider* a, const Collider* b) {
+    return a->InstanceId() < b->InstanceId();
+}
+
 /// A leaf of the tree of what moves, with the volume that the tree holds for it.
 struct Listing {
     btDbvtVolume volume;
@@ -91,7 +96,8 @@ void CollectMobile(const btDbvtVolume& volume, std::vector<Collider*>& found) {
     }
 }
 
-bool Crosses(const Ray& ray, float distance, const btDbvtVolume& volume) {
+/// How far along the ray it enters the volume, if it does within `distance`.
+std::optional<float> Entry(const Ray& ray, float distance, const btDbvtVolume& volume) {
     float enter = 0;
     float leave = distance;
     for (int axis = 0; axis < 3; ++axis) {
@@ -99,22 +105,34 @@ bool Crosses(const Ray& ray, float distance, const btDbvtVolume& volume) {
         const float high = volume.Maxs()[axis] - ray.origin[axis];
         const float rate = ray.direction[axis];
         if (rate == 0) {
-            if (low > 0 || high < 0) return false;
+            if (low > 0 || high < 0) return std::nullopt;
             continue;
         }
         enter = std::max(enter, (rate > 0 ? low : high) / rate);
         leave = std::min(leave, (rate > 0 ? high : low) / rate);
     }
-    return enter <= leave;
+    if (enter > leave) return std::nullopt;
+    return enter;
 }
 
+/// Visits the leaves below a node that the ray enters, the nearer side first, so that what that side hits cuts the
+/// search of the other short. A leaf's volume is grown beyond its collider, so one that is hit as near as the nearest
+/// so far is never cut off, whichever side it lies on.
 void Trace(const btDbvtNode* node, const Ray& ray, float& distance, const std::function<float(Collider&)>& visit) {
-    if (!node || !Crosses(ray, distance, node->volume)) return;
     if (node->isleaf()) {
         distance = visit(*static_cast<Collider*>(node->data));
         return;
     }
-    for (const btDbvtNode* child : node->childs) Trace(child, ray, distance, visit);
+    std::array<std::optional<float>, 2> entries{Entry(ray, distance, node->childs[0]->volume),
+                                                Entry(ray, distance, node->childs[1]->volume)};
+    const size_t nearer = entries[1] && (!entries[0] || *entries[1] < *entries[0]) ? 1 : 0;
+    for (const size_t side : {nearer, 1 - nearer}) {
+        if (entries.at(side) && *entries.at(side) <= distance) Trace(node->childs[side], ray, distance, visit);
+    }
+}
+
+void TraceTree(const btDbvtNode* root, const Ray& ray, float& distance, const std::function<float(Collider&)>& visit) {
+    if (root && Entry(ray, distance, root->volume)) Trace(root, ray, distance, visit);
 }
 
 }  // namespace
@@ -158,7 +176,7 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
     const btDbvtVolume volume = VolumeOf(bounds);
     CollectMobile(volume, found);
     if (among == Among::All) Collect(state.resting.nodes.m_root, volume, found);
-    std::ranges::sort(found, {}, &Collider::InstanceId);
+    std::ranges::sort(found, IsOlder);
     return found;
 }
 
@@ -183,14 +201,14 @@ const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Amon
             if (Intersect(other->placement.leaf->volume, volume)) found.push_back(other);
         }
     }
-    std::ranges::sort(found, {}, &Collider::InstanceId);
+    std::ranges::sort(found, IsOlder);
     return found;
 }
 
 void AlongRay(const Ray& ray, float distance, const std::function<float(Collider&)>& visit) {
     Refresh();
-    Trace(state.mobile.nodes.m_root, ray, distance, visit);
-    Trace(state.resting.nodes.m_root, ray, distance, visit);
+    TraceTree(state.mobile.nodes.m_root, ray, distance, visit);
+    TraceTree(state.resting.nodes.m_root, ray, distance, visit);
 }
 
 std::vector<Collider*> TakeChanged() {

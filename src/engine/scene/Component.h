@@ -90,6 +90,9 @@ public:
 private:
     friend class Lifecycle;
 
+    /// `Is` the first time for that class, and while its constructor or destructor runs.
+    template <class T>
+    bool Learn() const;
     /// Where the answer for that class is kept; none while its constructor or destructor runs, when this is less.
     std::optional<bool>* KnownKind(size_t kind) const {
         if (typeid(*this) != *kinship.cls) return nullptr;
@@ -118,6 +121,16 @@ size_t KindIndex() {
 
 template <class T>
 bool Component::Is() const {
+    // Asked very often and answered once for each class, so the answer is looked for first and the rest kept apart.
+    const size_t kind = KindIndex<std::remove_cv_t<T>>();
+    if (kind < kinship.answers.size() && kinship.answers[kind] && typeid(*this) == *kinship.cls) {
+        return *kinship.answers[kind];
+    }
+    return Learn<T>();
+}
+
+template <class T>
+bool Component::Learn() const {
     std::optional<bool>* known = KnownKind(KindIndex<std::remove_cv_t<T>>());
     if (!known) return dynamic_cast<const T*>(this) != nullptr;
     if (!*known) *known = dynamic_cast<const T*>(this) != nullptr;

@@ -19,6 +19,8 @@ struct ComponentType {
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool watchesVisibility = false;
+    /// Hears of a trigger or a solid contact, which most never do.
+    bool hearsContacts = false;
     /// Those alive, by instance id.
     mutable std::map<int, Component*> instances;
     mutable Kinship kinship;
@@ -54,12 +56,19 @@ struct Registration {
         type.watchesVisibility = kOverrides<decltype(&T::OnBecameVisible)> ||
                                  kOverrides<decltype(&T::OnBecameInvisible)> ||
                                  !std::is_same_v<decltype(&T::OnWillRender), decltype(&Component::OnWillRender)>;
+        type.hearsContacts = kOverridesOf<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                             kOverridesOf<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
+                             kOverridesOf<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)> ||
+                             kOverridesOf<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+                             kOverridesOf<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)>;
         T::Describe(type.fields);
     }
 
 private:
+    template <class Callback, class Base>
+    static constexpr bool kOverridesOf = !std::is_same_v<Callback, Base>;
     template <class Callback>
-    static constexpr bool kOverrides = !std::is_same_v<Callback, void (Component::*)()>;
+    static constexpr bool kOverrides = kOverridesOf<Callback, void (Component::*)()>;
 };
 
 }  // namespace zt

@@ -12,16 +12,23 @@ namespace zt {
 template <class T>
 class Roster {
 public:
-    void Add(T& member) { members[member.InstanceId()] = &member; }
-    void Remove(const T& member) { members.erase(member.InstanceId()); }
+    void Add(T& member) {
+        members[member.InstanceId()] = &member;
+        ++changes;
+    }
+    void Remove(const T& member) {
+        if (members.erase(member.InstanceId()) > 0) ++changes;
+    }
 
     /// `visit` may run game code: the roster can change on the way, and an exception ends only that visit.
     template <class Function>
     void ForEach(Function&& visit) const {
         for (auto next = members.begin(); next != members.end();) {
             const int id = next->first;
+            const uint64_t before = changes;
             Log::Guarded([&] { visit(*next->second); });
-            next = members.upper_bound(id);
+            // Only a change can have taken the member out from under the iterator.
+            next = changes == before ? std::next(next) : members.upper_bound(id);
         }
     }
 
@@ -33,6 +40,7 @@ public:
 
 private:
     std::map<int, T*> members;
+    uint64_t changes = 0;
 };
 
 }  // namespace zt

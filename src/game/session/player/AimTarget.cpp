@@ -26,8 +26,9 @@ bool AimTarget::IsAimedAt(float reach, Ref<Collider> collider) const {
 bool AimTarget::IsInReach(float reach) const {
     // Shared by all, since many ask for a moment only (an elevator's button) and the search goes through every class.
     static Ref<PlayerScript> player;
-    if (!player) player = Find<PlayerScript>();
-    return player && Distance(player->Position(), owner.Position()) < reach;
+    const PlayerScript* found = player.Pointer();
+    if (!found) found = (player = Find<PlayerScript>()).Pointer();
+    return found && Distance(found->Position(), owner.Position()) < reach;
 }
 
 Ref<Collider> AimTarget::UnderReticle() {
