@@ -88,20 +88,28 @@ std::vector<std::string> ShutOnTheWay(Vec3 from, Vec3 to) {
 }
 
 /// The way to a goal, searched again only where it may have changed: once its next corner is reached, when the goal or
-/// an obstacle moves, and when the walker strays from the leg that he is on or changes floors. Searching it on every
-/// frame cost as much as all the rest of a walk.
+/// an obstacle moves, when the walker strays from the leg that he is on or changes floors, and when he is told to. A
+/// way that falls short of the goal is searched on every frame. Searching it on every frame cost as much as all the
+/// rest of a walk.
 class Route {
 public:
-    /// As `Navigation::FindPath` from the feet: they are its first corner.
+    /// The next `From` searches anew, as a walker held up may stand where the old way's straight line clips a wall.
+    void Forget() { way.corners.clear(); }
+
+    /// As `Navigation::FindPath` from the feet: once on the way, they are its first corner.
     const NavPath& From(Vec3 feet, Vec3 goal) {
         if (IsStale(feet, goal)) {
             way = Navigation::FindPath(feet, goal);
+            onWay = false;
             routedGoal = goal;
             routedHeight = feet.y;
             revision = NavWorld::Revision();
         }
+        // Until the walker is on the way, which may start on the mesh some steps off, he heads for its start.
+        if (!way.corners.empty() && LevelDistance(feet, way.corners[0]) <= kReached) onWay = true;
+        if (!onWay) return way;
         ahead.corners.assign({feet});
-        if (!way.corners.empty()) ahead.corners.insert(ahead.corners.end(), way.corners.begin() + 1, way.corners.end());
+        ahead.corners.insert(ahead.corners.end(), way.corners.begin() + 1, way.corners.end());
         ahead.complete = way.complete;
         return ahead;
     }
@@ -116,7 +124,9 @@ private:
     static constexpr float kShortestLeg = 1e-4f;
 
     bool IsStale(Vec3 feet, Vec3 goal) const {
-        if (way.corners.size() < 2 || goal != routedGoal || revision != NavWorld::Revision()) return true;
+        // A way that falls short of the goal ends at the point nearest to it, which moves with the walker.
+        if (way.corners.size() < 2 || !way.complete || goal != routedGoal || revision != NavWorld::Revision())
+            return true;
         if (std::abs(feet.y - routedHeight) > kClimb) return true;
         const Vec3 from = WithY(way.corners[0], 0);
         const Vec3 to = WithY(way.corners[1], 0);
@@ -129,6 +139,7 @@ private:
 
     NavPath way;
     NavPath ahead;
+    bool onWay = false;
     Vec3 routedGoal{};
     float routedHeight = 0;
     int revision = 0;
@@ -316,6 +327,7 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
     constexpr float kCarriedOff = 25;
     constexpr int kSidestepFrames = 3 * 60, kTriesASide = 3;
     constexpr float kSidestepSeconds = 0.3f;
+    constexpr int kRethinkFrames = 30;
     const Ref<Object> scene = Scenes::ActiveHolder();
     HeldKey forward(kForwardKey);
     Route route;
@@ -335,6 +347,7 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
             throw Error("stuck at " + Codec<Vec3>::Print(feet) + why);
         }
 
+        if (stalled % kRethinkFrames == 0) route.Forget();
         const NavPath& path = route.From(feet, goal());
         const auto corner =
             std::ranges::find_if(path.corners, [&](Vec3 at) { return LevelDistance(at, feet) > kCornerReach; });
