@@ -172,7 +172,8 @@ struct Transport::Host {
             wake = !std::exchange(socket.woken, true);
             socket.handed = true;
         }
-        if (wake) wakesDue.push_back(&socket);
+        // Its own thread runs them before it waits again.
+        if (wake && socket.owner.load() != std::this_thread::get_id()) wakesDue.push_back(&socket);
     }
 
     /// Wakes the sockets that were handed errands; done outside the handlers, which run one at a time.
@@ -301,6 +302,7 @@ void Transport::Poll(int socket, int waitMs, const std::function<void(const Even
     Host::Wake();
     bool service = true;
     if (own.wake >= 0) {
+        host->RunErrands(index);
         service = host->Wait(index, waitMs);
         host->RunErrands(index);
         waitMs = 0;
@@ -316,6 +318,7 @@ void Transport::Poll(int socket, int waitMs, const std::function<void(const Even
         // One visit to the socket serves every event that it brought, so packets to the same peer share a datagram.
         for (; found > 0; found = enet_host_check_events(own.enet.get(), &event)) host->Dispatch(index, event, handle);
     }
+    host->RunErrands(index);
     if (host->serving && service) host->CountCongestion(index);
     enet_host_flush(own.enet.get());
     Host::Wake();
@@ -328,6 +331,8 @@ void Transport::Send(PeerId peer, const Bytes& packet, Reliability reliability) 
 void Transport::Send(std::span<const PeerId> peers, const Bytes& packet, Reliability reliability) {
     const enet_uint32 flags = reliability == Reliability::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
     // A packet counts its senders, so it is shared only within one socket, which belongs to one thread at a time.
+    // With several sockets, even a packet for the caller's own is an errand, run once the handlers are done: so the
+    // handlers hold their lock for less, and every peer receives in the order that they sent.
     for (std::size_t socket = 0; socket < host->sockets.size(); ++socket) {
         ENetPacket* shared = nullptr;
         host->errands.clear();
@@ -335,9 +340,7 @@ void Transport::Send(std::span<const PeerId> peers, const Bytes& packet, Reliabi
             if (host->SocketOf(peer) != socket) continue;
             if (!shared) shared = enet_packet_create(packet.data(), packet.size(), flags);
             if (!shared) return;
-            if (host->Owns(peer)) {
-                // What other threads handed over came first.
-                host->RunErrands(socket);
+            if (host->sockets.size() == 1) {
                 host->Enqueue(peer, shared, reliability);
             } else {
                 host->errands.push_back({Errand::Kind::Send, peer, shared, reliability});

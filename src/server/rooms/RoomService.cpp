@@ -15,8 +15,10 @@ using wire::RefusalCode;
 using wire::Reliability;
 using EventKind = wire::Transport::Event::Kind;
 
-/// Four sending threads relay the poses of 1600 players within two milliseconds.
+/// Four threads relay the poses of 1600 players within two milliseconds.
 constexpr int kMaxClients = 2000;
+/// What one thread carries with a wide margin; past that, newcomers are spread over all.
+constexpr int kPlayersOnSocket = 400;
 /// Room for a few more connections, so that they can be told that the service is full.
 constexpr int kSparePeers = 24;
 constexpr int kIdleWaitMs = 20;
@@ -56,7 +58,12 @@ RoomService::RoomService(const std::string& host, int port, Admission& admission
 }
 
 int RoomService::PortForNewcomer() {
+    // The players of a room mostly come together, so filling one socket before the next mostly keeps a room on one
+    // thread, which then hands nothing to another.
     const int sockets = std::ssize(ports);
+    for (int socket = 0; socket < sockets; ++socket) {
+        if (connections[socket] < kPlayersOnSocket) return ports[socket];
+    }
     const int first = static_cast<int>(newcomers++ % static_cast<unsigned>(sockets));
     int fewest = first;
     for (int step = 1; step < sockets; ++step) {

@@ -19,7 +19,8 @@ public:
     RoomService(const std::string& host, int port, Admission& admission, int threads = 1);
 
     int Port() const { return port; }
-    /// Where the backend sends the next player: the port that holds the fewest. Safe to call from any thread.
+    /// Where the backend sends the next player: the first port that still has room for him, or the one that holds
+    /// the fewest. Safe to call from any thread.
     int PortForNewcomer();
     /// Serves until `stopping` is set, then says farewell to every client.
     void Run(const std::atomic<bool>& stopping);
