@@ -34,9 +34,7 @@ DisconnectCause ToCause(enet_uint32 number) {
     return known ? static_cast<DisconnectCause>(number) : DisconnectCause::ServerReasonUnknown;
 }
 
-}  // namespace
-
-/// What another thread asks of a socket's own.
+/// What a socket's thread is asked to do once its handlers are done, by any thread.
 struct Errand {
     enum class Kind : std::uint8_t { Send, Close, CloseNow, Timeout };
     Kind kind;
@@ -45,6 +43,8 @@ struct Errand {
     Reliability reliability = Reliability::Reliable;
     int value = 0;  ///< Close, CloseNow: the cause; Timeout: the milliseconds.
 };
+
+}  // namespace
 
 struct Transport::Host {
     using EnetPointer = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
@@ -88,7 +88,9 @@ struct Transport::Host {
             socket.enet.reset(enet);
             enet->maximumPacketSize = kMaxPacketBytes;
             enet->maximumWaitingData = kMaxWaitingBytes;
-            if (sockets > 1) socket.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+            if (sockets > 1 && (socket.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) < 0) {
+                throw std::runtime_error("Cannot make an event for the rooms' threads.");
+            }
         }
         const std::size_t peers = this->sockets.size() * static_cast<std::size_t>(peersOnSocket);
         queues.resize(peers);
@@ -157,7 +159,10 @@ struct Transport::Host {
             const PeerId peer = IdOf(index, target);
             bool isCongested = false;
             if (target.state == ENET_PEER_STATE_CONNECTED && queues[peer].Bound() > kCongestedBytes) {
-                isCongested = Count(peer).counted > kCongestedBytes && now - target.lastReceiveTime < kReadingMs;
+                const std::size_t counted = Count(peer).counted;
+                // The count starts what is queued afresh, so it also holds the backlog limit.
+                if (counted > kMaxBacklogBytes) Overflow(peer);
+                isCongested = counted > kCongestedBytes && now - target.lastReceiveTime < kReadingMs;
             }
             congested[peer].store(isCongested, std::memory_order_relaxed);
         }

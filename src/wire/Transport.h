@@ -18,8 +18,8 @@ enum class Reliability : std::uint8_t {
 };
 
 /// Packets over UDP, for both ends of a room connection. With one socket it belongs to one thread at a time. With
-/// several, each socket is polled by a thread of its own, which owns its peers; a call about another socket's peer is
-/// handed to that socket's thread, and may come from any thread that polls a socket or no longer polls at all.
+/// several, each socket is polled by a thread of its own, which owns its peers; what any thread asks about another
+/// socket's peer is handed to that socket's thread, which does it at its next poll.
 class Transport {
 public:
     struct Event {
