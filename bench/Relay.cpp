@@ -2,6 +2,8 @@
 #include <future>
 #include <thread>
 
+#include <poll.h>
+
 #include "Figures.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -22,9 +24,11 @@ constexpr int kPosesBetweenCalls = 30;
 constexpr int kCallsToHear = (kPlayersInRoom - 1) * kPoses / kPosesBetweenCalls;
 constexpr int kPoseEvent = 1;
 /// Each thread of the bench plays that many, so that its own loop adds little to a delay.
-constexpr int kPlayersOnThread = 200;
+constexpr int kPlayersOnThread = 100;
 constexpr auto kPosePeriod = std::chrono::nanoseconds(1s) / kPosesASecond;
 constexpr auto kPatience = 20s;
+/// A player who hears nothing is still polled that often, so that the transport can resend and acknowledge.
+constexpr auto kLongestSilence = 5ms;
 
 int MicrosecondsNow() {
     static const Clock::time_point origin = Clock::now();
@@ -43,8 +47,11 @@ struct Player : RoomListener {
         delaysMs.push_back((MicrosecondsNow() - pose.At(0).As<int>()) / 1000.0);
     }
 
+    Clock::time_point NextPose() const { return posesSent < kPoses ? nextPose : Clock::time_point::max(); }
+
     void Step() {
-        if (posesSent < kPoses && Clock::now() >= nextPose) {
+        lastStep = Clock::now();
+        if (posesSent < kPoses && lastStep >= nextPose) {
             nextPose += kPosePeriod;
             const wire::List pose = {MicrosecondsNow(), wire::Float3{5, 4, 15}, wire::Float3{0, 90, 0}};
             client.Raise(kPoseEvent, pose, Reliability::Unreliable, Receivers::Others);
@@ -55,6 +62,7 @@ struct Player : RoomListener {
 
     RoomClient client{*this};
     Clock::time_point nextPose = Clock::time_point::max();
+    Clock::time_point lastStep;
     int posesSent = 0;
     int callsHeard = 0;
     std::vector<double> delaysMs;
@@ -70,11 +78,32 @@ void RunUntil(std::span<Player> players, bool (*done)(const Player&), const char
     }
 }
 
+/// Steps each player when something has come for him or his next pose is due, so that a delay is the relay's and not
+/// that of a loop that visits everyone in turn.
 void Play(std::span<Player> players) {
     const auto isFinished = [](const Player& player) {
         return player.posesSent == kPoses && player.callsHeard == kCallsToHear;
     };
-    RunUntil(players, isFinished, "A reliable message was lost.");
+    const auto deadline = Clock::now() + kPatience;
+    std::vector<pollfd> sockets;
+    for (const Player& player : players) sockets.push_back({.fd = player.client.Descriptor(), .events = POLLIN});
+    while (!std::ranges::all_of(players, isFinished)) {
+        const auto now = Clock::now();
+        if (now > deadline) throw Error("A reliable message was lost.");
+        const auto due =
+            std::min(now + kLongestSilence, std::ranges::min_element(players, {}, &Player::NextPose)->NextPose());
+        const auto wait = std::max(due - now, Clock::duration::zero());
+        const timespec timeout = {.tv_sec = 0, .tv_nsec = std::chrono::nanoseconds(wait).count()};
+        ppoll(sockets.data(), sockets.size(), &timeout, nullptr);
+        const auto woken = Clock::now();
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            Player& player = players[index];
+            if ((sockets[index].revents & POLLIN) != 0 || player.NextPose() <= woken ||
+                woken - player.lastStep >= kLongestSilence) {
+                player.Step();
+            }
+        }
+    }
 }
 
 struct Heard {

@@ -13,7 +13,7 @@ struct Server::Services {
     explicit Services(const ServerOptions& options)
         : database(options.dataFolder),
           admission(accounts, options.availability, options.perAddress),
-          rooms(options.host, options.port, admission),
+          rooms(options.host, options.port, admission, options.advertisedRoomPort != 0 ? 1 : options.roomThreads),
           site(accounts, options.certificate, options.privateKey) {}
 
     Database database;
@@ -31,8 +31,10 @@ Server::Server(const ServerOptions& options) : services(std::make_unique<Service
     Site& site = services->site;
     AddAccountRoutes(site);
     AddGameServiceRoutes(site);
+    RoomService& rooms = services->rooms;
+    const int advertised = options.advertisedRoomPort;
     AddMultiplayerRoutes(site, services->admission,
-                         options.advertisedRoomPort != 0 ? options.advertisedRoomPort : services->rooms.Port());
+                         [&rooms, advertised] { return advertised != 0 ? advertised : rooms.PortForNewcomer(); });
     AddContentRoutes(site, options.dataFolder, options.packageFolder);
     AddPages(site);
     AddShopRoutes(site, options.dataFolder);

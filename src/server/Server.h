@@ -16,6 +16,9 @@ struct ServerOptions {
     int port = 0;
     /// The UDP port that players are sent to, when something passes their datagrams on to ours; 0 for ours.
     int advertisedRoomPort = 0;
+    /// The threads that send the rooms' datagrams, each from a UDP port of its own, counted up from `port`. What
+    /// passes datagrams on to us passes them to one port, so with an advertised port there is one.
+    int roomThreads = 4;
     /// PEM files; without them the backend speaks plain HTTP.
     Path certificate;
     Path privateKey;

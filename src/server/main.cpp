@@ -24,14 +24,16 @@ constexpr std::string_view kUsage = R"(Usage: zentrope-server [OPTIONS]
        zentrope-server add-account NAME [--tag TAG] [--data-dir DIR]
 
 Serves accounts and multiplayer rooms until it is interrupted. It first prints the address to give to the game and, on
-a second line, the UDP port of the rooms.
+a second line, the first UDP port of the rooms.
 add-account reads the new account's password from standard input.
 
   --data-dir DIR        where the accounts are kept (default: $XDG_DATA_HOME/varnel/zentrope/server);
                         an alert.txt or a painting.png in there is shown in the game, and an
                         offers.json sets the shop's offers (see the README)
-  --listen HOST:PORT    TCP and UDP; port 0 picks free ones (default: 127.0.0.1:7340)
-  --room-port PORT      the UDP port that players are sent to, where a relay passes their datagrams on to the rooms
+  --listen HOST:PORT    TCP on PORT, and UDP from PORT up, one port for each of the rooms' four threads; port 0
+                        picks free ones (default: 127.0.0.1:7340)
+  --room-port PORT      the UDP port that players are sent to, where a relay passes their datagrams on to the rooms,
+                        which then listen on the first port alone
   --certificate FILE    serve HTTPS, which players on other machines need in order to login
   --key FILE            the certificate's private key
   --packages DIR        the downloadable school content (default: the one built with the game)

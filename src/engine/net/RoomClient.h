@@ -110,6 +110,8 @@ public:
     bool IsMaster() const { return InRoom() && room.master == local.actor; }
     const std::string& Region() const { return login.region; }
     int RoundTripMs() const;
+    /// What its traffic arrives on, for a caller who waits for many clients at once; -1 while it has no connection.
+    int Descriptor() const { return transport ? transport->Descriptor() : -1; }
     const wire::Statistics& Statistics() const { return statistics; }
     /// Empty outside a room.
     const wire::RoomInfo& Room() const { return room; }

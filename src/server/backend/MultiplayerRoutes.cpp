@@ -32,7 +32,7 @@ void ReplyDelay(Exchange& exchange, const Availability& availability) {
 
 }  // namespace
 
-void AddMultiplayerRoutes(Site& site, Admission& admission, int roomPort) {
+void AddMultiplayerRoutes(Site& site, Admission& admission, std::function<int()> roomPort) {
     using enum Site::Method;
     const Availability& availability = admission.Settings();
     site.Function(Get, "multiplayerCompatible",
@@ -40,11 +40,12 @@ void AddMultiplayerRoutes(Site& site, Admission& admission, int roomPort) {
     site.Function(Get, "MPDelayDuration", [&availability](Exchange& exchange) { ReplyDelay(exchange, availability); });
 
     // A guest's answer holds the key to his name, which he shows again for his next ticket.
-    const auto admit = [&admission, roomPort](Exchange& exchange, const std::string& session,
-                                              const std::string& nickname, const std::string& guestKey) {
+    const auto admit = [&admission, roomPort = std::move(roomPort)](Exchange& exchange, const std::string& session,
+                                                                    const std::string& nickname,
+                                                                    const std::string& guestKey) {
         if (!admission.Settings().enabled) throw HttpError{kForbidden, "Multiplayer is switched off on this server."};
         const Ticket ticket = admission.IssueTicket(session, nickname, guestKey, exchange.Address());
-        Json answer = {{"success", true}, {"ticket", ticket.ticket}, {"port", roomPort}};
+        Json answer = {{"success", true}, {"ticket", ticket.ticket}, {"port", roomPort()}};
         if (!ticket.guestKey.empty()) answer["key"] = ticket.guestKey;
         exchange.Reply(answer);
     };

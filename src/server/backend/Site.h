@@ -134,7 +134,8 @@ private:
 
 void AddAccountRoutes(Site& site);
 void AddGameServiceRoutes(Site& site);
-void AddMultiplayerRoutes(Site& site, Admission& admission, int roomPort);
+/// `roomPort` names the UDP port of the rooms for each player who asks for a ticket.
+void AddMultiplayerRoutes(Site& site, Admission& admission, std::function<int()> roomPort);
 void AddContentRoutes(Site& site, const Path& dataFolder, const Path& packageFolder);
 void AddPages(Site& site);
 void AddShopRoutes(Site& site, const Path& dataFolder);

@@ -109,14 +109,16 @@ void Room::Relay(int sender, wire::Relay relay, wire::Reliability reliability) {
     };
     const wire::Bytes packet = Encode(wire::ServerMessage(wire::Delivery{sender, std::move(relay.content)}));
     bool withheld = false;
+    receivers.clear();
     for (const auto& [actor, seat] : seats) {
         if (!seat.peer || !isAddressed(actor)) continue;
         if (MayReach(sender, actor, *seat.peer, packet.size(), reliability)) {
-            transport.Send(*seat.peer, packet, reliability);
+            receivers.push_back(*seat.peer);
         } else {
             withheld = true;
         }
     }
+    transport.Send(receivers, packet, reliability);
     if (withheld && reliability == wire::Reliability::Reliable) {
         throw Refused{RefusalCode::Overloaded, "Another player cannot take in so much so fast."};
     }
@@ -170,10 +172,11 @@ void Room::RequireMaster(int actor) const {
 }
 
 void Room::TellOthers(int actor, const wire::ServerMessage& message) {
-    const wire::Bytes packet = Encode(message);
+    receivers.clear();
     for (const auto& [other, seat] : seats) {
-        if (seat.peer && other != actor) transport.Send(*seat.peer, packet, wire::Reliability::Reliable);
+        if (seat.peer && other != actor) receivers.push_back(*seat.peer);
     }
+    transport.Send(receivers, Encode(message), wire::Reliability::Reliable);
 }
 
 }  // namespace zt::server

@@ -62,6 +62,7 @@ private:
     std::map<int, Seat> seats;  ///< By actor number.
     int lastActor = 0;
     std::map<std::pair<int, int>, std::size_t> shares;  ///< Reliable bytes this second, by sender and receiver.
+    std::vector<wire::PeerId> receivers;                ///< Of the packet being sent, kept for its capacity.
 };
 
 }  // namespace zt::server

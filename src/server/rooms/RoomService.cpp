@@ -1,6 +1,7 @@
 #include "server/rooms/RoomService.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "server/ServerLog.h"
@@ -14,8 +15,10 @@ using wire::RefusalCode;
 using wire::Reliability;
 using EventKind = wire::Transport::Event::Kind;
 
-/// One thread relays the poses of 1600 players with a few milliseconds to spare.
+/// Four threads relay the poses of 1600 players within two milliseconds.
 constexpr int kMaxClients = 2000;
+/// What one thread carries with a wide margin; past that, newcomers are spread over all.
+constexpr int kPlayersOnSocket = 400;
 /// Room for a few more connections, so that they can be told that the service is full.
 constexpr int kSparePeers = 24;
 constexpr int kIdleWaitMs = 20;
@@ -46,36 +49,81 @@ wire::Operation OperationOf(const wire::ClientMessage& message) {
 
 }  // namespace
 
-RoomService::RoomService(const std::string& host, int port, Admission& admission)
+RoomService::RoomService(const std::string& host, int port, Admission& admission, int threads)
     : admission(admission),
-      transport(host, port, kMaxClients + kSparePeers, admission.Limits().connections),
-      port(transport.Port()) {}
+      transport(host, port, kMaxClients + kSparePeers, admission.Limits().connections, threads),
+      port(transport.Port()),
+      connections(std::make_unique<std::atomic<int>[]>(transport.Sockets())) {
+    for (int socket = 0; socket < transport.Sockets(); ++socket) ports.push_back(transport.PortOf(socket));
+}
+
+int RoomService::PortForNewcomer() {
+    // The players of a room mostly come together, so filling one socket before the next mostly keeps a room on one
+    // thread, which then hands nothing to another.
+    const int sockets = std::ssize(ports);
+    for (int socket = 0; socket < sockets; ++socket) {
+        if (connections[socket] < kPlayersOnSocket) return ports[socket];
+    }
+    const int first = static_cast<int>(newcomers++ % static_cast<unsigned>(sockets));
+    int fewest = first;
+    for (int step = 1; step < sockets; ++step) {
+        const int socket = (first + step) % sockets;
+        if (connections[socket] < connections[fewest]) fewest = socket;
+    }
+    return ports[fewest];
+}
 
 void RoomService::Run(const std::atomic<bool>& stopping) {
+    std::vector<std::jthread> others;
+    for (int socket = 1; socket < transport.Sockets(); ++socket) {
+        others.emplace_back([this, socket, &stopping] { Serve(socket, stopping); });
+    }
     auto nextSecond = Clock::now();
     while (!stopping) {
-        transport.Poll(kIdleWaitMs, [this](const auto& event) { OnEvent(event); });
+        Poll(0);
         if (Clock::now() < nextSecond) continue;
         nextSecond = Clock::now() + 1s;
+        const std::lock_guard lock(serving);
         EverySecond();
     }
-    for (const auto& [peer, client] : clients) transport.CloseNow(peer, DisconnectCause::ServerLogic);
+    SayFarewell(0);
+}
+
+void RoomService::Serve(int socket, const std::atomic<bool>& stopping) {
+    while (!stopping) Poll(socket);
+    SayFarewell(socket);
+}
+
+void RoomService::Poll(int socket) {
+    transport.Poll(
+        socket, kIdleWaitMs, [this](const auto& event) { OnEvent(event); }, &serving);
+}
+
+void RoomService::SayFarewell(int socket) {
+    const std::lock_guard lock(serving);
+    for (const auto& [peer, client] : clients) {
+        if (transport.SocketOf(peer) == socket) transport.CloseNow(peer, DisconnectCause::ServerLogic);
+    }
 }
 
 void RoomService::OnEvent(const wire::Transport::Event& event) {
     if (event.kind == EventKind::Connected) {
         if (std::ssize(clients) >= kMaxClients) return transport.Close(event.peer, DisconnectCause::TooManyUsers);
         const std::uint32_t address = transport.Address(event.peer);
-        const auto isStranger = [&](auto& entry) {
-            return !entry.second.identity && transport.Address(entry.first) == address;
-        };
-        if (std::ranges::count_if(clients, isStranger) >= admission.Limits().strangers) {
+        const auto isFrom = [&](auto& entry) { return entry.second.address == address; };
+        const auto isStranger = [&](auto& entry) { return isFrom(entry) && !entry.second.identity; };
+        // Each socket bounds those that shake hands from one address; this bounds them all.
+        if (std::ranges::count_if(clients, isStranger) >= admission.Limits().strangers ||
+            (admission.Limits().connections > 0 &&
+             std::ranges::count_if(clients, isFrom) >= admission.Limits().connections)) {
             return transport.Close(event.peer, DisconnectCause::OperationLimit);
         }
         transport.SetTimeout(event.peer, wire::kDefaultKeepAliveMs);
         Connection& client = clients[event.peer];
         client.peer = event.peer;
+        client.address = address;
         client.since = Clock::now();
+        ++connections[transport.SocketOf(event.peer)];
         return;
     }
     const auto found = clients.find(event.peer);
@@ -245,6 +293,7 @@ void RoomService::Forget(wire::PeerId peer, bool dropped) {
     const auto seatKept = dropped && client.room ? client.room->TimeToLive() : std::chrono::milliseconds(0);
     Vacate(client, dropped);
     if (client.identity) admission.Release(*client.identity, seatKept);
+    --connections[transport.SocketOf(peer)];
     clients.erase(peer);
 }
 

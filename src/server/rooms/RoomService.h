@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "server/rooms/Admission.h"
@@ -13,9 +15,13 @@ namespace zt::server {
 /// mistake is answered with a `wire::Refusal`.
 class RoomService {
 public:
-    RoomService(const std::string& host, int port, Admission& admission);
+    /// Listens on `threads` UDP ports from `port` up, each sent from by a thread of its own.
+    RoomService(const std::string& host, int port, Admission& admission, int threads = 1);
 
     int Port() const { return port; }
+    /// Where the backend sends the next player: the first port that still has room for him, or the one that holds
+    /// the fewest. Safe to call from any thread.
+    int PortForNewcomer();
     /// Serves until `stopping` is set, then says farewell to every client.
     void Run(const std::atomic<bool>& stopping);
 
@@ -25,6 +31,7 @@ private:
 
     struct Connection {
         wire::PeerId peer = 0;
+        std::uint32_t address = 0;
         Clock::time_point since;
         std::optional<Identity> identity;  ///< None until its ticket has been accepted.
         std::string owner;                 ///< Its account or, for a guest, its network address.
@@ -40,6 +47,10 @@ private:
         wire::DisconnectCause cause;
     };
 
+    /// Each socket is served by a thread of its own, and one at a time handles what they have brought.
+    void Serve(int socket, const std::atomic<bool>& stopping);
+    void Poll(int socket);
+    void SayFarewell(int socket);
     void OnEvent(const wire::Transport::Event& event);
     void Receive(Connection& client, const wire::Transport::Event& event);
     void Dispatch(Connection& client, wire::ClientMessage message, wire::Reliability reliability);
@@ -66,8 +77,12 @@ private:
     wire::Statistics StatisticsOf(const std::string& region);
 
     Admission& admission;
+    std::mutex serving;  ///< Held while anything but the transport is touched.
     wire::Transport transport;
     int port;
+    std::vector<int> ports;                           ///< By socket.
+    std::unique_ptr<std::atomic<int>[]> connections;  ///< By socket, for the backend.
+    std::atomic<unsigned> newcomers = 0;              ///< Takes turns among sockets that hold as many.
     std::unordered_map<wire::PeerId, Connection> clients;
     std::map<std::string, Rooms> regions;
 };
