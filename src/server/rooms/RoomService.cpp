@@ -15,7 +15,7 @@ using wire::RefusalCode;
 using wire::Reliability;
 using EventKind = wire::Transport::Event::Kind;
 
-/// Four threads relay the poses of 1600 players within two milliseconds.
+/// Four threads relay the poses of 1600 players, each of them about a quarter busy.
 constexpr int kMaxClients = 2000;
 /// What one thread carries with a wide margin; past that, newcomers are spread over all.
 constexpr int kPlayersOnSocket = 400;
