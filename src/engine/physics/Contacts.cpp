@@ -54,11 +54,12 @@ std::optional<Kind> KindOf(const Collider& a, const Collider& b) {
     return trigger ? Kind::Trigger : Kind::Solid;
 }
 
-/// Two solids are only ever told to the components of theirs that hear contacts, so a touch that nobody hears is not
-/// worth finding: a drifting balloon would otherwise measure its distance to every wall round it each step.
+/// A contact is only ever told to the components that hear contacts, on the objects of its two colliders, so a touch
+/// that nobody hears is not worth finding: a drifting balloon would otherwise measure itself against every wall and
+/// every room round it each step. No class that hears is ever added to an object that is already there.
 std::optional<Kind> HeardKindOf(const Collider& a, const Collider& b) {
     const std::optional<Kind> kind = KindOf(a, b);
-    if (kind == Kind::Solid && !Hears(a.object) && !Hears(b.object)) return std::nullopt;
+    if (kind && !Hears(a.object) && !Hears(b.object)) return std::nullopt;
     return kind;
 }
 
@@ -78,7 +79,7 @@ Contact& Add(Collider& a, Collider& b, Kind kind) {
 void FindTriggersAlong(Collider& collider, const Shape& start, Vec3 offset) {
     const float distance = Length(offset);
     for (Collider* other : Space::Near(start.GetBounds().Joined(start.MovedBy(offset).GetBounds()))) {
-        if (KindOf(collider, *other) != Kind::Trigger) continue;
+        if (HeardKindOf(collider, *other) != Kind::Trigger) continue;
         const auto impact = Sweep(start, offset / distance, distance, other->placement.shape, kTriggerDepth);
         if (impact && impact->distance > 0) Add(collider, *other, Kind::Trigger);
     }
