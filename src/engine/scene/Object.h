@@ -75,7 +75,7 @@ public:
 
     const Mat4& LocalToWorld() const;
     /// Worked out alone from the parent's pose while its own is out of date, to the bit as that pose will have it.
-    Vec3 Position() const;
+    Vec3 Position() const { return poseStale ? PositionAlone() : Vec3(localToWorld[3]); }
     const Quat& Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     Vec3 WorldScale() const;
@@ -156,6 +156,8 @@ private:
             if (child->activeSelf || inactive == Inactive::Include) child->AppendTree(all, inactive);
         }
     }
+
+    Vec3 PositionAlone() const;
 
     std::string name;
     Layer layer = Layer::Default;
