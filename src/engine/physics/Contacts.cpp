@@ -37,6 +37,11 @@ std::vector<Contact> spareEnded;
 std::vector<Contact> spareHeld;
 std::array<LayerMask, kLayerNames.size()> ignoredLayers;
 
+bool Hears(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [](const auto& component) { return component->Type().hearsContacts; });
+}
+
 bool IsDynamic(const Collider& collider) {
     const Rigidbody* body = collider.placement.body.Pointer();
     return body && body->IsActiveAndEnabled() && !body->isKinematic;
@@ -47,6 +52,15 @@ std::optional<Kind> KindOf(const Collider& a, const Collider& b) {
     const bool trigger = a.IsTrigger() || b.IsTrigger();
     if (!(trigger || IsDynamic(a) || IsDynamic(b)) || !CanMeet(a, b)) return std::nullopt;
     return trigger ? Kind::Trigger : Kind::Solid;
+}
+
+/// A contact is only ever told to the components that hear contacts, on the objects of its two colliders, so a touch
+/// that nobody hears is not worth finding: a drifting balloon would otherwise measure itself against every wall and
+/// every room round it each step. No class that hears is ever added to an object that is already there.
+std::optional<Kind> HeardKindOf(const Collider& a, const Collider& b) {
+    const std::optional<Kind> kind = KindOf(a, b);
+    if (kind && !Hears(a.object) && !Hears(b.object)) return std::nullopt;
+    return kind;
 }
 
 bool Touch(const Collider& a, const Collider& b, Kind kind) {
@@ -65,7 +79,7 @@ Contact& Add(Collider& a, Collider& b, Kind kind) {
 void FindTriggersAlong(Collider& collider, const Shape& start, Vec3 offset) {
     const float distance = Length(offset);
     for (Collider* other : Space::Near(start.GetBounds().Joined(start.MovedBy(offset).GetBounds()))) {
-        if (KindOf(collider, *other) != Kind::Trigger) continue;
+        if (HeardKindOf(collider, *other) != Kind::Trigger) continue;
         const auto impact = Sweep(start, offset / distance, distance, other->placement.shape, kTriggerDepth);
         if (impact && impact->distance > 0) Add(collider, *other, Kind::Trigger);
     }
@@ -79,7 +93,7 @@ void FindContacts(Collider& collider) {
     }
     const Space::Among among = placement.mobile ? Space::Among::All : Space::Among::Mobile;
     for (Collider* other : Space::Around(collider, placement.shape.GetBounds().Grown(kSlack), among)) {
-        const std::optional<Kind> kind = KindOf(collider, *other);
+        const std::optional<Kind> kind = HeardKindOf(collider, *other);
         if (!kind || !Touch(collider, *other, *kind)) continue;
         Contact& contact = Add(collider, *other, *kind);
         contact.touched = true;
@@ -100,11 +114,6 @@ bool Holds(Contact& contact) {
 bool IsLive(const Contact& contact) {
     return contact.first && contact.second && contact.first->IsActiveAndEnabled() &&
            contact.second->IsActiveAndEnabled();
-}
-
-bool Hears(const Object& object) {
-    return std::ranges::any_of(object.OwnedComponents(),
-                               [](const auto& component) { return component->Type().hearsContacts; });
 }
 
 /// Callbacks may add and remove components on the way; no memory is freed before the frame ends.
@@ -166,7 +175,7 @@ void Travel(Collider& collider, Vec3 offset) {
 }
 
 void Bump(Collider& a, Collider& b) {
-    if (KindOf(a, b) == Kind::Solid) Add(a, b, Kind::Solid);
+    if (HeardKindOf(a, b) == Kind::Solid) Add(a, b, Kind::Solid);
 }
 
 void Forget(const Collider& collider) {

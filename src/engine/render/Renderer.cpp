@@ -12,10 +12,14 @@ namespace {
 
 Roster<Renderer> watched;
 
+/// Only the classes that watch visibility have anything to hear. A callback may add and remove components on the way.
 template <class Function>
 void TellComponents(const Object& object, Function&& tell) {
-    for (const Ref<Component>& component : object.GetAll<Component>()) {
-        if (component) Log::Guarded([&] { tell(*component); });
+    const auto& components = object.OwnedComponents();
+    for (size_t i = 0; i < components.size();) {
+        Component& component = *components[i];
+        if (component.Type().watchesVisibility) Log::Guarded([&] { tell(component); });
+        if (i < components.size() && components[i].get() == &component) ++i;
     }
 }
 
@@ -31,9 +35,17 @@ bool Renderer::IsVisible() const {
 }
 
 bool Renderer::IsVisible(const Camera& camera, const Frustum& view) const {
+    return IsVisible(camera, view, WorldBounds());
+}
+
+bool Renderer::IsVisible(const Camera& camera, const Frustum& view, const DrawBounds& bounds) const {
     if (!IsActiveAndEnabled() || !camera.cullingMask.Has(object.GetLayer())) return false;
-    const DrawBounds bounds = WorldBounds();
     return !bounds.IsEmpty() && view.Touches(bounds);
+}
+
+const DrawBounds& Renderer::ShapedBounds() {
+    if (!shapedBounds) shapedBounds = WorldBounds();
+    return *shapedBounds;
 }
 
 void Renderer::WatchVisibility() {
@@ -53,6 +65,7 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::Reshaped() {
+    shapedBounds.reset();
     if (IsActiveAndEnabled()) RenderGrid::Instance().Touch(*this);
 }
 
@@ -61,7 +74,7 @@ void Renderer::ReportVisibility() {
     const Ref<Camera> camera = Camera::Main();
     const std::optional<Frustum> view = camera ? std::optional(Frustum(camera->WorldToClip())) : std::nullopt;
     watched.ForEach([&](Renderer& renderer) {
-        const bool visible = view && camera && renderer.IsVisible(*camera, *view);
+        const bool visible = view && camera && renderer.IsVisible(*camera, *view, renderer.ShapedBounds());
         if (std::exchange(renderer.wasVisible, visible) != visible) {
             TellComponents(renderer.object,
                            std::mem_fn(visible ? &Component::OnBecameVisible : &Component::OnBecameInvisible));

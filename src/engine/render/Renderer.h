@@ -49,9 +49,13 @@ private:
     friend class RenderGrid;
 
     bool IsVisible(const Camera& camera, const Frustum& view) const;
+    bool IsVisible(const Camera& camera, const Frustum& view, const DrawBounds& bounds) const;
+    /// The world bounds as they were when it was last moved or reshaped, which the drawing goes by too.
+    const DrawBounds& ShapedBounds();
 
     GridCell* cell = nullptr;
     std::optional<Mat4> stillPose;
+    std::optional<DrawBounds> shapedBounds;
     bool awaitsFiling = false;
     bool wasVisible = false;
 };

@@ -52,9 +52,10 @@ DrawBounds Sprite::WorldBounds() const {
     const Vec2 scale = object.WorldScale();
     const Vec2 reach = glm::max(-low, high) * glm::abs(scale);
     if (facing == Facing::Camera) return DrawBounds::Around(Position(), Vec3(glm::length(reach)));
+    const Vec3 at = Position();
     DrawBounds bounds;
-    bounds.Add(Position() + Vec3(-reach.x, low.y * scale.y, -reach.x));
-    bounds.Add(Position() + Vec3(reach.x, high.y * scale.y, reach.x));
+    bounds.Add(at + Vec3(-reach.x, low.y * scale.y, -reach.x));
+    bounds.Add(at + Vec3(reach.x, high.y * scale.y, reach.x));
     return bounds;
 }
 

@@ -27,6 +27,9 @@ class Component : public Entity {
 public:
     /// A class that must step before the rest hides this with a lower number; after, with a higher one.
     static constexpr int kStepOrder = 0;
+    /// A class that the interface's layout looks for on every object of a canvas hides this with true, so that the
+    /// objects with none of them are passed over at a glance.
+    static constexpr bool kShapesLayout = false;
 
     Object& object;
 

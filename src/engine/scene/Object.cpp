@@ -112,6 +112,13 @@ const Mat4& Object::LocalToWorld() const {
     return localToWorld;
 }
 
+Vec3 Object::PositionAlone() const {
+    if (!parent) return localPosition;
+    // The last column of the product in `RefreshPose`, summed in the same order.
+    const Mat4& above = parent->LocalToWorld();
+    return above[0] * localPosition.x + above[1] * localPosition.y + above[2] * localPosition.z + above[3] * 1.0f;
+}
+
 const Quat& Object::Rotation() const {
     if (poseStale) RefreshPose();
     return worldRotation;

@@ -74,7 +74,8 @@ public:
     void SetLocalRotationAndScale(const Quat& rotation, Vec3 scale);
 
     const Mat4& LocalToWorld() const;
-    Vec3 Position() const { return LocalToWorld()[3]; }
+    /// Worked out alone from the parent's pose while its own is out of date, to the bit as that pose will have it.
+    Vec3 Position() const { return poseStale ? PositionAlone() : Vec3(localToWorld[3]); }
     const Quat& Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     Vec3 WorldScale() const;
@@ -155,6 +156,8 @@ private:
             if (child->activeSelf || inactive == Inactive::Include) child->AppendTree(all, inactive);
         }
     }
+
+    Vec3 PositionAlone() const;
 
     std::string name;
     Layer layer = Layer::Default;

@@ -21,6 +21,7 @@ struct ComponentType {
     bool watchesVisibility = false;
     /// Hears of a trigger or a solid contact, which most never do.
     bool hearsContacts = false;
+    bool shapesLayout = false;
     /// Those alive, by instance id.
     mutable std::map<int, Component*> instances;
     mutable Kinship kinship;
@@ -49,6 +50,7 @@ struct Registration {
         ComponentType& type = Registry::Add(name, typeid(T));
         type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         type.stepOrder = T::kStepOrder;
+        type.shapesLayout = T::kShapesLayout;
         type.hasStart = kOverrides<decltype(&T::Start)>;
         type.hasFixedUpdate = kOverrides<decltype(&T::FixedUpdate)>;
         type.hasUpdate = kOverrides<decltype(&T::Update)>;

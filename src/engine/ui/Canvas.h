@@ -8,6 +8,8 @@ namespace zt {
 /// wider or taller than that in a window of another shape. A canvas inside another starts afresh.
 class Canvas : public Component {
 public:
+    static constexpr bool kShapesLayout = true;
+
     /// Higher ones are drawn later; equal ones in the order of their creation.
     int sortOrder = 0;
     Vec2 referenceSize{1280, 720};

@@ -14,6 +14,8 @@ constexpr auto EnumNames(Flow) {
 /// rows that wrap. A child that stretches across a column or a row goes on doing so.
 class Layout : public Component {
 public:
+    static constexpr bool kShapesLayout = true;
+
     Flow flow = Flow::Column;
     Vec2 spacing{};
     float padding = 0;

@@ -12,6 +12,8 @@ class Slider;
 /// parent's top, or from its left when the view is horizontal.
 class ScrollView : public Component, public PointerHandler {
 public:
+    static constexpr bool kShapesLayout = true;
+
     Ref<Rect> content;
     /// Hidden while everything fits.
     Ref<Slider> scrollbar;

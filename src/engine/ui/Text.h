@@ -13,6 +13,8 @@ class Typesetter;
 /// Unlike an image it is click-through at first.
 class Text : public Graphic, public Lettering {
 public:
+    static constexpr bool kShapesLayout = true;
+
     /// Left, bottom, right, top.
     Vec4 margins{};
     /// How far each character shakes, in canvas units.

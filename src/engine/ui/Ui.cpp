@@ -4,6 +4,7 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -51,11 +52,19 @@ void FollowFinger(const Touch& touch) {
     if (touch.phase == TouchPhase::Ended) finger.Release();
 }
 
+bool ShapesLayout(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [](const auto& component) { return component->Type().shapesLayout; });
+}
+
 /// Children come first, since their parents fit around them.
-void ArrangeTree(const Object& object) {
+void ArrangeTree(const Object& object, bool shapesLayout) {
     for (const auto& child : object.OwnedChildren()) {
-        if (child->IsActive() && !child->Get<Canvas>()) ArrangeTree(*child);
+        if (!child->IsActive()) continue;
+        const bool shapes = ShapesLayout(*child);
+        if (!shapes || !child->Get<Canvas>()) ArrangeTree(*child, shapes);
     }
+    if (!shapesLayout) return;
     if (const Ref<Text> text = object.Get<Text>(); text && text->fitHeight) {
         Rect& rect = *object.Get<Rect>();
         rect.sizeDelta.y += text->PreferredSize().y - rect.Size().y;
@@ -136,7 +145,7 @@ void DispatchEvents() {
 }
 
 void Arrange() {
-    for (const Canvas* canvas : Canvas::Shown()) Log::Guarded([&] { ArrangeTree(canvas->object); });
+    for (const Canvas* canvas : Canvas::Shown()) Log::Guarded([&] { ArrangeTree(canvas->object, true); });
 }
 
 void Draw(DrawList& list) {

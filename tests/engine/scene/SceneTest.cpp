@@ -174,6 +174,19 @@ TEST_F(Scene, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(Distance(The("A").Forward(), kForward), 1e-4);
 }
 
+TEST_F(Scene, APositionAskedBeforeThePoseIsRefreshedIsTheSameToTheBit) {
+    Show(R"(<Object name="Top" position="1.3 -2.7 0.9" rotation="17 -33 61" scale="0.7 1.9 2.3">
+              <Object name="Middle" position="-4.1 0.35 7.7" rotation="-71 13 4" scale="3.1 0.3 1.7">
+                <Object name="A" position="0.11 5.3 -2.9"/></Object></Object>)");
+    for (const Vec3 to : {Vec3(0.37f, -1.9f, 8.3f), Vec3(-123.4f, 0.001f, 77.7f)}) {
+        Object& a = The("A");
+        a.SetLocalPosition(to);
+        const Vec3 early = a.Position();
+        EXPECT_EQ(early, Vec3(a.LocalToWorld()[3]));
+        EXPECT_EQ(early, a.Position());
+    }
+}
+
 TEST_F(Scene, PrefabsTakeParametersAndOverrides) {
     Content::Mount({{"prefabs/Pair.xml", R"x(<Template><Parameter name="count" default="1"/>
         <Object name="Pair"><Witness number="$(count)" other="Inner"/><Object name="Inner"><Witness/></Object></Object>
