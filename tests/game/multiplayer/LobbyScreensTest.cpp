@@ -377,7 +377,8 @@ TEST_P(LobbyStartTest, TheServersRulesDecideWhatTheLobbyOffers) {
     };
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!settled() && std::chrono::steady_clock::now() < deadline) {
+    // The queue's wait begins before the backend has said how long it is, which a loaded machine takes a while to hear.
+    while (!(settled() && GetParam().shown()) && std::chrono::steady_clock::now() < deadline) {
         Step();
         std::this_thread::sleep_for(2ms);
     }
