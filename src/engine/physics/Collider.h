@@ -27,6 +27,7 @@ public:
         bool stale = false;         ///< `shape` is behind
         bool changed = false;       ///< since the last physics step
         bool shudders = false;      ///< it is behind by a tremble alone
+        bool heard = false;         ///< its object hears contacts
         unsigned placings = 0;      ///< how often `shape` has been worked out
         size_t listed = kUnlisted;  ///< where it stands in the physics service's list of what moves
         /// What rested near it when it last asked, within `nearby`: good for as long as nothing at rest changes.

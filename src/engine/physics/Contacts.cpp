@@ -37,11 +37,6 @@ std::vector<Contact> spareEnded;
 std::vector<Contact> spareHeld;
 std::array<LayerMask, kLayerNames.size()> ignoredLayers;
 
-bool Hears(const Object& object) {
-    return std::ranges::any_of(object.OwnedComponents(),
-                               [](const auto& component) { return component->Type().hearsContacts; });
-}
-
 bool IsDynamic(const Collider& collider) {
     const Rigidbody* body = collider.placement.body.Pointer();
     return body && body->IsActiveAndEnabled() && !body->isKinematic;
@@ -56,7 +51,7 @@ std::optional<Kind> KindOf(const Collider& a, const Collider& b) {
 
 /// A contact is only ever told to the components that hear contacts, on the objects of its two colliders, so a touch
 /// that nobody hears is not worth finding: a drifting balloon would otherwise measure itself against every wall and
-/// every room round it each step. No class that hears is ever added to an object that is already there.
+/// every room round it each step.
 std::optional<Kind> HeardKindOf(const Collider& a, const Collider& b) {
     const std::optional<Kind> kind = KindOf(a, b);
     if (kind && !Hears(a.object) && !Hears(b.object)) return std::nullopt;
@@ -92,7 +87,9 @@ void FindContacts(Collider& collider) {
         FindTriggersAlong(collider, placement.shape.MovedBy(-stride), stride);
     }
     const Space::Among among = placement.mobile ? Space::Among::All : Space::Among::Mobile;
-    for (Collider* other : Space::Around(collider, placement.shape.GetBounds().Grown(kSlack), among)) {
+    // What nobody hears on either side is passed over anyway, so one that is not heard asks only after those that are.
+    const Space::Hearing hearing = Hears(collider.object) ? Space::Hearing::Any : Space::Hearing::Only;
+    for (Collider* other : Space::Around(collider, placement.shape.GetBounds().Grown(kSlack), among, hearing)) {
         const std::optional<Kind> kind = HeardKindOf(collider, *other);
         if (!kind || !Touch(collider, *other, *kind)) continue;
         Contact& contact = Add(collider, *other, *kind);
@@ -153,6 +150,11 @@ void Tell(const Contact& contact, void (Component::*callback)(const Collision&))
 }
 
 }  // namespace
+
+bool Hears(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [](const auto& component) { return component->Type().hearsContacts; });
+}
 
 bool CanMeet(const Collider& a, const Collider& b) {
     if (&a.object == &b.object || (a.placement.body && a.placement.body == b.placement.body)) return false;

@@ -10,6 +10,9 @@ inline constexpr float kSlack = 0.02f;
 
 /// False for those that ignore each other, or share an object or a body.
 bool CanMeet(const Collider& a, const Collider& b);
+/// Whether a class on the object hears contacts. No class that hears is ever added to an object that is already there,
+/// so what the physics service notes of it when it places a collider holds.
+bool Hears(const Object& object);
 void IgnoreLayers(Layer a, Layer b, bool ignore);
 
 /// Notes the triggers on the way of a collider that is about to move by `offset`.

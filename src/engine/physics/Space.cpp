@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include "engine/physics/Contacts.h"
+
 namespace zt::Space {
 namespace {
 
@@ -32,6 +34,7 @@ bool IsOlder(const Collider* a, const Collider* b) {
 struct Listing {
     btDbvtVolume volume;
     Collider* collider = nullptr;
+    bool heard = false;
 };
 
 struct State {
@@ -55,6 +58,7 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 void Place(Collider& collider) {
     Collider::Placement& placement = collider.placement;
     placement.shape = collider.WorldShape();
+    placement.heard = Contacts::Hears(collider.object);
     ++placement.placings;
     if (!placement.leaf) placement.steppedCenter = placement.shape.center;
     if (placement.inMobileTree != placement.mobile) Remove(collider);
@@ -72,9 +76,9 @@ void Place(Collider& collider) {
     if (placement.inMobileTree) {
         if (placement.listed == Collider::kUnlisted) {
             placement.listed = state.mobileList.size();
-            state.mobileList.push_back({placement.leaf->volume, &collider});
+            state.mobileList.push_back({placement.leaf->volume, &collider, placement.heard});
         } else {
-            state.mobileList[placement.listed].volume = placement.leaf->volume;
+            state.mobileList[placement.listed] = {placement.leaf->volume, &collider, placement.heard};
         }
     }
     if (!std::exchange(placement.shudders, false) && !std::exchange(placement.changed, true)) {
@@ -82,17 +86,28 @@ void Place(Collider& collider) {
     }
 }
 
-void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Collider*>& found) {
+bool Fits(const Collider& collider, Hearing hearing) {
+    return hearing == Hearing::Any || collider.placement.heard;
+}
+
+void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Collider*>& found,
+             Hearing hearing = Hearing::Any) {
     if (!node || !Intersect(node->volume, volume)) return;
-    if (node->isleaf()) return found.push_back(static_cast<Collider*>(node->data));
-    for (const btDbvtNode* child : node->childs) Collect(child, volume, found);
+    if (node->isleaf()) {
+        auto* collider = static_cast<Collider*>(node->data);
+        if (Fits(*collider, hearing)) found.push_back(collider);
+        return;
+    }
+    for (const btDbvtNode* child : node->childs) Collect(child, volume, found, hearing);
 }
 
 /// The same as the search of the tree, whose leaves the list mirrors.
-void CollectMobile(const btDbvtVolume& volume, std::vector<Collider*>& found) {
-    if (state.mobileList.size() > kFewMobile) return Collect(state.mobile.nodes.m_root, volume, found);
+void CollectMobile(const btDbvtVolume& volume, std::vector<Collider*>& found, Hearing hearing) {
+    if (state.mobileList.size() > kFewMobile) return Collect(state.mobile.nodes.m_root, volume, found, hearing);
     for (const Listing& listing : state.mobileList) {
-        if (Intersect(listing.volume, volume)) found.push_back(listing.collider);
+        if ((hearing == Hearing::Any || listing.heard) && Intersect(listing.volume, volume)) {
+            found.push_back(listing.collider);
+        }
     }
 }
 
@@ -174,7 +189,7 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
     Refresh();
     std::vector<Collider*> found;
     const btDbvtVolume volume = VolumeOf(bounds);
-    CollectMobile(volume, found);
+    CollectMobile(volume, found, Hearing::Any);
     if (among == Among::All) Collect(state.resting.nodes.m_root, volume, found);
     std::ranges::sort(found, IsOlder);
     return found;
@@ -182,12 +197,12 @@ std::vector<Collider*> Near(const Bounds& bounds, Among among) {
 
 /// A leaf is found exactly when its own volume meets the one asked for, since every volume holds those below it; so
 /// those that meet a larger volume, kept while the tree stays as it is, serve for any volume within it.
-const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Among among) {
+const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Among among, Hearing hearing) {
     Refresh();
     std::vector<Collider*>& found = asker.placement.around;
     found.clear();
     const btDbvtVolume volume = VolumeOf(bounds);
-    CollectMobile(volume, found);
+    CollectMobile(volume, found, hearing);
     if (among == Among::All) {
         Collider::Placement& placement = asker.placement;
         if (placement.restingEra != state.resting.era || !placement.nearby.Contains(bounds.min) ||
@@ -198,7 +213,7 @@ const std::vector<Collider*>& Around(Collider& asker, const Bounds& bounds, Amon
             placement.restingEra = state.resting.era;
         }
         for (Collider* other : placement.restingNearby) {
-            if (Intersect(other->placement.leaf->volume, volume)) found.push_back(other);
+            if (Fits(*other, hearing) && Intersect(other->placement.leaf->volume, volume)) found.push_back(other);
         }
     }
     std::ranges::sort(found, IsOlder);
