@@ -125,6 +125,7 @@ const Quat& Object::Rotation() const {
 }
 
 Vec3 Object::WorldScale() const {
+    if (!poseStale) return worldScale;
     return parent ? parent->WorldScale() * localScale : localScale;
 }
 
@@ -165,6 +166,7 @@ void Object::RefreshPose() const {
     local[3] = Vec4(localPosition, 1);
     localToWorld = parent ? parent->LocalToWorld() * local : local;
     worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+    worldScale = parent ? parent->WorldScale() * localScale : localScale;
     poseStale = false;
 }
 

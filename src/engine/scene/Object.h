@@ -78,6 +78,8 @@ public:
     Vec3 Position() const { return poseStale ? PositionAlone() : Vec3(localToWorld[3]); }
     const Quat& Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    /// Kept with the pose, as the form of every collider asks for it whenever it moves, and worked out alone while
+    /// the pose is out of date.
     Vec3 WorldScale() const;
     Vec3 Forward() const { return Rotation() * kForward; }
     Vec3 Right() const { return Rotation() * kRight; }
@@ -173,6 +175,7 @@ private:
     Vec3 localScale{1};
     mutable Mat4 localToWorld{1};
     mutable Quat worldRotation = kNoRotation;
+    mutable Vec3 worldScale{1};
     mutable bool poseStale = true;
 };
 
