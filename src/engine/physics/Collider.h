@@ -18,6 +18,7 @@ public:
 
     struct Placement {
         Shape shape;
+        Bounds bounds;  ///< of `shape`, which most who ask of it want
         btDbvtNode* leaf = nullptr;
         Ref<Rigidbody> body;
         Refs<Collider> ignored;
@@ -50,7 +51,7 @@ public:
     virtual Shape WorldShape() const = 0;
     /// Of the form that the physics service placed, while nothing has changed since: most ask of scenery.
     Bounds GetBounds() const {
-        return (placement.leaf && !placement.stale ? placement.shape : WorldShape()).GetBounds();
+        return placement.leaf && !placement.stale ? placement.bounds : WorldShape().GetBounds();
     }
     /// Whether a body, an agent or a controller moves it.
     virtual bool IsDriven() const;

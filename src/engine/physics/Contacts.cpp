@@ -89,7 +89,7 @@ void FindContacts(Collider& collider) {
     const Space::Among among = placement.mobile ? Space::Among::All : Space::Among::Mobile;
     // What nobody hears on either side is passed over anyway, so one that is not heard asks only after those that are.
     const Space::Hearing hearing = Hears(collider.object) ? Space::Hearing::Any : Space::Hearing::Only;
-    for (Collider* other : Space::Around(collider, placement.shape.GetBounds().Grown(kSlack), among, hearing)) {
+    for (Collider* other : Space::Around(collider, placement.bounds.Grown(kSlack), among, hearing)) {
         const std::optional<Kind> kind = HeardKindOf(collider, *other);
         if (!kind || !Touch(collider, *other, *kind)) continue;
         Contact& contact = Add(collider, *other, *kind);

@@ -38,7 +38,7 @@ std::vector<Blocker> FindBlockers(const Object& object, std::span<Collider* cons
     std::vector<Blocker> blockers = std::move(spareBlockers);
     Space::Refresh();  // and so every shape of its own is as it is now
     for (Collider* own : solids) {
-        for (Collider* other : Space::Around(*own, own->placement.shape.GetBounds().Grown(reach + kEmbedded))) {
+        for (Collider* other : Space::Around(*own, own->placement.bounds.Grown(reach + kEmbedded))) {
             if (other->IsTrigger() || other->object.IsInside(object) || !Contacts::CanMeet(*own, *other)) continue;
             const Blocker blocker{own, other};
             const bool embedded = other->placement.mobile && blocker.SeparationAt(kZero).gap < -kEmbedded;

@@ -58,6 +58,7 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 void Place(Collider& collider) {
     Collider::Placement& placement = collider.placement;
     placement.shape = collider.WorldShape();
+    placement.bounds = placement.shape.GetBounds();
     placement.heard = Contacts::Hears(collider.object);
     ++placement.placings;
     if (!placement.leaf) placement.steppedCenter = placement.shape.center;
@@ -66,7 +67,7 @@ void Place(Collider& collider) {
 
     Tree& tree = TreeOf(collider);
     ++tree.era;
-    btDbvtVolume volume = VolumeOf(placement.shape.GetBounds().Grown(kSeamMargin));
+    btDbvtVolume volume = VolumeOf(placement.bounds.Grown(kSeamMargin));
     if (placement.leaf) {
         tree.nodes.update(placement.leaf, volume, placement.mobile || collider.Trembles() ? kMobileMargin : 0);
     } else {
