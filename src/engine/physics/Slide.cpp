@@ -15,6 +15,7 @@ constexpr float kEmbedded = 0.25f;
 struct Blocker {
     Collider* own = nullptr;
     Collider* other = nullptr;
+    Separation atStart{};  ///< before the slide, which most steps ask about twice
 
     Shape OwnShape(Vec3 shift) const { return own->placement.shape.MovedBy(shift); }
     Separation SeparationAt(Vec3 shift) const { return Separate(OwnShape(shift), other->placement.shape); }
@@ -40,21 +41,26 @@ std::vector<Blocker> FindBlockers(const Object& object, std::span<Collider* cons
     for (Collider* own : solids) {
         for (Collider* other : Space::Around(*own, own->placement.bounds.Grown(reach + kEmbedded))) {
             if (other->IsTrigger() || other->object.IsInside(object) || !Contacts::CanMeet(*own, *other)) continue;
-            const Blocker blocker{own, other};
-            const bool embedded = other->placement.mobile && blocker.SeparationAt(kZero).gap < -kEmbedded;
+            Blocker blocker{own, other};
+            blocker.atStart = blocker.SeparationAt(kZero);
+            const bool embedded = other->placement.mobile && blocker.atStart.gap < -kEmbedded;
             if (!embedded || !other->IsDriven()) blockers.push_back(blocker);
         }
     }
     return blockers;
 }
 
-/// Out of the scenery, such as a door that has closed or a floor that has risen. What is driven never pushes, since it
-/// could push through a wall.
+/// What is driven never pushes, since it could push through a wall.
+bool Pushes(const Blocker& blocker, const Separation& separation) {
+    return separation.gap < -kNegligible && !blocker.other->IsDriven();
+}
+
+/// Out of the scenery, such as a door that has closed or a floor that has risen.
 Vec3 Escape(const std::vector<Blocker>& blockers, Vec3 from) {
     Vec3 shift{0};
     for (const Blocker& blocker : blockers) {
         const Separation separation = blocker.SeparationAt(from + shift);
-        if (separation.gap < -kNegligible && !blocker.other->IsDriven()) shift += WayOut(separation);
+        if (Pushes(blocker, separation)) shift += WayOut(separation);
     }
     return shift;
 }
@@ -63,7 +69,10 @@ Vec3 Escape(const std::vector<Blocker>& blockers, Vec3 from) {
 
 SlideResult Slide(Object& object, std::span<Collider* const> solids, Vec3 offset, AfterImpact afterImpact) {
     std::vector<Blocker> blockers = FindBlockers(object, solids, Length(offset));
-    const Vec3 escape = Escape(blockers, kZero);
+    // Until the first that pushes, the way out is worked out from where each stood, so if none does, it stays nothing.
+    const bool pushed =
+        std::ranges::any_of(blockers, [](const Blocker& blocker) { return Pushes(blocker, blocker.atStart); });
+    const Vec3 escape = pushed ? Escape(blockers, kZero) : kZero;
     SlideResult result;
     Vec3 left = offset;
     while (result.normals.size() < kMaxSurfaces && Length(left) > 0 && glm::dot(left, offset) > 0) {
@@ -82,7 +91,7 @@ SlideResult Slide(Object& object, std::span<Collider* const> solids, Vec3 offset
 
         Contacts::Bump(*hit->own, *hit->other);
         Separation separation = hit->SeparationAt(escape + result.travelled);
-        const float gapAtStart = hit->SeparationAt(escape).gap;
+        const float gapAtStart = pushed ? hit->SeparationAt(escape).gap : hit->atStart.gap;
         separation.gap -= std::min(gapAtStart, 0.0f);
         result.travelled += WayOut(separation);
         const Vec3 normal = result.normals.emplace_back(Steadied(separation.normal));
