@@ -126,8 +126,9 @@ std::optional<float> Entry(const Ray& ray, float distance, const btDbvtVolume& v
         }
         enter = std::max(enter, (rate > 0 ? low : high) / rate);
         leave = std::min(leave, (rate > 0 ? high : low) / rate);
+        // No later axis can bring them together again, and most volumes that a ray is tried on it misses.
+        if (enter > leave) return std::nullopt;
     }
-    if (enter > leave) return std::nullopt;
     return enter;
 }
 
