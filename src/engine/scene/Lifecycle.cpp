@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/SortedList.h"
 #include "engine/scene/Time.h"
 
 namespace zt {
@@ -24,7 +25,7 @@ struct State {
     std::vector<std::unique_ptr<Object>> holders;
     std::map<std::string, std::map<int, Object*>, std::less<>> names;
     std::map<StepKey, Component*> unstarted;
-    std::array<std::map<StepKey, Component*>, kStepCount> steppers;
+    std::array<SortedList<StepKey, Component*>, kStepCount> steppers;
     /// Counts the changes of `steppers`, so that a step need not look its place up again after every callback.
     uint64_t stepperChanges = 0;
     std::vector<Doom> doomed;
@@ -46,15 +47,15 @@ void Call(Component& component, void (Component::*callback)()) {
 void Enlist(Component& component) {
     const ComponentType& type = component.Type();
     ++state.stepperChanges;
-    if (type.hasFixedUpdate) state.steppers[kFixedUpdate][KeyOf(component)] = &component;
-    if (type.hasUpdate) state.steppers[kUpdate][KeyOf(component)] = &component;
-    if (type.hasLateUpdate) state.steppers[kLateUpdate][KeyOf(component)] = &component;
+    if (type.hasFixedUpdate) state.steppers[kFixedUpdate].Set(KeyOf(component), &component);
+    if (type.hasUpdate) state.steppers[kUpdate].Set(KeyOf(component), &component);
+    if (type.hasLateUpdate) state.steppers[kLateUpdate].Set(KeyOf(component), &component);
 }
 
 void Delist(const Component& component) {
     state.unstarted.erase(KeyOf(component));
     ++state.stepperChanges;
-    for (auto& list : state.steppers) list.erase(KeyOf(component));
+    for (auto& list : state.steppers) list.Erase(KeyOf(component));
 }
 
 void ForgetName(const Object& object) {
@@ -247,7 +248,7 @@ void Lifecycle::RunStep(int step, void (Component::*callback)()) {
         const uint64_t changes = state.stepperChanges;
         Call(*component, callback);
         // The callback may have changed the list, and taken this one out of it.
-        next = changes == state.stepperChanges ? std::next(next) : list.upper_bound(key);
+        next = changes == state.stepperChanges ? std::next(next) : list.After(key);
     }
 }
 

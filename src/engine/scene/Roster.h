@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "engine/base/Log.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SortedList.h"
 
 namespace zt {
 
@@ -13,11 +12,11 @@ template <class T>
 class Roster {
 public:
     void Add(T& member) {
-        members[member.InstanceId()] = &member;
+        members.Set(member.InstanceId(), &member);
         ++changes;
     }
     void Remove(const T& member) {
-        if (members.erase(member.InstanceId()) > 0) ++changes;
+        if (members.Erase(member.InstanceId())) ++changes;
     }
 
     /// `visit` may run game code: the roster can change on the way, and an exception ends only that visit.
@@ -28,7 +27,7 @@ public:
             const uint64_t before = changes;
             Log::Guarded([&] { visit(*next->second); });
             // Only a change can have taken the member out from under the iterator.
-            next = changes == before ? std::next(next) : members.upper_bound(id);
+            next = changes == before ? std::next(next) : members.After(id);
         }
     }
 
@@ -39,7 +38,7 @@ public:
     }
 
 private:
-    std::map<int, T*> members;
+    SortedList<int, T*> members;
     uint64_t changes = 0;
 };
 
