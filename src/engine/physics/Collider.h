@@ -25,12 +25,13 @@ public:
         Vec3 steppedCenter{};  ///< up to here its way has been searched for triggers
         bool mobile = false;   ///< driven, or moved at least once
         bool inMobileTree = false;
-        bool stale = false;         ///< `shape` is behind
-        bool changed = false;       ///< since the last physics step
-        bool shudders = false;      ///< it is behind by a tremble alone
-        bool heard = false;         ///< its object hears contacts
-        unsigned placings = 0;      ///< how often `shape` has been worked out
-        size_t listed = kUnlisted;  ///< where it stands in the physics service's list of what moves
+        bool stale = false;              ///< `shape` is behind
+        bool changed = false;            ///< since the last physics step
+        bool shudders = false;           ///< it is behind by a tremble alone
+        bool heard = false;              ///< its object hears contacts
+        unsigned placings = 0;           ///< how often `shape` has been worked out
+        size_t listed = kUnlisted;       ///< where it stands in the physics service's list of what moves
+        size_t heardListed = kUnlisted;  ///< and in that of what moves and is heard
         /// What rested near it when it last asked, within `nearby`: good for as long as nothing at rest changes.
         std::vector<Collider*> restingNearby;
         Bounds nearby{};

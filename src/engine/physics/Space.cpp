@@ -34,13 +34,39 @@ bool IsOlder(const Collider* a, const Collider* b) {
 struct Listing {
     btDbvtVolume volume;
     Collider* collider = nullptr;
-    bool heard = false;
+};
+
+/// Leaves of the tree of what moves, each of which knows where it stands in the list.
+struct Listings {
+    std::vector<Listing> entries;
+    size_t Collider::Placement::*place;
+
+    void Put(Collider& collider, const btDbvtVolume& volume) {
+        size_t& at = collider.placement.*place;
+        if (at == Collider::kUnlisted) {
+            at = entries.size();
+            entries.push_back({volume, &collider});
+        } else {
+            entries[at].volume = volume;
+        }
+    }
+    void Drop(Collider& collider) {
+        size_t& at = collider.placement.*place;
+        if (at == Collider::kUnlisted) return;
+        Listing& last = entries.back();
+        last.collider->placement.*place = at;
+        entries[at] = last;
+        entries.pop_back();
+        at = Collider::kUnlisted;
+    }
 };
 
 struct State {
     Tree resting;
     Tree mobile;
-    std::vector<Listing> mobileList;
+    Listings mobileList{.place = &Collider::Placement::listed};
+    /// Those that a collider that nobody hears asks after.
+    Listings heardMobileList{.place = &Collider::Placement::heardListed};
     Refs<Collider> stale;
     Refs<Collider> changed;
 };
@@ -75,11 +101,11 @@ void Place(Collider& collider) {
         ++tree.inserts;
     }
     if (placement.inMobileTree) {
-        if (placement.listed == Collider::kUnlisted) {
-            placement.listed = state.mobileList.size();
-            state.mobileList.push_back({placement.leaf->volume, &collider, placement.heard});
+        state.mobileList.Put(collider, placement.leaf->volume);
+        if (placement.heard) {
+            state.heardMobileList.Put(collider, placement.leaf->volume);
         } else {
-            state.mobileList[placement.listed] = {placement.leaf->volume, &collider, placement.heard};
+            state.heardMobileList.Drop(collider);
         }
     }
     if (!std::exchange(placement.shudders, false) && !std::exchange(placement.changed, true)) {
@@ -104,11 +130,12 @@ void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Col
 
 /// The same as the search of the tree, whose leaves the list mirrors.
 void CollectMobile(const btDbvtVolume& volume, std::vector<Collider*>& found, Hearing hearing) {
-    if (state.mobileList.size() > kFewMobile) return Collect(state.mobile.nodes.m_root, volume, found, hearing);
-    for (const Listing& listing : state.mobileList) {
-        if ((hearing == Hearing::Any || listing.heard) && Intersect(listing.volume, volume)) {
-            found.push_back(listing.collider);
-        }
+    if (state.mobileList.entries.size() > kFewMobile) {
+        return Collect(state.mobile.nodes.m_root, volume, found, hearing);
+    }
+    const Listings& listings = hearing == Hearing::Any ? state.mobileList : state.heardMobileList;
+    for (const Listing& listing : listings.entries) {
+        if (Intersect(listing.volume, volume)) found.push_back(listing.collider);
     }
 }
 
@@ -164,13 +191,8 @@ void Remove(Collider& collider) {
         tree.nodes.remove(leaf);
         ++tree.era;
     }
-    if (const size_t listed = collider.placement.listed; listed != Collider::kUnlisted) {
-        Listing& last = state.mobileList.back();
-        last.collider->placement.listed = listed;
-        state.mobileList[listed] = last;
-        state.mobileList.pop_back();
-        collider.placement.listed = Collider::kUnlisted;
-    }
+    state.mobileList.Drop(collider);
+    state.heardMobileList.Drop(collider);
 }
 
 void Refresh() {
