@@ -187,6 +187,35 @@ TEST_F(Scene, APositionAskedBeforeThePoseIsRefreshedIsTheSameToTheBit) {
     }
 }
 
+TEST_F(Scene, AScaleAskedBeforeThePoseIsRefreshedFollowsItsParents) {
+    Show(R"(<Object name="Top" scale="0.7 1.9 2.3"><Object name="Middle" scale="3.1 0.3 1.7">
+              <Object name="A" scale="1.3 0.45 -2"/></Object></Object>)");
+    Object& a = The("A");
+    a.LocalToWorld();
+    The("Middle").SetLocalScale({2.9f, 5.1f, 0.37f});
+    const Vec3 expected = The("Top").LocalScale() * Vec3(2.9f, 5.1f, 0.37f) * a.LocalScale();
+    EXPECT_EQ(a.WorldScale(), expected);
+    a.LocalToWorld();
+    EXPECT_EQ(a.WorldScale(), expected);
+}
+
+TEST_F(Scene, AStepPassesOverWhatLeavesAheadOfItAndWhatComesBackBehindIt) {
+    Show(R"(<Object name="A"><Witness/></Object><Object name="B"><Witness/></Object>
+            <Object name="C"><Witness/></Object>)");
+    Heard();
+    On("A").onUpdate = [] {
+        On("A").Note("update");
+        On("B").SetEnabled(false);
+    };
+    On("B").onUpdate = [] { On("B").Note("update"); };
+    On("C").onUpdate = [] {
+        On("C").Note("update");
+        On("B").SetEnabled(true);
+    };
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("A update", "B disable", "C update", "B enable"));
+}
+
 TEST_F(Scene, PrefabsTakeParametersAndOverrides) {
     Content::Mount({{"prefabs/Pair.xml", R"x(<Template><Parameter name="count" default="1"/>
         <Object name="Pair"><Witness number="$(count)" other="Inner"/><Object name="Inner"><Witness/></Object></Object>
