@@ -77,6 +77,18 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitToDisabledComponentsToo) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(PhysicsTest, WhatNobodyOnItHearsIsHeardByWhatItMeetsAtRestOrMoving) {
+    for (const bool roomMoves : {false, true}) {
+        Show(R"(<Object name="Room"><BoxCollider trigger="1" size="4"/><ContactProbe/></Object>
+                <Object name="Balloon" position="0 0 -3.5"><SphereCollider/><Rigidbody velocity="0 0 2"/></Object>)");
+        if (roomMoves) The("Room").Translate({0, 0.01f, 0});
+        StepSeconds(1);
+        EXPECT_THAT(The<ContactProbe>().heard, ElementsAre("enter Balloon")) << roomMoves;
+        StepSeconds(4);
+        EXPECT_THAT(The<ContactProbe>().heard, ElementsAre("enter Balloon", "exit Balloon")) << roomMoves;
+    }
+}
+
 TEST_F(PhysicsTest, ATouchAtRestEndsWhenEitherSideMovesOrShrinks) {
     const std::function<void(Object&, Object&)> changes[] = {
         [](Object& room, Object& /*visitor*/) {
