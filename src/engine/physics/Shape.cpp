@@ -90,10 +90,12 @@ Separation Separate(const Shape& a, const Shape& b) {
 }
 
 /// Advances to the plane that separates the two, again and again: a convex shape cannot be hit any sooner.
-std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target, float depth) {
+std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target, float depth,
+                            const Separation* atStart) {
     Impact impact;
     for (int advance = 0; advance < kMaxAdvances; ++advance) {
-        const auto [gap, normal] = Separate(moving.MovedBy(direction * impact.distance), target);
+        const auto [gap, normal] =
+            advance == 0 && atStart ? *atStart : Separate(moving.MovedBy(direction * impact.distance), target);
         const bool arrived = gap + depth <= kTolerance;
         if (arrived && advance > 0) return impact;
         const float closing = -glm::dot(direction, normal);

@@ -55,6 +55,8 @@ struct Impact {
 };
 
 /// Where `moving` first sinks `depth` into `target` on its way along a unit direction, if it does within `distance`.
-std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target, float depth = 0);
+/// `atStart`, when the caller knows it already, is the separation of the two where `moving` stands.
+std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float distance, const Shape& target, float depth = 0,
+                            const Separation* atStart = nullptr);
 
 }  // namespace zt

@@ -79,9 +79,12 @@ SlideResult Slide(Object& object, std::span<Collider* const> solids, Vec3 offset
         float distance = Length(left);
         const Vec3 direction = left / distance;
         const Blocker* hit = nullptr;
+        // On the first leg of a slide that pushed nothing, each sweep sets out from where its blocker stood.
+        const bool fromStart = !pushed && result.normals.empty();
         for (const Blocker& blocker : blockers) {
-            const auto impact = Sweep(blocker.OwnShape(escape + result.travelled), direction, distance,
-                                      blocker.other->placement.shape, Contacts::kSlack);
+            const auto impact =
+                Sweep(blocker.OwnShape(escape + result.travelled), direction, distance, blocker.other->placement.shape,
+                      Contacts::kSlack, fromStart ? &blocker.atStart : nullptr);
             if (!impact || (hit && impact->distance >= distance)) continue;
             distance = impact->distance;
             hit = &blocker;
