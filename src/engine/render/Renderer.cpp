@@ -23,6 +23,12 @@ void TellComponents(const Object& object, Function&& tell) {
     }
 }
 
+bool AnyoneWatches(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(), [](const auto& component) {
+        return component->Type().watchesVisibility && component->WatchesVisibility();
+    });
+}
+
 }  // namespace
 
 void Renderer::Describe(Fields& fields) {
@@ -74,6 +80,7 @@ void Renderer::ReportVisibility() {
     const Ref<Camera> camera = Camera::Main();
     const std::optional<Frustum> view = camera ? std::optional(Frustum(camera->WorldToClip())) : std::nullopt;
     watched.ForEach([&](Renderer& renderer) {
+        if (!AnyoneWatches(renderer.object)) return;
         const bool visible = view && camera && renderer.IsVisible(*camera, *view, renderer.ShapedBounds());
         if (std::exchange(renderer.wasVisible, visible) != visible) {
             TellComponents(renderer.object,

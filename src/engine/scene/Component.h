@@ -82,6 +82,9 @@ public:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
     virtual void OnWillRender(Camera& /*camera*/) {}
+    /// Whether the three above have anything to do in its present state. One that has nothing to do says so, and its
+    /// renderer is spared the test of each frame.
+    virtual bool WatchesVisibility() const { return true; }
 
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}

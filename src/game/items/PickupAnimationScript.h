@@ -15,6 +15,7 @@ public:
     void Start() override;
     void Update() override;
     void OnWillRender(Camera& camera) override;
+    bool WatchesVisibility() const override { return OnOptimized; }
 
 private:
     void Bob(float radians);

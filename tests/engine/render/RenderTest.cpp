@@ -23,6 +23,9 @@ using testing::Not;
 
 struct GazeProbe : Component {
     std::vector<std::string> heard;
+    bool watching = true;
+
+    bool WatchesVisibility() const override { return watching; }
 
     void OnBecameVisible() override { heard.emplace_back("visible"); }
     void OnBecameInvisible() override { heard.emplace_back("invisible"); }
@@ -253,6 +256,20 @@ TEST_F(RenderTest, VisibilityFollowsTheMainCameraAlone) {
     The("Statue").SetPosition({100, 0, -20});
     Step(2);
     EXPECT_THAT(The<GazeProbe>().heard, ElementsAre("visible", "invisible"));
+}
+
+TEST_F(RenderTest, AWatcherWithNothingToDoHearsNothingUntilItHasAgain) {
+    ShowToEye(R"(<Object name="Statue" position="0 0 -20"><MeshRenderer mesh="box"/><GazeProbe/></Object>)");
+    Step();
+    The<GazeProbe>().watching = false;
+    The("Statue").SetPosition({0, 0, 20});
+    Step(2);
+    EXPECT_TRUE(The<MeshRenderer>().IsVisible());
+    EXPECT_THAT(The<GazeProbe>().heard, IsEmpty());
+
+    The<GazeProbe>().watching = true;
+    Step();
+    EXPECT_THAT(The<GazeProbe>().heard, ElementsAre("visible"));
 }
 
 TEST_F(RenderTest, OcclusionNeverHidesWhatIsInView) {
