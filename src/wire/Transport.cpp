@@ -233,7 +233,14 @@ struct Transport::Host {
         Socket& socket = *sockets[index];
         std::array<pollfd, 2> waited = {
             {{.fd = socket.enet->socket, .events = POLLIN}, {.fd = socket.wake, .events = POLLIN}}};
-        const bool errands = poll(waited.data(), waited.size(), waitMs) > 0 && waited[0].revents == 0;
+        const bool ready = poll(waited.data(), waited.size(), waitMs) > 0;
+        // A wake may come after the errands that it was for have already been run; left unread, it would keep every
+        // wait from waiting until the next errands.
+        if ((waited[1].revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            (void)!read(socket.wake, &count, sizeof count);
+        }
+        const bool errands = ready && waited[0].revents == 0;
         const enet_uint32 now = enet_time_get();
         if (errands && now - socket.servicedAt < kLongestUnservicedMs) return false;
         socket.servicedAt = now;
