@@ -114,10 +114,20 @@ void RenderQueue::AddSolid(const State& state, const Instance& instance) {
 }
 
 int RenderQueue::Draw() {
-    // Furniture and figures stand in front of the tiles, so they go first and spare their pixels.
-    std::ranges::stable_sort(solids, {}, [](const Batch& batch) {
+    // Furniture and figures stand in front of the tiles, so they go first and spare their pixels. Every pixel of a
+    // cut-out picture costs the driver as much as a shaded one, discarded or not, unless what was drawn before hides
+    // it; so of those the nearest go first, and a door that fills the view spares the doorway round it.
+    const auto nearest = [this](const Batch& batch) {
+        if (batch.state.pass == Pass::Opaque) return 0.0f;
+        float least = std::numeric_limits<float>::infinity();
+        for (const Instance& instance : batch.instances) {
+            least = std::min(least, Distance(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), eye));
+        }
+        return least;
+    };
+    std::ranges::stable_sort(solids, {}, [&](const Batch& batch) {
         return std::tuple(!batch.state.outlined, batch.state.pass == Pass::Opaque, batch.state.pass,
-                          !batch.state.picture);
+                          !batch.state.picture, nearest(batch));
     });
     std::ranges::stable_sort(blends, std::greater(), &Blend::distance);
     std::vector<Batch> blended;
