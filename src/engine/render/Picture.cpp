@@ -167,33 +167,30 @@ void UploadMask(int width, int height, const uint8_t* opacities) {
 
 /// Of the pixels whose neighbours this far round are all clear too, the largest rectangle, as left, bottom, right and
 /// top in texture coordinates. A filtered sample anywhere in it reads clear pixels only, at the next level down too.
+/// It takes a few rows of memory, whatever the size of the picture.
 Vec4 FindHole(std::span<const uint8_t> pixels, int width, int height) {
     constexpr int kMargin = 2;
-    const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
-    // How many pixels that pass end at each, first along its row, then up its column.
-    std::vector<uint16_t> across(static_cast<size_t>(width) * height), up(across.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0, count = 0; x < width; ++x)
-            across[at(x, y)] = static_cast<uint16_t>(count = pixels[kChannels * at(x, y) + 3] ? 0 : count + 1);
-    }
-    const auto rowClear = [&](int x, int y) {
-        const int left = std::max(x - kMargin, 0), right = std::min(x + kMargin, width - 1);
-        return across[at(right, y)] > right - left;
-    };
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0, count = 0; y < height; ++y)
-            up[at(x, y)] = static_cast<uint16_t>(count = rowClear(x, y) ? count + 1 : 0);
-    }
-    const auto clear = [&](int x, int y) {
-        const int bottom = std::max(y - kMargin, 0), top = std::min(y + kMargin, height - 1);
-        return up[at(x, top)] > top - bottom;
+    // For each column, how many rows up to `reached` are clear across the margin round it.
+    std::vector<int> across(width), up(width, 0);
+    int reached = -1;
+    const auto reach = [&](int row) {
+        for (; reached < row; ++reached) {
+            const uint8_t* line = &pixels[kChannels * static_cast<size_t>(reached + 1) * width];
+            for (int x = 0, count = 0; x < width; ++x) across[x] = count = line[kChannels * x + 3] ? 0 : count + 1;
+            for (int x = 0; x < width; ++x) {
+                const int left = std::max(x - kMargin, 0), right = std::min(x + kMargin, width - 1);
+                up[x] = across[right] > right - left ? up[x] + 1 : 0;
+            }
+        }
     };
     // The largest rectangle of clear ones stands over some row, as the largest under a histogram of their columns.
     std::vector<int> heights(static_cast<size_t>(width) + 1, 0), open;
     int largest = 0;
     Vec4 hole{0};
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) heights[x] = clear(x, y) ? heights[x] + 1 : 0;
+        const int bottom = std::max(y - kMargin, 0), top = std::min(y + kMargin, height - 1);
+        reach(top);
+        for (int x = 0; x < width; ++x) heights[x] = up[x] > top - bottom ? heights[x] + 1 : 0;
         open.clear();
         for (int x = 0; x <= width; ++x) {
             while (!open.empty() && heights[open.back()] >= heights[x]) {
