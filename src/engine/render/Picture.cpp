@@ -165,11 +165,54 @@ void UploadMask(int width, int height, const uint8_t* opacities) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
 }
 
+/// Of the pixels whose neighbours this far round are all clear too, the largest rectangle, as left, bottom, right and
+/// top in texture coordinates. A filtered sample anywhere in it reads clear pixels only, at the next level down too.
+/// It takes a few rows of memory, whatever the size of the picture.
+Vec4 FindHole(std::span<const uint8_t> pixels, int width, int height) {
+    constexpr int kMargin = 2;
+    // For each column, how many rows up to `reached` are clear across the margin round it.
+    std::vector<int> across(width), up(width, 0);
+    int reached = -1;
+    const auto reach = [&](int row) {
+        for (; reached < row; ++reached) {
+            const uint8_t* line = &pixels[kChannels * static_cast<size_t>(reached + 1) * width];
+            for (int x = 0, count = 0; x < width; ++x) across[x] = count = line[kChannels * x + 3] ? 0 : count + 1;
+            for (int x = 0; x < width; ++x) {
+                const int left = std::max(x - kMargin, 0), right = std::min(x + kMargin, width - 1);
+                up[x] = across[right] > right - left ? up[x] + 1 : 0;
+            }
+        }
+    };
+    // The largest rectangle of clear ones stands over some row, as the largest under a histogram of their columns.
+    std::vector<int> heights(static_cast<size_t>(width) + 1, 0), open;
+    int largest = 0;
+    Vec4 hole{0};
+    for (int y = 0; y < height; ++y) {
+        const int bottom = std::max(y - kMargin, 0), top = std::min(y + kMargin, height - 1);
+        reach(top);
+        for (int x = 0; x < width; ++x) heights[x] = up[x] > top - bottom ? heights[x] + 1 : 0;
+        open.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!open.empty() && heights[open.back()] >= heights[x]) {
+                const int tall = heights[open.back()];
+                open.pop_back();
+                const int left = open.empty() ? 0 : open.back() + 1;
+                if (tall * (x - left) <= largest) continue;
+                largest = tall * (x - left);
+                hole = Vec4(left, y + 1 - tall, x, y + 1) / Vec4(width, height, width, height);
+            }
+            open.push_back(x);
+        }
+    }
+    return hole;
+}
+
 /// All that the texture needs of a file.
 Picture::Pixels Develop(const std::string& file, int width, int height) {
     Picture::Pixels developed{Unpack(file)};
     developed.levels.resize(kChannels * width * height);
     developed.coverage = Premultiply(developed.levels);
+    if (developed.coverage == Picture::Coverage::Cutout) developed.hole = FindHole(developed.levels, width, height);
     AddLevels(developed.levels, width, height);
     return developed;
 }
@@ -196,6 +239,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string name, std::string bytes, in
     Pixels developed = Develop(bytes, picture->width, picture->height);
     picture->pixels = std::move(developed.levels);
     picture->coverage = developed.coverage;
+    picture->hole = developed.hole;
     picture->prepared = picture->measured = true;
     picture->bytes = std::move(bytes);
     return picture;
@@ -342,6 +386,7 @@ void Picture::Prepare() {
     }
     pixels = std::move(developed.levels);
     coverage = developed.coverage;
+    hole = developed.hole;
     measured = true;
     drawnAt = Time::UnscaledNow();
     held.insert(this);

@@ -66,6 +66,10 @@ public:
     static void SetPatient(bool patient);
 
     Coverage GetCoverage();
+    /// The largest rectangle of a cut-out picture whose pixels and their neighbours are all clear, in texture
+    /// coordinates as left, bottom, right and top: drawn close, it leaves nothing there. Empty for other pictures, and
+    /// known with the coverage.
+    Vec4 GetHole() const { return hole; }
     /// Needs the GL context.
     unsigned Texture();
 
@@ -73,6 +77,7 @@ public:
     struct Pixels {
         std::vector<uint8_t> levels;
         Coverage coverage = Coverage::Translucent;
+        Vec4 hole{0};
     };
 
 private:
@@ -101,6 +106,7 @@ private:
     double drawnAt = 0;     ///< when its texture was last bound, or its pixels decoded, by the unscaled clock
     bool measured = false;  ///< whether `coverage` is known, which outlasts the pixels it was found in
     Coverage coverage = Coverage::Translucent;
+    Vec4 hole{0};
     std::vector<uint8_t> pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
     int staleFrom = 0;            ///< the rows written since the last upload
     int staleTo = 0;

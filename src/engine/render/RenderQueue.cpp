@@ -1,5 +1,8 @@
 #include "engine/render/RenderQueue.h"
 
+#include <array>
+#include <optional>
+
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
@@ -79,6 +82,88 @@ void SetLights(GLuint program, const Refs<Light>& lights) {
     SetUniform(program, "lightColors", colors);
 }
 
+/// Where a cut-out quad seen close leaves the view untouched: the projection of its picture's hole, if the whole hole
+/// is magnified, and large enough to be worth three more draws round it. The software driver would spend as much on
+/// each pixel there as on a shaded one.
+glm::ivec4 SparedRect(const Mesh& mesh, const Mat4& pose, const Picture& picture, const Camera& camera) {
+    constexpr float kMostTexelsAPixel = 0.5f;  // well within magnification, where only the full level is read
+    constexpr float kLeastShare = 1.0f / 16;   // of the view
+    constexpr int kTries = 5;
+    constexpr float kNearest = 1e-3f;  // behind the eye, or too close to it to tell
+    constexpr float kShrink = 0.9f;
+    constexpr glm::ivec4 kNone{0};
+    const Vec4 hole = picture.GetHole();
+    if (&mesh != &Mesh::Quad() || hole.z <= hole.x || hole.w <= hole.y || camera.HasTarget()) return kNone;
+    // The texture coordinates of the quad run along its sides.
+    const Mesh::Vertex* origin = &mesh.vertices.front();
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        if (vertex.uv.x <= origin->uv.x && vertex.uv.y <= origin->uv.y) origin = &vertex;
+    }
+    const Mesh::Vertex *uEnd = nullptr, *vEnd = nullptr;
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        if (vertex.uv.y == origin->uv.y && vertex.uv.x > origin->uv.x) uEnd = &vertex;
+        if (vertex.uv.x == origin->uv.x && vertex.uv.y > origin->uv.y) vEnd = &vertex;
+    }
+    if (!uEnd || !vEnd) return kNone;
+    const Vec3 du =
+        (uEnd->position - origin->position) / (uEnd->uv.x - origin->uv.x) / static_cast<float>(picture.Width());
+    const Vec3 dv =
+        (vEnd->position - origin->position) / (vEnd->uv.y - origin->uv.y) / static_cast<float>(picture.Height());
+    const Mat4 toClip = camera.WorldToClip() * pose;
+    const Vec2 view = camera.ViewSize();
+    // A point of the picture, in texels from its bottom left corner, on the screen.
+    const auto onScreen = [&](Vec2 texels) -> std::optional<Vec2> {
+        const Vec3 local = origin->position + (texels.x - origin->uv.x * static_cast<float>(picture.Width())) * du +
+                           (texels.y - origin->uv.y * static_cast<float>(picture.Height())) * dv;
+        const Vec4 clip = toClip * Vec4(local, 1);
+        if (clip.w < kNearest) return std::nullopt;
+        return (Vec2(clip) / clip.w * 0.5f + 0.5f) * view;
+    };
+    const Vec2 size = picture.Size();
+    const std::array<Vec2, 4> corners{Vec2(hole.x, hole.y) * size, Vec2(hole.z, hole.y) * size,
+                                      Vec2(hole.z, hole.w) * size, Vec2(hole.x, hole.w) * size};
+    std::array<Vec2, 4> projected{};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto at = onScreen(corners[i]), across = onScreen(corners[i] + Vec2(1, 0)),
+                   up = onScreen(corners[i] + Vec2(0, 1));
+        if (!at || !across || !up) return kNone;
+        // The texels a pixel spans, from the pixels a texel spans.
+        const Vec2 a = *across - *at, b = *up - *at;
+        const float determinant = a.x * b.y - a.y * b.x;
+        if (std::abs(determinant) < 1e-6f) return kNone;
+        const float most = std::max(Length(Vec3(b.y, -a.y, 0)), Length(Vec3(-b.x, a.x, 0))) / std::abs(determinant);
+        if (most > kMostTexelsAPixel) return kNone;
+        projected[i] = *at;
+    }
+    const auto inside = [&](Vec2 point) {
+        float sign = 0;
+        for (size_t i = 0; i < projected.size(); ++i) {
+            const Vec2 edge = projected[(i + 1) % projected.size()] - projected[i], to = point - projected[i];
+            const float side = edge.x * to.y - edge.y * to.x;
+            if (side * sign < 0 || side == 0) return false;
+            sign = side;
+        }
+        return true;
+    };
+    std::array<float, 4> xs{}, ys{};
+    std::ranges::transform(projected, xs.begin(), [](Vec2 point) { return point.x; });
+    std::ranges::transform(projected, ys.begin(), [](Vec2 point) { return point.y; });
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    Vec2 low{xs[1], ys[1]}, high{xs[2], ys[2]};
+    for (int tries = 0; !(inside(low) && inside(high) && inside({low.x, high.y}) && inside({high.x, low.y})); ++tries) {
+        if (tries == kTries) return kNone;
+        const Vec2 middle = (low + high) / 2.0f;
+        low = middle + (low - middle) * kShrink;
+        high = middle + (high - middle) * kShrink;
+    }
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::ceil(low)), glm::ivec2(0), glm::ivec2(view));
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(high)), glm::ivec2(0), glm::ivec2(view));
+    const glm::ivec2 spared = glm::max(to - from, glm::ivec2(0));
+    if (static_cast<float>(spared.x * spared.y) < kLeastShare * view.x * view.y) return kNone;
+    return {from, to};
+}
+
 }  // namespace
 
 RenderQueue::RenderQueue(const Camera& camera) : camera(camera), eye(camera.Position()) {}
@@ -97,7 +182,12 @@ void RenderQueue::Add(const Mesh& mesh, const Mat4& pose, const Surface& surface
     for (const Mesh::Part& part : mesh.parts) {
         Picture* picture = part.picture ? part.picture.Pointer() : surface.picture;
         const auto coverage = picture ? picture->GetCoverage() : Picture::Coverage::Opaque;
-        const auto in = [&](Pass pass) { return State{pass, mesh.outlined, twoSided, repeats, &mesh, &part, picture}; };
+        const auto in = [&](Pass pass) {
+            const bool whole = pass == Pass::Cutout && surface.uv == Vec4(1, 1, 0, 0);
+            return State{
+                pass,  mesh.outlined, twoSided, repeats,
+                &mesh, &part,         picture,  whole ? SparedRect(mesh, pose, *picture, camera) : glm::ivec4(0)};
+        };
         const bool seeThrough = surface.overlay || surface.color.a < 1;
         if (seeThrough || coverage == Picture::Coverage::Translucent) {
             blends.push_back({Distance(sortPoint, eye), in(Pass::Blended), instance});
@@ -114,10 +204,20 @@ void RenderQueue::AddSolid(const State& state, const Instance& instance) {
 }
 
 int RenderQueue::Draw() {
-    // Furniture and figures stand in front of the tiles, so they go first and spare their pixels.
-    std::ranges::stable_sort(solids, {}, [](const Batch& batch) {
+    // Furniture and figures stand in front of the tiles, so they go first and spare their pixels. Every pixel of a
+    // cut-out picture costs the driver as much as a shaded one, discarded or not, unless what was drawn before hides
+    // it; so of those the nearest go first, and a door that fills the view spares the doorway round it.
+    const auto nearest = [this](const Batch& batch) {
+        if (batch.state.pass == Pass::Opaque) return 0.0f;
+        float least = std::numeric_limits<float>::infinity();
+        for (const Instance& instance : batch.instances) {
+            least = std::min(least, Distance(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), eye));
+        }
+        return least;
+    };
+    std::ranges::stable_sort(solids, {}, [&](const Batch& batch) {
         return std::tuple(!batch.state.outlined, batch.state.pass == Pass::Opaque, batch.state.pass,
-                          !batch.state.picture);
+                          !batch.state.picture, nearest(batch));
     });
     std::ranges::stable_sort(blends, std::greater(), &Blend::distance);
     std::vector<Batch> blended;
@@ -185,9 +285,31 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
         Gl::Attribute(8, 4, sizeof(Instance), start + offsetof(Instance, color), true);
         Gl::Attribute(9, 4, sizeof(Instance), start + offsetof(Instance, uv), true);
         Gl::Attribute(10, 2, sizeof(Instance), start + offsetof(Instance, lighting), true);
-        glDrawArraysInstanced(GL_TRIANGLES, state.part->first, state.part->count, static_cast<GLsizei>(batch.size()));
+        DrawSparing(state, static_cast<int>(batch.size()));
         start += std::span(batch).size_bytes();
     }
+}
+
+void RenderQueue::DrawSparing(const State& state, int instances) {
+    const auto draw = [&] {
+        glDrawArraysInstanced(GL_TRIANGLES, state.part->first, state.part->count, static_cast<GLsizei>(instances));
+    };
+    if (state.spared == glm::ivec4(0)) return draw();
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const auto [left, bottom, right, top] = std::array{state.spared.x, state.spared.y, state.spared.z, state.spared.w};
+    const int width = viewport[2], height = viewport[3];
+    // Below, above, then left and right of it. Each pixel is drawn once, as by the same draw without the rectangle.
+    const std::array<glm::ivec4, 4> around{glm::ivec4(0, 0, width, bottom), glm::ivec4(0, top, width, height - top),
+                                           glm::ivec4(0, bottom, left, top - bottom),
+                                           glm::ivec4(right, bottom, width - right, top - bottom)};
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& band : around) {
+        if (band.z <= 0 || band.w <= 0) continue;
+        glScissor(band.x, band.y, band.z, band.w);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderQueue::DrawSky() const {

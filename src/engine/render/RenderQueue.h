@@ -47,6 +47,8 @@ private:
         const Mesh* mesh = nullptr;
         const Mesh::Part* part = nullptr;
         Picture* picture = nullptr;
+        /// A rectangle of the view, as left, bottom, right and top pixels, where it would leave nothing.
+        glm::ivec4 spared{0};
 
         bool operator==(const State&) const = default;
     };
@@ -63,6 +65,8 @@ private:
     void AddSolid(const State& state, const Instance& instance);
     void UseProgram(const State& state) const;
     void DrawBatches(const std::vector<Batch>& batches) const;
+    /// Draws the instances but in the rectangle that they spare.
+    static void DrawSparing(const State& state, int instances);
     void DrawSky() const;
 
     const Camera& camera;

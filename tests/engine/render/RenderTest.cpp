@@ -456,6 +456,61 @@ TEST_F(RenderTest, APictureWithNoAlphaIsKnownToBeOpaqueWithoutDecodingIt) {
     EXPECT_TRUE(doorway->IsHeld());
 }
 
+/// A doorway of 64 texels whose frame is green and open at the bottom, with a blue spot in the upper left of its hole.
+std::vector<uint8_t> Doorway() {
+    constexpr int kTexels = 64;
+    std::vector<uint8_t> doorway(kTexels * kTexels * 4, 0);
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < kTexels; ++x) {
+            const bool frame = x < 8 || x >= 56 || y >= 56, spot = x >= 16 && x < 24 && y >= 40 && y < 48;
+            if (!frame && !spot) continue;
+            uint8_t* pixel = &doorway[(y * kTexels + x) * 4];
+            pixel[spot ? 2 : 1] = pixel[3] = 255;
+        }
+    }
+    return doorway;
+}
+
+TEST_F(RenderTest, ACutOutPictureFindsTheLargestHoleThatItsFilteringLeavesClear) {
+    constexpr int kTexels = 64;
+    std::vector<uint8_t> checks(kTexels * kTexels * 4, 255);
+    for (int pixel = 0; pixel < kTexels * kTexels; ++pixel) {
+        if ((pixel % kTexels / 2 + pixel / kTexels / 2) % 2 == 0) checks[pixel * 4 + 3] = 0;
+    }
+    const struct {
+        std::string name;
+        std::vector<uint8_t> pixels;
+        Picture::Coverage coverage;
+        Vec4 hole;
+    } cases[] = {
+        {"opaque", std::vector<uint8_t>(kTexels * kTexels * 4, 255), Picture::Coverage::Opaque, Vec4(0)},
+        // Two texels in from the frame and round the spot; the floor is open.
+        {"doorway", Doorway(), Picture::Coverage::Cutout, Vec4(10, 0, 54, 38) / float{kTexels}},
+        {"checks", checks, Picture::Coverage::Cutout, Vec4(0)},
+    };
+    for (const auto& [name, pixels, coverage, hole] : cases) {
+        const auto picture = Picture::Decode(name, EncodePng(pixels, kTexels, kTexels));
+        EXPECT_EQ(picture->GetCoverage(), coverage) << name;
+        EXPECT_EQ(picture->GetHole(), hole) << name;
+    }
+}
+
+TEST_F(RenderTest, ADoorwaySeenCloseShowsWhatItsHoleShows) {
+    ShowToEye(R"(<Object name="Doorway" position="0 0 10" scale="20"><MeshRenderer/></Object>
+        <Object name="Behind" position="0 0 15" scale="40"><MeshRenderer color="#f00"/></Object>)");
+    Material& material = The<MeshRenderer>().OwnMaterial();
+    material.picture = Picture::Decode("doorway", EncodePng(Doorway(), 64, 64));
+    material.shader = Shader::Unlit;
+
+    Draw();
+    EXPECT_THAT(At(100, 220), Shows(kBlue)) << "The spot in the hole is drawn.";
+    constexpr Color kShadedRed{0.95f, 0, 0, 1};  // as a face along z
+    EXPECT_THAT(At(160, 100), Shows(kShadedRed));
+    EXPECT_THAT(At(20, 160), Shows(kGreen));
+    EXPECT_THAT(At(160, 300), Shows(kGreen));
+    EXPECT_THAT(At(300, 20), Shows(kGreen));
+}
+
 TEST_F(RenderTest, DecodingRefusesWhatIsNoPictureOrTooLarge) {
     const std::string png = EncodePng(std::vector<uint8_t>(8 * 2 * kChannels), 8, 2);
     EXPECT_EQ(Picture::Decode("strip", png, 8)->Size(), Vec2(8, 2));
