@@ -2,6 +2,7 @@
 
 #include <map>
 #include <numbers>
+#include <unordered_map>
 
 #include "engine/base/Content.h"
 #include "engine/scene/Attributes.h"
@@ -165,6 +166,27 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
 const Mesh& Mesh::Quad() {
     static const std::shared_ptr<Mesh> quad = Load("quad");
     return *quad;
+}
+
+Mesh::Shared Mesh::Share() const {
+    // Equal means equal in every bit: a corner shared by two faces that meet at an edge differs in its normal or its
+    // distances to the outline, and so stays two.
+    static_assert(sizeof(Vertex) == 16 * sizeof(float), "a vertex is compared as its bytes");
+    const auto bytesOf = [this](size_t at) {
+        return std::string_view(reinterpret_cast<const char*>(&vertices[at]), sizeof(Vertex));
+    };
+    Shared shared;
+    shared.indices.resize(vertices.size());
+    std::unordered_map<std::string_view, uint32_t> seen;
+    for (const Part& part : parts) {
+        seen.clear();
+        for (auto at = static_cast<size_t>(part.first); at < static_cast<size_t>(part.first + part.count); ++at) {
+            const auto [found, isNew] = seen.try_emplace(bytesOf(at), static_cast<uint32_t>(shared.corners.size()));
+            if (isNew) shared.corners.push_back(vertices[at]);
+            shared.indices[at] = found->second;
+        }
+    }
+    return shared;
 }
 
 }  // namespace zt
