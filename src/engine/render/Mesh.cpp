@@ -1,8 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <cstring>
 #include <map>
 #include <numbers>
-#include <unordered_map>
 
 #include "engine/base/Content.h"
 #include "engine/scene/Attributes.h"
@@ -170,20 +170,24 @@ const Mesh& Mesh::Quad() {
 
 Mesh::Shared Mesh::Share() const {
     // Equal means equal in every bit: a corner shared by two faces that meet at an edge differs in its normal or its
-    // distances to the outline, and so stays two.
+    // distances to the outline, and so stays two. A face's vertices come together, so a corner is looked for only
+    // among the last few, which spares a map as large as the mesh.
     static_assert(sizeof(Vertex) == 16 * sizeof(float), "a vertex is compared as its bytes");
-    const auto bytesOf = [this](size_t at) {
-        return std::string_view(reinterpret_cast<const char*>(&vertices[at]), sizeof(Vertex));
-    };
+    constexpr size_t kLookBack = 6;
     Shared shared;
     shared.indices.resize(vertices.size());
-    std::unordered_map<std::string_view, uint32_t> seen;
     for (const Part& part : parts) {
-        seen.clear();
+        const size_t firstCorner = shared.corners.size();
         for (auto at = static_cast<size_t>(part.first); at < static_cast<size_t>(part.first + part.count); ++at) {
-            const auto [found, isNew] = seen.try_emplace(bytesOf(at), static_cast<uint32_t>(shared.corners.size()));
-            if (isNew) shared.corners.push_back(vertices[at]);
-            shared.indices[at] = found->second;
+            const size_t from =
+                std::max(firstCorner, shared.corners.size() - std::min(shared.corners.size(), kLookBack));
+            size_t corner = shared.corners.size();
+            for (size_t earlier = from; earlier < shared.corners.size(); ++earlier) {
+                if (std::memcmp(&vertices[shared.corners[earlier]], &vertices[at], sizeof(Vertex)) == 0)
+                    corner = earlier;
+            }
+            if (corner == shared.corners.size()) shared.corners.push_back(static_cast<uint32_t>(at));
+            shared.indices[at] = static_cast<uint32_t>(corner);
         }
     }
     return shared;

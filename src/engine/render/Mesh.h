@@ -35,10 +35,12 @@ struct Mesh {
     /// The renderer's copy on the GL side, made when first drawn.
     mutable std::shared_ptr<struct MeshBuffer> buffer;
 
-    /// The same triangles drawn from each distinct vertex once: `corners[indices[i]]` is `vertices[i]`, bit for bit.
-    /// Only a part's own triangles share a corner, so that each part draws from a run of its own.
+    /// The same triangles drawn from each distinct vertex of a face once: `vertices[corners[indices[i]]]` is
+    /// `vertices[i]`, bit for bit. Only a part's own triangles share a corner, so that each part draws from a run of
+    /// its own.
     struct Shared {
-        std::vector<Vertex> corners;
+        /// Which vertex each corner is.
+        std::vector<uint32_t> corners;
         std::vector<uint32_t> indices;
     };
 

@@ -13,8 +13,16 @@ MeshBuffer::MeshBuffer(const Mesh& mesh) {
     glGenBuffers(1, &indices);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(shared.corners).size_bytes()),
-                 shared.corners.data(), GL_STATIC_DRAW);
+    // Copied straight into the driver's storage, which the software driver keeps in our memory.
+    const auto bytes = static_cast<GLsizeiptr>(shared.corners.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STATIC_DRAW);
+    if (bytes > 0) {
+        auto* const corners = static_cast<Vertex*>(
+            glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+        for (size_t corner = 0; corner < shared.corners.size(); ++corner)
+            corners[corner] = mesh.vertices[shared.corners[corner]];
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
     // The layout keeps the index buffer that is bound while it is.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(shared.indices).size_bytes()),
