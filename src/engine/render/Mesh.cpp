@@ -178,7 +178,8 @@ Mesh::Shared Mesh::Share() const {
     shared.indices.resize(vertices.size());
     for (const Part& part : parts) {
         const size_t firstCorner = shared.corners.size();
-        for (auto at = static_cast<size_t>(part.first); at < static_cast<size_t>(part.first + part.count); ++at) {
+        const auto first = static_cast<size_t>(part.first), end = first + static_cast<size_t>(part.count);
+        for (size_t at = first; at < end; ++at) {
             const size_t from =
                 std::max(firstCorner, shared.corners.size() - std::min(shared.corners.size(), kLookBack));
             size_t corner = shared.corners.size();
