@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <cstring>
 #include <map>
 #include <numbers>
 
@@ -165,6 +166,32 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
 const Mesh& Mesh::Quad() {
     static const std::shared_ptr<Mesh> quad = Load("quad");
     return *quad;
+}
+
+Mesh::Shared Mesh::Share() const {
+    // Equal means equal in every bit: a corner shared by two faces that meet at an edge differs in its normal or its
+    // distances to the outline, and so stays two. A face's vertices come together, so a corner is looked for only
+    // among the last few, which spares a map as large as the mesh.
+    static_assert(sizeof(Vertex) == 16 * sizeof(float), "a vertex is compared as its bytes");
+    constexpr size_t kLookBack = 6;
+    Shared shared;
+    shared.indices.resize(vertices.size());
+    for (const Part& part : parts) {
+        const size_t firstCorner = shared.corners.size();
+        const auto first = static_cast<size_t>(part.first), end = first + static_cast<size_t>(part.count);
+        for (size_t at = first; at < end; ++at) {
+            const size_t from =
+                std::max(firstCorner, shared.corners.size() - std::min(shared.corners.size(), kLookBack));
+            size_t corner = shared.corners.size();
+            for (size_t earlier = from; earlier < shared.corners.size(); ++earlier) {
+                if (std::memcmp(&vertices[shared.corners[earlier]], &vertices[at], sizeof(Vertex)) == 0)
+                    corner = earlier;
+            }
+            if (corner == shared.corners.size()) shared.corners.push_back(static_cast<uint32_t>(at));
+            shared.indices[at] = static_cast<uint32_t>(corner);
+        }
+    }
+    return shared;
 }
 
 }  // namespace zt

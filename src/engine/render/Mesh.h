@@ -35,8 +35,18 @@ struct Mesh {
     /// The renderer's copy on the GL side, made when first drawn.
     mutable std::shared_ptr<struct MeshBuffer> buffer;
 
+    /// The same triangles drawn from each distinct vertex of a face once: `vertices[corners[indices[i]]]` is
+    /// `vertices[i]`, bit for bit. Only a part's own triangles share a corner, so that each part draws from a run of
+    /// its own.
+    struct Shared {
+        /// Which vertex each corner is.
+        std::vector<uint32_t> corners;
+        std::vector<uint32_t> indices;
+    };
+
     static std::shared_ptr<Mesh> Load(std::string_view name);
     static const Mesh& Quad();
+    Shared Share() const;
     const std::string& Name() const { return name; }
 };
 

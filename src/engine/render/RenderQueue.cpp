@@ -8,38 +8,11 @@
 
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshBuffer.h"
 
 namespace zt {
-
-struct MeshBuffer {
-    explicit MeshBuffer(const Mesh& mesh) {
-        using Vertex = Mesh::Vertex;
-        glGenVertexArrays(1, &layout);
-        glGenBuffers(1, &vertices);
-        glBindVertexArray(layout);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(mesh.vertices).size_bytes()),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        Gl::Attribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-        Gl::Attribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-        Gl::Attribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
-        Gl::Attribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
-        Gl::Attribute(4, 4, sizeof(Vertex), offsetof(Vertex, edges));
-    }
-    MeshBuffer(const MeshBuffer&) = delete;
-    MeshBuffer& operator=(const MeshBuffer&) = delete;
-    ~MeshBuffer() {
-        if (!Display::IsOpen()) return;
-        glDeleteVertexArrays(1, &layout);
-        glDeleteBuffers(1, &vertices);
-    }
-
-    GLuint layout = 0;
-    GLuint vertices = 0;
-};
 
 namespace {
 
@@ -291,9 +264,7 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
 }
 
 void RenderQueue::DrawSparing(const State& state, int instances) {
-    const auto draw = [&] {
-        glDrawArraysInstanced(GL_TRIANGLES, state.part->first, state.part->count, static_cast<GLsizei>(instances));
-    };
+    const auto draw = [&] { state.mesh->buffer->Draw(*state.part, instances); };
     if (state.spared == glm::ivec4(0)) return draw();
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());

@@ -1,0 +1,49 @@
+#include <algorithm>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Mesh.h"
+
+namespace zt {
+namespace {
+
+bool SameBits(const Mesh::Vertex& a, const Mesh::Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(Mesh::Vertex)) == 0;
+}
+
+TEST(MeshTest, SharedCornersDrawTheSameTrianglesWithEachFaceCornerOnce) {
+    // Each face's corners are shared at least, four a side of a box and three for the pointed faces at the axis of a
+    // round solid, and the flat caps of a cylinder, whose faces differ only in their texture, share more. A model with
+    // pictures has a part for each.
+    const struct {
+        std::string_view mesh;
+        size_t mostCorners;
+    } cases[] = {{"quad", 4},     {"box", 24},        {"cylinder", 100}, {"cone", 70},
+                 {"sphere", 220}, {"avatar_body", 0}, {"bus", 0}};
+    for (const auto& [name, mostCorners] : cases) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<Mesh> mesh = Mesh::Load(name);
+        const Mesh::Shared shared = mesh->Share();
+        ASSERT_EQ(shared.indices.size(), mesh->vertices.size());
+        for (size_t at = 0; at < mesh->vertices.size(); ++at) {
+            ASSERT_LT(shared.indices[at], shared.corners.size());
+            EXPECT_TRUE(SameBits(mesh->vertices[shared.corners[shared.indices[at]]], mesh->vertices[at]))
+                << "at " << at;
+        }
+        if (mostCorners > 0) EXPECT_LE(shared.corners.size(), mostCorners);
+        EXPECT_LT(shared.corners.size(), mesh->vertices.size());
+        // Each part draws from a run of corners of its own, after the part before's.
+        uint32_t next = 0;
+        for (const Mesh::Part& part : mesh->parts) {
+            const auto first = shared.indices.begin() + part.first;
+            const auto [least, most] = std::minmax_element(first, first + part.count);
+            EXPECT_EQ(*least, next);
+            next = *most + 1;
+        }
+        EXPECT_EQ(next, shared.corners.size());
+    }
+}
+
+}  // namespace
+}  // namespace zt
