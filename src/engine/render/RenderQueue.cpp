@@ -172,25 +172,21 @@ void RenderQueue::Add(const Mesh& mesh, const Mat4& pose, const Surface& surface
 }
 
 void RenderQueue::AddSolid(const State& state, const Instance& instance) {
-    const auto batch = std::ranges::find(solids, state, &Batch::state);
-    (batch == solids.end() ? solids.emplace_back(Batch{state, {}}) : *batch).instances.push_back(instance);
+    const auto found = std::ranges::find(solids, state, &Batch::state);
+    Batch& batch = found == solids.end() ? solids.emplace_back(Batch{state, {}}) : *found;
+    batch.instances.push_back(instance);
+    batch.nearest =
+        std::min(batch.nearest, Distance(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), eye));
 }
 
 int RenderQueue::Draw() {
     // Furniture and figures stand in front of the tiles, so they go first and spare their pixels. Every pixel of a
     // cut-out picture costs the driver as much as a shaded one, discarded or not, unless what was drawn before hides
     // it; so of those the nearest go first, and a door that fills the view spares the doorway round it.
-    const auto nearest = [this](const Batch& batch) {
-        if (batch.state.pass == Pass::Opaque) return 0.0f;
-        float least = std::numeric_limits<float>::infinity();
-        for (const Instance& instance : batch.instances) {
-            least = std::min(least, Distance(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), eye));
-        }
-        return least;
-    };
-    std::ranges::stable_sort(solids, {}, [&](const Batch& batch) {
-        return std::tuple(!batch.state.outlined, batch.state.pass == Pass::Opaque, batch.state.pass,
-                          !batch.state.picture, nearest(batch));
+    std::ranges::stable_sort(solids, {}, [](const Batch& batch) {
+        const bool opaque = batch.state.pass == Pass::Opaque;
+        return std::tuple(!batch.state.outlined, opaque, batch.state.pass, !batch.state.picture,
+                          opaque ? 0 : batch.nearest);
     });
     std::ranges::stable_sort(blends, std::greater(), &Blend::distance);
     std::vector<Batch> blended;
@@ -242,7 +238,8 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
     const auto programOf = [](const State& state) { return std::tuple(state.pass, state.outlined, !state.picture); };
     const State* previous = nullptr;
     size_t start = 0;
-    for (const auto& [state, batch] : batches) {
+    for (const Batch& each : batches) {
+        const State& state = each.state;
         if (!previous || programOf(*previous) != programOf(state)) UseProgram(state);
         previous = &state;
         (state.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
@@ -258,8 +255,8 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
         Gl::Attribute(8, 4, sizeof(Instance), start + offsetof(Instance, color), true);
         Gl::Attribute(9, 4, sizeof(Instance), start + offsetof(Instance, uv), true);
         Gl::Attribute(10, 2, sizeof(Instance), start + offsetof(Instance, lighting), true);
-        DrawSparing(state, static_cast<int>(batch.size()));
-        start += std::span(batch).size_bytes();
+        DrawSparing(state, static_cast<int>(each.instances.size()));
+        start += std::span(each.instances).size_bytes();
     }
 }
 

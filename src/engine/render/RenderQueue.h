@@ -55,6 +55,8 @@ private:
     struct Batch {
         State state;
         std::vector<Instance> instances;
+        /// The distance from the eye to the nearest instance's origin.
+        float nearest = std::numeric_limits<float>::infinity();
     };
     struct Blend {
         float distance = 0;
