@@ -3,8 +3,10 @@
 #include <cstring>
 #include <map>
 #include <numbers>
+#include <span>
 
 #include "engine/base/Content.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Attributes.h"
 
 namespace zt {
@@ -12,6 +14,10 @@ namespace {
 
 constexpr int kSides = 10;
 constexpr int kRings = 6;
+/// A sphere in so few sides and rings departs from a true one by 7.6% of its radius, and so from the full sphere by
+/// less than a pixel while it spans fewer than `Mesh::kCoarsePixels`.
+constexpr int kCoarseSides = 8;
+constexpr int kCoarseRings = 4;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kOutlineWidth = 0.06f;
 /// Nearer than this, two corners are one: far less than a pixel at any distance.
@@ -25,11 +31,22 @@ struct Solid {
     Vec3 mirror{1};
     Color color;
     bool outlined = false;
+    /// A sphere in fewer sides and rings.
+    bool coarse = false;
 };
+
+/// Whether a point lies inside a box, clear of its faces, where no eye outside it can see.
+bool Inside(const Solid& box, Vec3 point) {
+    constexpr float kClear = 1e-3f;
+    const Vec3 local = glm::conjugate(box.rotation) * (box.mirror * point - box.at);
+    return glm::all(glm::lessThan(glm::abs(local), box.size / 2.0f - kClear));
+}
 
 class SolidBuilder {
 public:
-    SolidBuilder(std::vector<Mesh::Vertex>& vertices, const Solid& solid) : vertices(vertices), solid(solid) {}
+    /// A face wholly inside one of `covers`, boxes that are always drawn with it, is left out.
+    SolidBuilder(std::vector<Mesh::Vertex>& vertices, const Solid& solid, std::span<const Solid> covers = {})
+        : vertices(vertices), solid(solid), covers(covers) {}
 
     /// False for an unknown shape.
     bool Build(std::string_view shape) {
@@ -45,7 +62,10 @@ public:
             Band({0.5f, -0.5f}, {top, 0.5f}, true, top > 0);
             if (top > 0) Band({top, 0.5f}, {0, 0.5f}, true, false);
         } else if (shape == "sphere") {
-            for (int ring = 0; ring < kRings; ++ring) Band(Meridian(ring), Meridian(ring + 1), false, false);
+            const auto [sides, rings] =
+                solid.coarse ? std::pair(kCoarseSides, kCoarseRings) : std::pair(kSides, kRings);
+            for (int ring = 0; ring < rings; ++ring)
+                Band(Meridian(ring, rings), Meridian(ring + 1, rings), false, false, sides);
         } else {
             return false;
         }
@@ -53,8 +73,8 @@ public:
     }
 
 private:
-    static Vec2 Meridian(int ring) {
-        const float angle = kTurn / 2 * static_cast<float>(ring) / kRings;
+    static Vec2 Meridian(int ring, int rings) {
+        const float angle = kTurn / 2 * static_cast<float>(ring) / static_cast<float>(rings);
         return Vec2(std::sin(angle), -std::cos(angle)) * 0.5f;
     }
 
@@ -65,12 +85,13 @@ private:
     }
 
     /// The faces swept round y by the line between two (radius, height) points.
-    void Band(Vec2 from, Vec2 to, bool outlineFrom, bool outlineTo) {
+    void Band(Vec2 from, Vec2 to, bool outlineFrom, bool outlineTo, int sides = kSides) {
         const auto at = [](Vec2 profile, float u) {
             return Vec3(-std::sin(u * kTurn) * profile.x, profile.y, std::cos(u * kTurn) * profile.x);
         };
-        for (int side = 0; side < kSides; ++side) {
-            const float left = static_cast<float>(side) / kSides, right = static_cast<float>(side + 1) / kSides;
+        for (int side = 0; side < sides; ++side) {
+            const float left = static_cast<float>(side) / static_cast<float>(sides),
+                        right = static_cast<float>(side + 1) / static_cast<float>(sides);
             Face({at(from, left), at(from, right), at(to, right), at(to, left)},
                  {left, from.y + 0.5f, right, to.y + 0.5f}, {outlineFrom, outlineTo, false, false});
         }
@@ -79,6 +100,10 @@ private:
     /// Corners: bottom left, bottom right, top right, top left, from outside. Outlines: bottom, top, left, right.
     void Face(std::array<Vec3, 4> corners, Vec4 uv, glm::bvec4 outlines) {
         for (Vec3& corner : corners) corner = solid.mirror * (solid.at + solid.rotation * (solid.size * corner));
+        const auto hides = [&](const Solid& cover) {
+            return std::ranges::all_of(corners, [&](Vec3 corner) { return Inside(cover, corner); });
+        };
+        if (std::ranges::any_of(covers, hides)) return;
         const bool flipped = solid.mirror.x * solid.mirror.y * solid.mirror.z < 0;
         const Vec3 normal = Normalized(glm::cross(corners[3] - corners[1], corners[2] - corners[0]));
         const float width = Distance(corners[0], corners[1]);
@@ -104,6 +129,7 @@ private:
 
     std::vector<Mesh::Vertex>& vertices;
     Solid solid;
+    std::span<const Solid> covers;
 };
 
 std::vector<Vec3> MirrorsOf(const XmlElement& part) {
@@ -118,26 +144,57 @@ std::vector<Vec3> MirrorsOf(const XmlElement& part) {
     return mirrors;
 }
 
-void AddPart(const XmlElement& part, std::vector<Mesh::Vertex>& vertices) {
+Solid SolidOf(const XmlElement& part) {
     part.Allow({"at", "size", "rotation", "color", "picture", "mirror", "outline"});
     const bool flat = part.name == "Quad";
-    Solid solid{.at = AttributeOr(part, "at", kZero),
-                .size = flat ? Vec3(AttributeOr(part, "size", Vec2(1)), 1) : AttributeOr(part, "size", Vec3(1)),
-                .rotation = FromEuler(AttributeOr(part, "rotation", kZero)),
-                .color = AttributeOr(part, "color", kWhite),
-                .outlined = AttributeOr(part, "outline", !flat)};
-    for (const Vec3 mirror : MirrorsOf(part)) {
-        solid.mirror = mirror;
-        if (!SolidBuilder(vertices, solid).Build(ToLower(part.name))) part.where.Fail("there is no such shape");
+    return {.at = AttributeOr(part, "at", kZero),
+            .size = flat ? Vec3(AttributeOr(part, "size", Vec2(1)), 1) : AttributeOr(part, "size", Vec3(1)),
+            .rotation = FromEuler(AttributeOr(part, "rotation", kZero)),
+            .color = AttributeOr(part, "color", kWhite),
+            .outlined = AttributeOr(part, "outline", !flat)};
+}
+
+/// The plain boxes of a model, each of its mirrored copies, which hide what lies inside them.
+void AddCovers(const XmlElement& model, std::vector<Solid>& covers) {
+    for (const XmlElement& part : model.children) {
+        if (ToLower(part.name) != "box" || part.Find("picture")) continue;
+        Solid box = SolidOf(part);
+        for (const Vec3 mirror : MirrorsOf(part)) {
+            box.mirror = mirror;
+            covers.push_back(box);
+        }
     }
 }
 
-void ReadModel(Mesh& mesh) {
+void AddPart(const XmlElement& part, std::vector<Mesh::Vertex>& vertices, bool coarse, std::span<const Solid> covers) {
+    Solid solid = SolidOf(part);
+    solid.coarse = coarse;
+    for (const Vec3 mirror : MirrorsOf(part)) {
+        solid.mirror = mirror;
+        if (!SolidBuilder(vertices, solid, covers).Build(ToLower(part.name))) part.where.Fail("there is no such shape");
+    }
+}
+
+/// With `coarse`, its spheres in fewer sides and rings. The faces that its own boxes hide are left out, and so are
+/// those that the boxes of the models `beside` it hide, which are always drawn in the same place.
+void ReadModel(Mesh& mesh, bool coarse) {
+    const XmlElement model = XmlElement::Load(format("models/{}.xml", mesh.name));
+    model.Allow({"beside"});
+    std::vector<Solid> covers;
+    AddCovers(model, covers);
+    for (const std::string& other : Split(model.ValueOr("beside", ""), '|')) {
+        if (!Trim(other).empty())
+            model.where.Blame([&] { AddCovers(XmlElement::Load(format("models/{}.xml", Trim(other))), covers); });
+    }
     std::map<std::string, std::vector<Mesh::Vertex>> byPicture;
-    for (const XmlElement& part : XmlElement::Load(format("models/{}.xml", mesh.name)).children) {
+    for (const XmlElement& part : model.children) {
         const std::string picture = part.ValueOr("picture", "");
         if (!picture.empty()) part.where.Blame([&] { Picture::Load(picture); });
-        AddPart(part, byPicture[picture]);
+        AddPart(part, byPicture[picture], coarse, covers);
+        if (ToLower(part.name) == "sphere") {
+            const Vec3 size = AttributeOr(part, "size", Vec3(1));
+            mesh.largestSphere = std::max({mesh.largestSphere, size.x, size.y, size.z});
+        }
     }
     for (const auto& [picture, vertices] : byPicture) {
         mesh.parts.push_back({picture.empty() ? PictureRef() : PictureRef(picture),
@@ -157,10 +214,29 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
     if (SolidBuilder(mesh->vertices, {}).Build(name)) {
         mesh->parts.push_back({nullptr, 0, static_cast<int>(mesh->vertices.size())});
     } else {
-        ReadModel(*mesh);
+        ReadModel(*mesh, false);
+        if (mesh->largestSphere > 0) {
+            auto coarse = std::make_shared<Mesh>();
+            coarse->name = name;
+            ReadModel(*coarse, true);
+            mesh->coarse = coarse;
+        }
     }
     for (const Vertex& vertex : mesh->vertices) mesh->bounds.Add(vertex.position);
+    if (mesh->coarse) mesh->coarse->bounds = mesh->bounds;
     return loaded[mesh->name] = mesh;
+}
+
+const Mesh& Mesh::Seen(const Camera& camera, const Mat4& pose) const {
+    if (!coarse) return *this;
+    // Measured where it comes nearest, so that none of its spheres spans more.
+    const DrawBounds world = bounds.Transformed(pose);
+    const Vec3 nearest = glm::clamp(camera.Position(), world.min, world.max);
+    const Vec3 at = camera.WorldToScreenPoint(nearest);
+    if (at.z <= 0) return *this;
+    const float scale = std::max({Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2]))});
+    const Vec3 across = camera.WorldToScreenPoint(nearest + camera.object.Up() * (largestSphere * scale));
+    return glm::distance(Vec2(at), Vec2(across)) < kCoarsePixels ? *coarse : *this;
 }
 
 const Mesh& Mesh::Quad() {

@@ -6,6 +6,8 @@
 
 namespace zt {
 
+class Camera;
+
 /// Triangles: "quad", "box", "sphere" and "cylinder", all of size 1, or a model from assets/models. The quad lies in
 /// the xy plane and is seen by someone who looks along +z.
 struct Mesh {
@@ -26,12 +28,20 @@ struct Mesh {
     };
 
     static constexpr float kNoEdge = 100;
+    /// Where its largest sphere spans fewer pixels than this, `coarse` stands in for the mesh.
+    static constexpr float kCoarsePixels = 26;
 
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<Part> parts;
     DrawBounds bounds;
     bool outlined = false;
+    /// The diameter of its largest sphere, or 0 for none.
+    float largestSphere = 0;
+    /// The same model with its spheres in fewer sides and rings, none for one without spheres. The software driver pays
+    /// by the triangle, and such a sphere departs from the full one by less than a pixel where it spans fewer than
+    /// `kCoarsePixels`.
+    std::shared_ptr<Mesh> coarse;
     /// The renderer's copy on the GL side, made when first drawn.
     mutable std::shared_ptr<struct MeshBuffer> buffer;
 
@@ -46,6 +56,8 @@ struct Mesh {
 
     static std::shared_ptr<Mesh> Load(std::string_view name);
     static const Mesh& Quad();
+    /// Itself, or its coarse stand-in where its largest sphere would span too few pixels to tell the two apart.
+    const Mesh& Seen(const Camera& camera, const Mat4& pose) const;
     Shared Share() const;
     const std::string& Name() const { return name; }
 };

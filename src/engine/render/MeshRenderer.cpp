@@ -33,13 +33,14 @@ DrawBounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->bounds.Transformed(object.LocalToWorld()) : DrawBounds();
 }
 
-void MeshRenderer::Submit(RenderQueue& queue, const Camera& /*camera*/) {
+void MeshRenderer::Submit(RenderQueue& queue, const Camera& camera) {
     Surface surface{.color = color};
     if (material) {
         surface = {material->picture.Pointer(), color * material->color, Vec4(material->tiling, material->offset),
                    material->shader, material->twoSided};
     }
-    queue.Add(*mesh, object.LocalToWorld(), surface, Position());
+    const Mat4 pose = object.LocalToWorld();
+    queue.Add(mesh->Seen(camera, pose), pose, surface, Position());
 }
 
 void MeshRenderer::Prefetch() {

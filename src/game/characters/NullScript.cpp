@@ -457,6 +457,7 @@ void NullScript::BendMeshRenderers(float intensity) const {
         if (Distance(renderer->Position(), eye) > kBendReach) continue;
         auto bent = std::make_shared<Mesh>(*renderer->GetMesh());
         bent->buffer = nullptr;
+        bent->coarse = nullptr;
         for (size_t vertex = 0; vertex < bent->vertices.size(); vertex += 2) {
             bent->vertices[vertex].position +=
                 intensity * Vec3(Random::Float(-1, 1), Random::Float(-1, 1), Random::Float(-1, 1));

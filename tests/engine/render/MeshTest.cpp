@@ -45,5 +45,25 @@ TEST(MeshTest, SharedCornersDrawTheSameTrianglesWithEachFaceCornerOnce) {
     }
 }
 
+TEST(MeshTest, FacesThatAModelsBoxesOrThoseBesideItHideAreLeftOut) {
+    // A trouser leg's top lies in the belt, and its foot in the shoe; a lock of hair that reaches past the head keeps
+    // its inner face, which is only partly inside.
+    const auto upright = [](const Mesh::Vertex& vertex) { return std::abs(vertex.normal.y) > 0.99f; };
+    EXPECT_FALSE(std::ranges::any_of(Mesh::Load("avatar_legs")->vertices, upright));
+    EXPECT_EQ(Mesh::Load("avatar_legs")->vertices.size(), 2 * 4 * 6);
+    EXPECT_EQ(Mesh::Load("avatar_hair")->vertices.size(), 5 * 6 * 6);
+}
+
+TEST(MeshTest, OnlyAModelWithSpheresHasACoarseStandInOfFewerTriangles) {
+    const std::shared_ptr<Mesh> body = Mesh::Load("avatar_body");
+    ASSERT_TRUE(body->coarse);
+    EXPECT_FLOAT_EQ(body->largestSphere, 0.5f);
+    EXPECT_LT(body->coarse->vertices.size(), body->vertices.size() * 3 / 5);
+    EXPECT_EQ(body->coarse->bounds.min, body->bounds.min);
+    EXPECT_EQ(body->coarse->bounds.max, body->bounds.max);
+    EXPECT_FALSE(Mesh::Load("avatar_torso")->coarse);
+    EXPECT_FALSE(Mesh::Load("sphere")->coarse);
+}
+
 }  // namespace
 }  // namespace zt

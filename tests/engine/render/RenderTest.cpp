@@ -107,6 +107,25 @@ protected:
     std::vector<uint8_t> pixels;
 };
 
+TEST_F(RenderTest, AFigureIsDrawnCoarseOnlyWhereItsHandsSpanTooFewPixelsToTell) {
+    // Seen from 10 away, a unit spans 16 pixels of this view, and the hands are half of one. The span is measured
+    // where the figure comes nearest: 3.5 away, its face is within 3 of the eye.
+    ShowToEye(R"(<Object name="Figure"><MeshRenderer mesh="avatar_body"/></Object>)");
+    const Camera& eye = The<Camera>();
+    const Mesh& body = *The<MeshRenderer>().GetMesh();
+    const struct {
+        Vec3 at;
+        bool coarse;
+    } cases[] = {
+        {{0, -3, 2}, false}, {{0, -3, 4}, true}, {{0, -3, 30}, true}, {{0, -3, -4}, false}, {{0, -3, 3.5f}, false}};
+    for (const auto& [at, coarse] : cases) {
+        SCOPED_TRACE(testing::Message() << at.x << " " << at.y << " " << at.z);
+        const Mat4 pose = glm::translate(Mat4(1), at);
+        EXPECT_EQ(&body.Seen(eye, pose), coarse ? body.coarse.get() : &body);
+        EXPECT_EQ(&Mesh::Quad().Seen(eye, pose), &Mesh::Quad());
+    }
+}
+
 TEST_F(RenderTest, PicturesAreNeitherMirroredNorUpsideDown) {
     std::vector<uint8_t> topRightRed(kSide * kSide * kChannels, 255);
     for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
