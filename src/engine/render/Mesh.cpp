@@ -14,10 +14,17 @@ namespace {
 
 constexpr int kSides = 10;
 constexpr int kRings = 6;
-/// A sphere in so few sides and rings departs from a true one by 7.6% of its radius, and so from the full sphere by
-/// less than a pixel while it spans fewer than `Mesh::kCoarsePixels`.
-constexpr int kCoarseSides = 8;
-constexpr int kCoarseRings = 4;
+/// How finely a sphere is made.
+struct Detail {
+    int sides = kSides;
+    int rings = kRings;
+    /// The span in pixels below which it stands in for the finer one before it.
+    float mostPixels = kInfinity;
+};
+/// The coarser stand-ins, in order. Where a sphere's sides or rings are each a tenth or an eighth of a turn, its
+/// outline departs from a true one by 4.9% or 7.6% of its radius, and so from the full sphere by less than a pixel
+/// while it spans fewer than 40 or 26 pixels.
+constexpr std::array kCoarser{Detail{10, 5, 40}, Detail{8, 4, 26}};
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kOutlineWidth = 0.06f;
 /// Nearer than this, two corners are one: far less than a pixel at any distance.
@@ -31,8 +38,8 @@ struct Solid {
     Vec3 mirror{1};
     Color color;
     bool outlined = false;
-    /// A sphere in fewer sides and rings.
-    bool coarse = false;
+    /// Only a sphere's.
+    Detail detail;
 };
 
 /// Whether a point lies inside a box, clear of its faces, where no eye outside it can see.
@@ -62,10 +69,9 @@ public:
             Band({0.5f, -0.5f}, {top, 0.5f}, true, top > 0);
             if (top > 0) Band({top, 0.5f}, {0, 0.5f}, true, false);
         } else if (shape == "sphere") {
-            const auto [sides, rings] =
-                solid.coarse ? std::pair(kCoarseSides, kCoarseRings) : std::pair(kSides, kRings);
+            const int rings = solid.detail.rings;
             for (int ring = 0; ring < rings; ++ring)
-                Band(Meridian(ring, rings), Meridian(ring + 1, rings), false, false, sides);
+                Band(Meridian(ring, rings), Meridian(ring + 1, rings), false, false, solid.detail.sides);
         } else {
             return false;
         }
@@ -166,18 +172,19 @@ void AddCovers(const XmlElement& model, std::vector<Solid>& covers) {
     }
 }
 
-void AddPart(const XmlElement& part, std::vector<Mesh::Vertex>& vertices, bool coarse, std::span<const Solid> covers) {
+void AddPart(const XmlElement& part, std::vector<Mesh::Vertex>& vertices, Detail detail,
+             std::span<const Solid> covers) {
     Solid solid = SolidOf(part);
-    solid.coarse = coarse;
+    solid.detail = detail;
     for (const Vec3 mirror : MirrorsOf(part)) {
         solid.mirror = mirror;
         if (!SolidBuilder(vertices, solid, covers).Build(ToLower(part.name))) part.where.Fail("there is no such shape");
     }
 }
 
-/// With `coarse`, its spheres in fewer sides and rings. The faces that its own boxes hide are left out, and so are
+/// With its spheres in that detail. The faces that its own boxes hide are left out, and so are
 /// those that the boxes of the models `beside` it hide, which are always drawn in the same place.
-void ReadModel(Mesh& mesh, bool coarse) {
+void ReadModel(Mesh& mesh, Detail detail) {
     const XmlElement model = XmlElement::Load(format("models/{}.xml", mesh.name));
     model.Allow({"beside"});
     std::vector<Solid> covers;
@@ -190,7 +197,7 @@ void ReadModel(Mesh& mesh, bool coarse) {
     for (const XmlElement& part : model.children) {
         const std::string picture = part.ValueOr("picture", "");
         if (!picture.empty()) part.where.Blame([&] { Picture::Load(picture); });
-        AddPart(part, byPicture[picture], coarse, covers);
+        AddPart(part, byPicture[picture], detail, covers);
         if (ToLower(part.name) == "sphere") {
             const Vec3 size = AttributeOr(part, "size", Vec3(1));
             mesh.largestSphere = std::max({mesh.largestSphere, size.x, size.y, size.z});
@@ -214,16 +221,19 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
     if (SolidBuilder(mesh->vertices, {}).Build(name)) {
         mesh->parts.push_back({nullptr, 0, static_cast<int>(mesh->vertices.size())});
     } else {
-        ReadModel(*mesh, false);
-        if (mesh->largestSphere > 0) {
-            auto coarse = std::make_shared<Mesh>();
-            coarse->name = name;
-            ReadModel(*coarse, true);
-            mesh->coarse = coarse;
+        ReadModel(*mesh, {});
+        Mesh* finer = mesh.get();
+        for (const Detail& detail : kCoarser) {
+            if (mesh->largestSphere == 0) break;
+            finer->coarse = std::make_shared<Mesh>();
+            finer->coarsePixels = detail.mostPixels;
+            finer = finer->coarse.get();
+            finer->name = name;
+            ReadModel(*finer, detail);
         }
     }
     for (const Vertex& vertex : mesh->vertices) mesh->bounds.Add(vertex.position);
-    if (mesh->coarse) mesh->coarse->bounds = mesh->bounds;
+    for (Mesh* coarse = mesh->coarse.get(); coarse; coarse = coarse->coarse.get()) coarse->bounds = mesh->bounds;
     return loaded[mesh->name] = mesh;
 }
 
@@ -236,7 +246,10 @@ const Mesh& Mesh::Seen(const Camera& camera, const Mat4& pose) const {
     if (at.z <= 0) return *this;
     const float scale = std::max({Length(Vec3(pose[0])), Length(Vec3(pose[1])), Length(Vec3(pose[2]))});
     const Vec3 across = camera.WorldToScreenPoint(nearest + camera.object.Up() * (largestSphere * scale));
-    return glm::distance(Vec2(at), Vec2(across)) < kCoarsePixels ? *coarse : *this;
+    const float span = glm::distance(Vec2(at), Vec2(across));
+    const Mesh* seen = this;
+    while (seen->coarse && span < seen->coarsePixels) seen = seen->coarse.get();
+    return *seen;
 }
 
 const Mesh& Mesh::Quad() {

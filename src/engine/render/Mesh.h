@@ -28,8 +28,6 @@ struct Mesh {
     };
 
     static constexpr float kNoEdge = 100;
-    /// Where its largest sphere spans fewer pixels than this, `coarse` stands in for the mesh.
-    static constexpr float kCoarsePixels = 26;
 
     std::string name;
     std::vector<Vertex> vertices;
@@ -39,9 +37,10 @@ struct Mesh {
     /// The diameter of its largest sphere, or 0 for none.
     float largestSphere = 0;
     /// The same model with its spheres in fewer sides and rings, none for one without spheres. The software driver pays
-    /// by the triangle, and such a sphere departs from the full one by less than a pixel where it spans fewer than
-    /// `kCoarsePixels`.
+    /// by the triangle, and such a sphere departs from the full one by less than a pixel where its largest sphere
+    /// spans fewer than `coarsePixels`; it may have a coarser stand-in of its own.
     std::shared_ptr<Mesh> coarse;
+    float coarsePixels = 0;
     /// The renderer's copy on the GL side, made when first drawn.
     mutable std::shared_ptr<struct MeshBuffer> buffer;
 
@@ -56,7 +55,7 @@ struct Mesh {
 
     static std::shared_ptr<Mesh> Load(std::string_view name);
     static const Mesh& Quad();
-    /// Itself, or its coarse stand-in where its largest sphere would span too few pixels to tell the two apart.
+    /// Itself, or the coarsest stand-in that its largest sphere would span too few pixels to tell apart from it.
     const Mesh& Seen(const Camera& camera, const Mat4& pose) const;
     Shared Share() const;
     const std::string& Name() const { return name; }

@@ -54,13 +54,17 @@ TEST(MeshTest, FacesThatAModelsBoxesOrThoseBesideItHideAreLeftOut) {
     EXPECT_EQ(Mesh::Load("avatar_hair")->vertices.size(), 5 * 6 * 6);
 }
 
-TEST(MeshTest, OnlyAModelWithSpheresHasACoarseStandInOfFewerTriangles) {
+TEST(MeshTest, OnlyAModelWithSpheresHasCoarserStandInsOfFewerTrianglesEach) {
     const std::shared_ptr<Mesh> body = Mesh::Load("avatar_body");
-    ASSERT_TRUE(body->coarse);
     EXPECT_FLOAT_EQ(body->largestSphere, 0.5f);
-    EXPECT_LT(body->coarse->vertices.size(), body->vertices.size() * 3 / 5);
-    EXPECT_EQ(body->coarse->bounds.min, body->bounds.min);
-    EXPECT_EQ(body->coarse->bounds.max, body->bounds.max);
+    int standIns = 0;
+    for (const Mesh* finer = body.get(); finer->coarse; finer = finer->coarse.get(), ++standIns) {
+        EXPECT_LT(finer->coarse->vertices.size(), finer->vertices.size());
+        EXPECT_EQ(finer->coarse->bounds.min, body->bounds.min);
+        EXPECT_EQ(finer->coarse->bounds.max, body->bounds.max);
+        if (finer->coarse->coarse) EXPECT_LT(finer->coarse->coarsePixels, finer->coarsePixels);
+    }
+    EXPECT_EQ(standIns, 2);
     EXPECT_FALSE(Mesh::Load("avatar_torso")->coarse);
     EXPECT_FALSE(Mesh::Load("sphere")->coarse);
 }

@@ -107,21 +107,26 @@ protected:
     std::vector<uint8_t> pixels;
 };
 
-TEST_F(RenderTest, AFigureIsDrawnCoarseOnlyWhereItsHandsSpanTooFewPixelsToTell) {
-    // Seen from 10 away, a unit spans 16 pixels of this view, and the hands are half of one. The span is measured
-    // where the figure comes nearest: 3.5 away, its face is within 3 of the eye.
+TEST_F(RenderTest, AFigureIsDrawnCoarserOnlyWhereItsHandsSpanTooFewPixelsToTell) {
+    // Seen from 10 away, a unit spans 16 pixels of this view, and the hands are half of one: under 40 pixels 3.1 away
+    // and under 26 pixels 2 away. The span is measured where the figure comes nearest, which is 0.575 before its
+    // middle.
     ShowToEye(R"(<Object name="Figure"><MeshRenderer mesh="avatar_body"/></Object>)");
     const Camera& eye = The<Camera>();
     const Mesh& body = *The<MeshRenderer>().GetMesh();
+    ASSERT_TRUE(body.coarse && body.coarse->coarse);
     const struct {
         Vec3 at;
-        bool coarse;
-    } cases[] = {
-        {{0, -3, 2}, false}, {{0, -3, 4}, true}, {{0, -3, 30}, true}, {{0, -3, -4}, false}, {{0, -3, 3.5f}, false}};
-    for (const auto& [at, coarse] : cases) {
+        const Mesh* seen;
+    } cases[] = {{{0, -3, 2}, &body},
+                 {{0, -3, 3.5f}, body.coarse.get()},
+                 {{0, -3, 4}, body.coarse->coarse.get()},
+                 {{0, -3, 30}, body.coarse->coarse.get()},
+                 {{0, -3, -4}, &body}};
+    for (const auto& [at, seen] : cases) {
         SCOPED_TRACE(testing::Message() << at.x << " " << at.y << " " << at.z);
         const Mat4 pose = glm::translate(Mat4(1), at);
-        EXPECT_EQ(&body.Seen(eye, pose), coarse ? body.coarse.get() : &body);
+        EXPECT_EQ(&body.Seen(eye, pose), seen);
         EXPECT_EQ(&Mesh::Quad().Seen(eye, pose), &Mesh::Quad());
     }
 }
