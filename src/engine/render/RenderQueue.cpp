@@ -63,6 +63,7 @@ glm::ivec4 SparedRect(const Mesh& mesh, const Mat4& pose, const Picture& picture
     constexpr float kLeastShare = 1.0f / 16;   // of the view
     constexpr int kTries = 5;
     constexpr float kNearest = 1e-3f;  // behind the eye, or too close to it to tell
+    constexpr float kFront = 1e-2f;    // where the hole of a quad that reaches behind the eye is cut
     constexpr float kShrink = 0.9f;
     constexpr glm::ivec4 kNone{0};
     const Vec4 hole = picture.GetHole();
@@ -85,28 +86,45 @@ glm::ivec4 SparedRect(const Mesh& mesh, const Mat4& pose, const Picture& picture
     const Mat4 toClip = camera.WorldToClip() * pose;
     const Vec2 view = camera.ViewSize();
     // A point of the picture, in texels from its bottom left corner, on the screen.
+    const auto local = [&](Vec2 texels) {
+        return origin->position + (texels.x - origin->uv.x * static_cast<float>(picture.Width())) * du +
+               (texels.y - origin->uv.y * static_cast<float>(picture.Height())) * dv;
+    };
     const auto onScreen = [&](Vec2 texels) -> std::optional<Vec2> {
-        const Vec3 local = origin->position + (texels.x - origin->uv.x * static_cast<float>(picture.Width())) * du +
-                           (texels.y - origin->uv.y * static_cast<float>(picture.Height())) * dv;
-        const Vec4 clip = toClip * Vec4(local, 1);
+        const Vec4 clip = toClip * Vec4(local(texels), 1);
         if (clip.w < kNearest) return std::nullopt;
         return (Vec2(clip) / clip.w * 0.5f + 0.5f) * view;
     };
     const Vec2 size = picture.Size();
     const std::array<Vec2, 4> corners{Vec2(hole.x, hole.y) * size, Vec2(hole.z, hole.y) * size,
                                       Vec2(hole.z, hole.w) * size, Vec2(hole.x, hole.w) * size};
-    std::array<Vec2, 4> projected{};
+    // Of a quad that the eye stands in, as in a doorway, only the part of the hole before the eye is seen, and it may
+    // fill the view. The points where the hole's sides pass this near take the place of the corners behind.
+    const auto depthOf = [&](Vec2 texels) { return (toClip * Vec4(local(texels), 1)).w; };
+    std::vector<Vec2> seen;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const auto at = onScreen(corners[i]), across = onScreen(corners[i] + Vec2(1, 0)),
-                   up = onScreen(corners[i] + Vec2(0, 1));
-        if (!at || !across || !up) return kNone;
+        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const float start = depthOf(from), end = depthOf(to);
+        if (start >= kFront) seen.push_back(from);
+        if ((start >= kFront) != (end >= kFront))
+            seen.push_back(from + (to - from) * ((kFront - start) / (end - start)));
+    }
+    if (seen.size() < 3) return kNone;
+    std::vector<Vec2> projected;
+    for (const Vec2 point : seen) {
+        const auto at = onScreen(point);
+        if (!at) return kNone;
+        projected.push_back(*at);
+        // Nearer than any corner, a point where a side was cut is magnified more than they are.
+        if (std::ranges::find(corners, point) == corners.end()) continue;
+        const auto across = onScreen(point + Vec2(1, 0)), up = onScreen(point + Vec2(0, 1));
+        if (!across || !up) return kNone;
         // The texels a pixel spans, from the pixels a texel spans.
         const Vec2 a = *across - *at, b = *up - *at;
         const float determinant = a.x * b.y - a.y * b.x;
         if (std::abs(determinant) < 1e-6f) return kNone;
         const float most = std::max(Length(Vec3(b.y, -a.y, 0)), Length(Vec3(-b.x, a.x, 0))) / std::abs(determinant);
         if (most > kMostTexelsAPixel) return kNone;
-        projected[i] = *at;
     }
     const auto inside = [&](Vec2 point) {
         float sign = 0;
@@ -118,12 +136,15 @@ glm::ivec4 SparedRect(const Mesh& mesh, const Mat4& pose, const Picture& picture
         }
         return true;
     };
-    std::array<float, 4> xs{}, ys{};
-    std::ranges::transform(projected, xs.begin(), [](Vec2 point) { return point.x; });
-    std::ranges::transform(projected, ys.begin(), [](Vec2 point) { return point.y; });
+    std::vector<float> xs, ys;
+    std::ranges::transform(projected, std::back_inserter(xs), [](Vec2 point) { return point.x; });
+    std::ranges::transform(projected, std::back_inserter(ys), [](Vec2 point) { return point.y; });
     std::ranges::sort(xs);
     std::ranges::sort(ys);
-    Vec2 low{xs[1], ys[1]}, high{xs[2], ys[2]};
+    // Within four corners, between the middle two of each axis; within a cut hole, as much of the view as it spans.
+    const bool whole = std::ranges::equal(seen, corners);
+    Vec2 low = whole ? Vec2(xs[1], ys[1]) : glm::max(Vec2(xs.front(), ys.front()), Vec2(0));
+    Vec2 high = whole ? Vec2(xs[2], ys[2]) : glm::min(Vec2(xs.back(), ys.back()), view);
     for (int tries = 0; !(inside(low) && inside(high) && inside({low.x, high.y}) && inside({high.x, low.y})); ++tries) {
         if (tries == kTries) return kNone;
         const Vec2 middle = (low + high) / 2.0f;
