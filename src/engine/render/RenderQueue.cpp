@@ -85,7 +85,7 @@ Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, co
     const Mat4 toClip = camera.WorldToClip() * pose;
     const Vec2 view = camera.ViewSize();
     const Vec2 size = picture.Size();
-    // A point of the picture, in texels from its bottom left corner, on the screen.
+    // A point of the picture, in texels from its bottom left corner, on the quad, and then on the screen.
     const auto local = [&](Vec2 texels) {
         return origin->position + (texels.x - origin->uv.x * static_cast<float>(picture.Width())) * du +
                (texels.y - origin->uv.y * static_cast<float>(picture.Height())) * dv;
@@ -130,16 +130,17 @@ Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, co
             if (!projected) return kNone;
             inner[i] = *projected;
         }
-        const auto around = [&](const std::array<Vec2, 4>& points, bool outward) {
+        // Every pixel whose middle could fall within them.
+        const auto around = [&](const std::array<Vec2, 4>& points) {
             Vec2 low = points[0], high = points[0];
             for (const Vec2 point : points) {
                 low = glm::min(low, point);
                 high = glm::max(high, point);
             }
-            return outward ? pixelsOf(glm::floor(low), glm::ceil(high)) : pixelsOf(low, high);
+            return pixelsOf(glm::floor(low), glm::ceil(high));
         };
-        const glm::ivec4 keeps = around(inner, true);
-        return areaOf(around(quad, true)) - areaOf(keeps) < leastArea ? kNone : keeps;
+        const glm::ivec4 keeps = around(inner);
+        return areaOf(around(quad)) - areaOf(keeps) < leastArea ? kNone : keeps;
     };
 
     const auto spared = [&]() -> glm::ivec4 {
