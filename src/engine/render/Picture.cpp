@@ -165,11 +165,13 @@ void UploadMask(int width, int height, const uint8_t* opacities) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
 }
 
+/// How far round a pixel its neighbours must be clear too, for a filtered sample there to read clear pixels only.
+constexpr int kMargin = 2;
+
 /// Of the pixels whose neighbours this far round are all clear too, the largest rectangle, as left, bottom, right and
 /// top in texture coordinates. A filtered sample anywhere in it reads clear pixels only, at the next level down too.
 /// It takes a few rows of memory, whatever the size of the picture.
 Vec4 FindHole(std::span<const uint8_t> pixels, int width, int height) {
-    constexpr int kMargin = 2;
     // For each column, how many rows up to `reached` are clear across the margin round it.
     std::vector<int> across(width), up(width, 0);
     int reached = -1;
@@ -207,12 +209,30 @@ Vec4 FindHole(std::span<const uint8_t> pixels, int width, int height) {
     return hole;
 }
 
+/// The smallest rectangle outside which every pixel and its neighbours are clear, as left, bottom, right and top in
+/// texture coordinates.
+Vec4 FindBounds(std::span<const uint8_t> pixels, int width, int height) {
+    glm::ivec2 low{width, height}, high{-1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixels[kChannels * (static_cast<size_t>(y) * width + x) + 3] == 0) continue;
+            low = glm::min(low, glm::ivec2(x, y));
+            high = glm::max(high, glm::ivec2(x, y));
+        }
+    }
+    const glm::ivec2 size{width, height};
+    return Vec4(glm::max(low - kMargin, 0), glm::min(high + 1 + kMargin, size)) / Vec4(size, size);
+}
+
 /// All that the texture needs of a file.
 Picture::Pixels Develop(const std::string& file, int width, int height) {
     Picture::Pixels developed{Unpack(file)};
     developed.levels.resize(kChannels * width * height);
     developed.coverage = Premultiply(developed.levels);
-    if (developed.coverage == Picture::Coverage::Cutout) developed.hole = FindHole(developed.levels, width, height);
+    if (developed.coverage == Picture::Coverage::Cutout) {
+        developed.hole = FindHole(developed.levels, width, height);
+        developed.bounds = FindBounds(developed.levels, width, height);
+    }
     AddLevels(developed.levels, width, height);
     return developed;
 }
@@ -240,6 +260,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string name, std::string bytes, in
     picture->pixels = std::move(developed.levels);
     picture->coverage = developed.coverage;
     picture->hole = developed.hole;
+    picture->bounds = developed.bounds;
     picture->prepared = picture->measured = true;
     picture->bytes = std::move(bytes);
     return picture;
@@ -387,6 +408,7 @@ void Picture::Prepare() {
     pixels = std::move(developed.levels);
     coverage = developed.coverage;
     hole = developed.hole;
+    bounds = developed.bounds;
     measured = true;
     drawnAt = Time::UnscaledNow();
     held.insert(this);

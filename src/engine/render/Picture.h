@@ -70,6 +70,9 @@ public:
     /// coordinates as left, bottom, right and top: drawn close, it leaves nothing there. Empty for other pictures, and
     /// known with the coverage.
     Vec4 GetHole() const { return hole; }
+    /// The smallest rectangle of a cut-out picture outside which its pixels and their neighbours are all clear, in the
+    /// same manner: drawn close, it leaves nothing outside. The whole picture for other pictures.
+    Vec4 GetBounds() const { return bounds; }
     /// Needs the GL context.
     unsigned Texture();
 
@@ -78,6 +81,7 @@ public:
         std::vector<uint8_t> levels;
         Coverage coverage = Coverage::Translucent;
         Vec4 hole{0};
+        Vec4 bounds{0, 0, 1, 1};
     };
 
 private:
@@ -107,6 +111,7 @@ private:
     bool measured = false;  ///< whether `coverage` is known, which outlasts the pixels it was found in
     Coverage coverage = Coverage::Translucent;
     Vec4 hole{0};
+    Vec4 bounds{0, 0, 1, 1};
     std::vector<uint8_t> pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
     int staleFrom = 0;            ///< the rows written since the last upload
     int staleTo = 0;

@@ -55,18 +55,18 @@ void SetLights(GLuint program, const Refs<Light>& lights) {
     SetUniform(program, "lightColors", colors);
 }
 
-/// Where a cut-out quad seen close leaves the view untouched: the projection of its picture's hole, if the whole hole
-/// is magnified, and large enough to be worth three more draws round it. The software driver would spend as much on
-/// each pixel there as on a shaded one.
-glm::ivec4 SparedRect(const Mesh& mesh, const Mat4& pose, const Picture& picture, const Camera& camera) {
+/// Where a cut-out quad seen close leaves the view untouched: the projection of its picture's hole, and the view
+/// beyond the projection of its picture's bounds, if the quad is magnified all over and what it spares is large enough
+/// to be worth more draws. The software driver would spend as much on each pixel there as on a shaded one.
+Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, const Camera& camera) {
     constexpr float kMostTexelsAPixel = 0.5f;  // well within magnification, where only the full level is read
     constexpr float kLeastShare = 1.0f / 16;   // of the view
     constexpr int kTries = 5;
     constexpr float kNearest = 1e-3f;  // behind the eye, or too close to it to tell
+    constexpr float kFront = 1e-2f;    // where the hole of a quad that reaches behind the eye is cut
     constexpr float kShrink = 0.9f;
     constexpr glm::ivec4 kNone{0};
-    const Vec4 hole = picture.GetHole();
-    if (&mesh != &Mesh::Quad() || hole.z <= hole.x || hole.w <= hole.y || camera.HasTarget()) return kNone;
+    if (&mesh != &Mesh::Quad() || camera.HasTarget()) return {};
     // The texture coordinates of the quad run along its sides.
     const Mesh::Vertex* origin = &mesh.vertices.front();
     for (const Mesh::Vertex& vertex : mesh.vertices) {
@@ -77,64 +77,127 @@ glm::ivec4 SparedRect(const Mesh& mesh, const Mat4& pose, const Picture& picture
         if (vertex.uv.y == origin->uv.y && vertex.uv.x > origin->uv.x) uEnd = &vertex;
         if (vertex.uv.x == origin->uv.x && vertex.uv.y > origin->uv.y) vEnd = &vertex;
     }
-    if (!uEnd || !vEnd) return kNone;
+    if (!uEnd || !vEnd) return {};
     const Vec3 du =
         (uEnd->position - origin->position) / (uEnd->uv.x - origin->uv.x) / static_cast<float>(picture.Width());
     const Vec3 dv =
         (vEnd->position - origin->position) / (vEnd->uv.y - origin->uv.y) / static_cast<float>(picture.Height());
     const Mat4 toClip = camera.WorldToClip() * pose;
     const Vec2 view = camera.ViewSize();
-    // A point of the picture, in texels from its bottom left corner, on the screen.
+    const Vec2 size = picture.Size();
+    // A point of the picture, in texels from its bottom left corner, on the quad, and then on the screen.
+    const auto local = [&](Vec2 texels) {
+        return origin->position + (texels.x - origin->uv.x * static_cast<float>(picture.Width())) * du +
+               (texels.y - origin->uv.y * static_cast<float>(picture.Height())) * dv;
+    };
     const auto onScreen = [&](Vec2 texels) -> std::optional<Vec2> {
-        const Vec3 local = origin->position + (texels.x - origin->uv.x * static_cast<float>(picture.Width())) * du +
-                           (texels.y - origin->uv.y * static_cast<float>(picture.Height())) * dv;
-        const Vec4 clip = toClip * Vec4(local, 1);
+        const Vec4 clip = toClip * Vec4(local(texels), 1);
         if (clip.w < kNearest) return std::nullopt;
         return (Vec2(clip) / clip.w * 0.5f + 0.5f) * view;
     };
-    const Vec2 size = picture.Size();
-    const std::array<Vec2, 4> corners{Vec2(hole.x, hole.y) * size, Vec2(hole.z, hole.y) * size,
-                                      Vec2(hole.z, hole.w) * size, Vec2(hole.x, hole.w) * size};
-    std::array<Vec2, 4> projected{};
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const auto at = onScreen(corners[i]), across = onScreen(corners[i] + Vec2(1, 0)),
-                   up = onScreen(corners[i] + Vec2(0, 1));
-        if (!at || !across || !up) return kNone;
-        // The texels a pixel spans, from the pixels a texel spans.
+    // Whether a pixel there spans few enough texels, from the pixels a texel spans.
+    const auto magnified = [&](Vec2 texels) {
+        const auto at = onScreen(texels), across = onScreen(texels + Vec2(1, 0)), up = onScreen(texels + Vec2(0, 1));
+        if (!at || !across || !up) return false;
         const Vec2 a = *across - *at, b = *up - *at;
         const float determinant = a.x * b.y - a.y * b.x;
-        if (std::abs(determinant) < 1e-6f) return kNone;
-        const float most = std::max(Length(Vec3(b.y, -a.y, 0)), Length(Vec3(-b.x, a.x, 0))) / std::abs(determinant);
-        if (most > kMostTexelsAPixel) return kNone;
-        projected[i] = *at;
-    }
-    const auto inside = [&](Vec2 point) {
-        float sign = 0;
-        for (size_t i = 0; i < projected.size(); ++i) {
-            const Vec2 edge = projected[(i + 1) % projected.size()] - projected[i], to = point - projected[i];
-            const float side = edge.x * to.y - edge.y * to.x;
-            if (side * sign < 0 || side == 0) return false;
-            sign = side;
-        }
-        return true;
+        if (std::abs(determinant) < 1e-6f) return false;
+        return std::max(Length(Vec3(b.y, -a.y, 0)), Length(Vec3(-b.x, a.x, 0))) / std::abs(determinant) <=
+               kMostTexelsAPixel;
     };
-    std::array<float, 4> xs{}, ys{};
-    std::ranges::transform(projected, xs.begin(), [](Vec2 point) { return point.x; });
-    std::ranges::transform(projected, ys.begin(), [](Vec2 point) { return point.y; });
-    std::ranges::sort(xs);
-    std::ranges::sort(ys);
-    Vec2 low{xs[1], ys[1]}, high{xs[2], ys[2]};
-    for (int tries = 0; !(inside(low) && inside(high) && inside({low.x, high.y}) && inside({high.x, low.y})); ++tries) {
-        if (tries == kTries) return kNone;
-        const Vec2 middle = (low + high) / 2.0f;
-        low = middle + (low - middle) * kShrink;
-        high = middle + (high - middle) * kShrink;
-    }
-    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::ceil(low)), glm::ivec2(0), glm::ivec2(view));
-    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(high)), glm::ivec2(0), glm::ivec2(view));
-    const glm::ivec2 spared = glm::max(to - from, glm::ivec2(0));
-    if (static_cast<float>(spared.x * spared.y) < kLeastShare * view.x * view.y) return kNone;
-    return {from, to};
+    const auto cornersOf = [&](Vec4 rect) {
+        return std::array{Vec2(rect.x, rect.y) * size, Vec2(rect.z, rect.y) * size, Vec2(rect.z, rect.w) * size,
+                          Vec2(rect.x, rect.w) * size};
+    };
+    const auto pixelsOf = [&](Vec2 low, Vec2 high) {
+        const glm::ivec2 from = glm::clamp(glm::ivec2(glm::ceil(low)), glm::ivec2(0), glm::ivec2(view));
+        const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(high)), glm::ivec2(0), glm::ivec2(view));
+        return glm::ivec4(from, glm::max(to, from));
+    };
+    const auto areaOf = [](glm::ivec4 rect) { return static_cast<float>((rect.z - rect.x) * (rect.w - rect.y)); };
+    const float leastArea = kLeastShare * view.x * view.y;
+
+    // What lies beyond the bounds, if the whole quad lies before the eye and is magnified, as its far corners tell.
+    const auto kept = [&]() -> glm::ivec4 {
+        const Vec4 bounds = picture.GetBounds();
+        if (bounds.z <= bounds.x || bounds.w <= bounds.y || !std::ranges::all_of(cornersOf({0, 0, 1, 1}), magnified))
+            return kNone;
+        std::array<Vec2, 4> quad{}, inner{};
+        std::ranges::transform(cornersOf({0, 0, 1, 1}), quad.begin(), [&](Vec2 point) { return *onScreen(point); });
+        const std::array<Vec2, 4> corners = cornersOf(bounds);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const auto projected = onScreen(corners[i]);
+            if (!projected) return kNone;
+            inner[i] = *projected;
+        }
+        // Every pixel whose middle could fall within them.
+        const auto around = [&](const std::array<Vec2, 4>& points) {
+            Vec2 low = points[0], high = points[0];
+            for (const Vec2 point : points) {
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            return pixelsOf(glm::floor(low), glm::ceil(high));
+        };
+        const glm::ivec4 keeps = around(inner);
+        return areaOf(around(quad)) - areaOf(keeps) < leastArea ? kNone : keeps;
+    };
+
+    const auto spared = [&]() -> glm::ivec4 {
+        const Vec4 hole = picture.GetHole();
+        if (hole.z <= hole.x || hole.w <= hole.y) return kNone;
+        const std::array<Vec2, 4> corners = cornersOf(hole);
+        // Of a quad that the eye stands in, as in a doorway, only the part of the hole before the eye is seen, and it
+        // may fill the view. The points where the hole's sides pass this near take the place of the corners behind.
+        const auto depthOf = [&](Vec2 texels) { return (toClip * Vec4(local(texels), 1)).w; };
+        std::vector<Vec2> seen;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+            const float start = depthOf(from), end = depthOf(to);
+            if (start >= kFront) seen.push_back(from);
+            if ((start >= kFront) != (end >= kFront))
+                seen.push_back(from + (to - from) * ((kFront - start) / (end - start)));
+        }
+        if (seen.size() < 3) return kNone;
+        std::vector<Vec2> projected;
+        for (const Vec2 point : seen) {
+            const auto at = onScreen(point);
+            if (!at) return kNone;
+            projected.push_back(*at);
+            // Nearer than any corner, a point where a side was cut is magnified more than they are.
+            if (std::ranges::find(corners, point) != corners.end() && !magnified(point)) return kNone;
+        }
+        const auto inside = [&](Vec2 point) {
+            float sign = 0;
+            for (size_t i = 0; i < projected.size(); ++i) {
+                const Vec2 edge = projected[(i + 1) % projected.size()] - projected[i], to = point - projected[i];
+                const float side = edge.x * to.y - edge.y * to.x;
+                if (side * sign < 0 || side == 0) return false;
+                sign = side;
+            }
+            return true;
+        };
+        std::vector<float> xs, ys;
+        std::ranges::transform(projected, std::back_inserter(xs), [](Vec2 point) { return point.x; });
+        std::ranges::transform(projected, std::back_inserter(ys), [](Vec2 point) { return point.y; });
+        std::ranges::sort(xs);
+        std::ranges::sort(ys);
+        // Within four corners, between the middle two of each axis; within a cut hole, as much of the view as it
+        // spans.
+        const bool whole = std::ranges::equal(seen, corners);
+        Vec2 low = whole ? Vec2(xs[1], ys[1]) : glm::max(Vec2(xs.front(), ys.front()), Vec2(0));
+        Vec2 high = whole ? Vec2(xs[2], ys[2]) : glm::min(Vec2(xs.back(), ys.back()), view);
+        for (int tries = 0; !(inside(low) && inside(high) && inside({low.x, high.y}) && inside({high.x, low.y}));
+             ++tries) {
+            if (tries == kTries) return kNone;
+            const Vec2 middle = (low + high) / 2.0f;
+            low = middle + (low - middle) * kShrink;
+            high = middle + (high - middle) * kShrink;
+        }
+        const glm::ivec4 rect = pixelsOf(low, high);
+        return areaOf(rect) < leastArea ? kNone : rect;
+    };
+    return {spared(), kept()};
 }
 
 }  // namespace
@@ -157,9 +220,8 @@ void RenderQueue::Add(const Mesh& mesh, const Mat4& pose, const Surface& surface
         const auto coverage = picture ? picture->GetCoverage() : Picture::Coverage::Opaque;
         const auto in = [&](Pass pass) {
             const bool whole = pass == Pass::Cutout && surface.uv == Vec4(1, 1, 0, 0);
-            return State{
-                pass,  mesh.outlined, twoSided, repeats,
-                &mesh, &part,         picture,  whole ? SparedRect(mesh, pose, *picture, camera) : glm::ivec4(0)};
+            return State{pass,  mesh.outlined, twoSided, repeats,
+                         &mesh, &part,         picture,  whole ? SparingOf(mesh, pose, *picture, camera) : Sparing()};
         };
         const bool seeThrough = surface.overlay || surface.color.a < 1;
         if (seeThrough || coverage == Picture::Coverage::Translucent) {
@@ -262,19 +324,27 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
 
 void RenderQueue::DrawSparing(const State& state, int instances) {
     const auto draw = [&] { state.mesh->buffer->Draw(*state.part, instances); };
-    if (state.spared == glm::ivec4(0)) return draw();
+    const Sparing& sparing = state.sparing;
+    if (sparing == Sparing()) return draw();
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
-    const auto [left, bottom, right, top] = std::array{state.spared.x, state.spared.y, state.spared.z, state.spared.w};
     const int width = viewport[2], height = viewport[3];
-    // Below, above, then left and right of it. Each pixel is drawn once, as by the same draw without the rectangle.
-    const std::array<glm::ivec4, 4> around{glm::ivec4(0, 0, width, bottom), glm::ivec4(0, top, width, height - top),
-                                           glm::ivec4(0, bottom, left, top - bottom),
-                                           glm::ivec4(right, bottom, width - right, top - bottom)};
+    const glm::ivec4 kept = sparing.kept == glm::ivec4(0) ? glm::ivec4(0, 0, width, height) : sparing.kept;
+    const auto [left, bottom, right, top] =
+        std::array{sparing.spared.x, sparing.spared.y, sparing.spared.z, sparing.spared.w};
+    // Below, above, then left and right of the hole, as left, bottom, right and top. Each pixel is drawn once, as by
+    // the same draw without the rectangles.
+    const std::vector<glm::ivec4> around =
+        sparing.spared == glm::ivec4(0)
+            ? std::vector{glm::ivec4(0, 0, width, height)}
+            : std::vector{glm::ivec4(0, 0, width, bottom), glm::ivec4(0, top, width, height),
+                          glm::ivec4(0, bottom, left, top), glm::ivec4(right, bottom, width, top)};
     glEnable(GL_SCISSOR_TEST);
     for (const glm::ivec4& band : around) {
-        if (band.z <= 0 || band.w <= 0) continue;
-        glScissor(band.x, band.y, band.z, band.w);
+        const glm::ivec2 from = glm::max(glm::ivec2(band), glm::ivec2(kept)),
+                         to = glm::min(glm::ivec2(band.z, band.w), glm::ivec2(kept.z, kept.w));
+        if (to.x <= from.x || to.y <= from.y) continue;
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
         draw();
     }
     glDisable(GL_SCISSOR_TEST);

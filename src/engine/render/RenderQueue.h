@@ -7,6 +7,17 @@ namespace zt {
 
 class Camera;
 
+/// Where a draw would leave nothing, in rectangles of the view as left, bottom, right and top pixels; empty ones for
+/// nowhere.
+struct Sparing {
+    /// Inside it.
+    glm::ivec4 spared{0};
+    /// Outside it.
+    glm::ivec4 kept{0};
+
+    bool operator==(const Sparing&) const = default;
+};
+
 /// How one drawn thing looks.
 struct Surface {
     /// Null for the plain colour.
@@ -47,8 +58,8 @@ private:
         const Mesh* mesh = nullptr;
         const Mesh::Part* part = nullptr;
         Picture* picture = nullptr;
-        /// A rectangle of the view, as left, bottom, right and top pixels, where it would leave nothing.
-        glm::ivec4 spared{0};
+        /// What it would leave unchanged.
+        Sparing sparing;
 
         bool operator==(const State&) const = default;
     };

@@ -55,6 +55,15 @@ protected:
              sceneName);
     }
 
+    /// An unlit picture of 64 texels that fills the view, before a red wall.
+    void ShowCloseBeforeRed(const std::string& name, const std::vector<uint8_t>& pixels) {
+        ShowToEye(R"(<Object name="Close" position="0 0 10" scale="20"><MeshRenderer/></Object>
+            <Object name="Behind" position="0 0 15" scale="40"><MeshRenderer color="#f00"/></Object>)");
+        Material& material = The<MeshRenderer>().OwnMaterial();
+        material.picture = Picture::Decode(name, EncodePng(pixels, 64, 64));
+        material.shader = Shader::Unlit;
+    }
+
     void Draw(const DrawList& overlay = {}) {
         Display::OpenOffscreen();
         Rendering::DrawFrame(overlay);
@@ -495,6 +504,16 @@ std::vector<uint8_t> Doorway() {
     return doorway;
 }
 
+/// A sign of 64 texels: a green square in its middle, from 24 to 40 on each side, and clear round it.
+std::vector<uint8_t> Sign() {
+    constexpr int kTexels = 64;
+    std::vector<uint8_t> sign(kTexels * kTexels * 4, 0);
+    for (int y = 24; y < 40; ++y) {
+        for (int x = 24; x < 40; ++x) sign[(y * kTexels + x) * 4 + 1] = sign[(y * kTexels + x) * 4 + 3] = 255;
+    }
+    return sign;
+}
+
 TEST_F(RenderTest, ACutOutPictureFindsTheLargestHoleThatItsFilteringLeavesClear) {
     constexpr int kTexels = 64;
     std::vector<uint8_t> checks(kTexels * kTexels * 4, 255);
@@ -506,25 +525,26 @@ TEST_F(RenderTest, ACutOutPictureFindsTheLargestHoleThatItsFilteringLeavesClear)
         std::vector<uint8_t> pixels;
         Picture::Coverage coverage;
         Vec4 hole;
+        Vec4 bounds;
     } cases[] = {
-        {"opaque", std::vector<uint8_t>(kTexels * kTexels * 4, 255), Picture::Coverage::Opaque, Vec4(0)},
+        {"opaque", std::vector<uint8_t>(kTexels * kTexels * 4, 255), Picture::Coverage::Opaque, Vec4(0), {0, 0, 1, 1}},
         // Two texels in from the frame and round the spot; the floor is open.
-        {"doorway", Doorway(), Picture::Coverage::Cutout, Vec4(10, 0, 54, 38) / float{kTexels}},
-        {"checks", checks, Picture::Coverage::Cutout, Vec4(0)},
+        {"doorway", Doorway(), Picture::Coverage::Cutout, Vec4(10, 0, 54, 38) / float{kTexels}, {0, 0, 1, 1}},
+        {"checks", checks, Picture::Coverage::Cutout, Vec4(0), {0, 0, 1, 1}},
+        // Two texels out from the square; of the widest clear bands, the one below it.
+        {"sign", Sign(), Picture::Coverage::Cutout, Vec4(0, 0, 64, 22) / float{kTexels},
+         Vec4(22, 22, 42, 42) / float{kTexels}},
     };
-    for (const auto& [name, pixels, coverage, hole] : cases) {
+    for (const auto& [name, pixels, coverage, hole, bounds] : cases) {
         const auto picture = Picture::Decode(name, EncodePng(pixels, kTexels, kTexels));
         EXPECT_EQ(picture->GetCoverage(), coverage) << name;
         EXPECT_EQ(picture->GetHole(), hole) << name;
+        EXPECT_EQ(picture->GetBounds(), bounds) << name;
     }
 }
 
 TEST_F(RenderTest, ADoorwaySeenCloseShowsWhatItsHoleShows) {
-    ShowToEye(R"(<Object name="Doorway" position="0 0 10" scale="20"><MeshRenderer/></Object>
-        <Object name="Behind" position="0 0 15" scale="40"><MeshRenderer color="#f00"/></Object>)");
-    Material& material = The<MeshRenderer>().OwnMaterial();
-    material.picture = Picture::Decode("doorway", EncodePng(Doorway(), 64, 64));
-    material.shader = Shader::Unlit;
+    ShowCloseBeforeRed("doorway", Doorway());
 
     Draw();
     EXPECT_THAT(At(100, 220), Shows(kBlue)) << "The spot in the hole is drawn.";
@@ -533,6 +553,21 @@ TEST_F(RenderTest, ADoorwaySeenCloseShowsWhatItsHoleShows) {
     EXPECT_THAT(At(20, 160), Shows(kGreen));
     EXPECT_THAT(At(160, 300), Shows(kGreen));
     EXPECT_THAT(At(300, 20), Shows(kGreen));
+}
+
+TEST_F(RenderTest, ASignSeenCloseShowsAllOfItsPictureAndWhatLiesRoundIt) {
+    ShowCloseBeforeRed("sign", Sign());
+
+    Draw();
+    constexpr Color kShadedRed{0.95f, 0, 0, 1};  // as a face along z
+    // Five pixels a texel: the square covers 120 to 200 on each side.
+    for (const auto& [x, y] : {std::pair(122, 122), std::pair(198, 198), std::pair(122, 198), std::pair(198, 122)}) {
+        EXPECT_THAT(At(x, y), Shows(kGreen)) << x << " " << y;
+    }
+    for (const auto& [x, y] : {std::pair(117, 160), std::pair(203, 160), std::pair(160, 117), std::pair(160, 203),
+                               std::pair(10, 10), std::pair(310, 310)}) {
+        EXPECT_THAT(At(x, y), Shows(kShadedRed)) << x << " " << y;
+    }
 }
 
 TEST_F(RenderTest, DecodingRefusesWhatIsNoPictureOrTooLarge) {
