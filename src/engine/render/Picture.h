@@ -91,8 +91,9 @@ private:
     void Prepare();
     /// Gives back its texture and pixels, which a built or decoded picture can make again.
     void LetGo();
-    /// Lets go of those that were not drawn since then, nor foreseen in this round.
-    static void LetGoOfUndrawn(double since);
+    /// Lets go of those that were not foreseen in this round and were not drawn for a while, as long as their kind
+    /// waits times `idleness`: with none, of those that were not drawn now.
+    static void LetGoOfUndrawn(double now, double idleness);
 
     std::string name;
     int width;
