@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <array>
+#include <bit>
 #include <deque>
 #include <map>
 #include <set>
@@ -24,6 +25,7 @@ namespace {
 constexpr size_t kChannels = 4;
 
 bool patient = false;
+bool rehearsing = false;
 
 /// Those whose decoding was started and whose pixels have not been taken yet, and the bytes that their pixels take.
 /// It outlives `loaded`.
@@ -267,6 +269,22 @@ Vec4 FindHole(std::span<const uint8_t> pixels, int width, int height) {
     return hole;
 }
 
+/// The software driver makes its code for a picture's texture by whether each side is a power of two, and whether it
+/// has smaller levels, so a tiny one of each kind stands in for the real ones.
+GLuint StandIn(int width, int height) {
+    static std::map<std::pair<bool, bool>, GLuint> standIns;
+    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 2 : 3; };
+    GLuint& texture = standIns[{side(width) == 2, side(height) == 2}];
+    if (texture != 0) return texture;
+    std::vector<uint8_t> clear(kChannels * side(width) * side(height));
+    AddLevels(clear, side(width), side(height));
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetFiltering(true);
+    Store(GL_RGBA8, GL_RGBA, side(width), side(height), LevelCount(side(width), side(height)), clear.data());
+    return texture;
+}
+
 /// All that the texture needs of a file.
 Picture::Pixels Develop(const std::string& file, int width, int height) {
     // The smaller levels would otherwise copy the whole picture, on a worker that decodes another beside it.
@@ -428,13 +446,17 @@ void Picture::LetGoOfUndrawn(double now, double idleness) {
 }
 
 bool Picture::IsReady() {
-    if (prepared || patient) return true;
+    if (prepared || patient || rehearsing) return true;
     StartDecoding();
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Picture::SetPatient(bool value) {
     patient = value;
+}
+
+void Picture::SetRehearsing(bool value) {
+    rehearsing = value;
 }
 
 void Picture::Prepare() {
@@ -464,11 +486,13 @@ void Picture::LetGo() {
 }
 
 Picture::Coverage Picture::GetCoverage() {
+    if (!measured && rehearsing) return Coverage::Cutout;
     if (!measured) Prepare();
     return coverage;
 }
 
 unsigned Picture::Texture() {
+    if (rehearsing && texture == 0 && !blank) return StandIn(width, height);
     drawnAt = Time::UnscaledNow();
     if (texture == 0) {
         Prepare();

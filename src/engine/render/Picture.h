@@ -64,6 +64,10 @@ public:
     bool IsHeld() const { return prepared; }
     /// Whether `IsReady` waits for the decoding instead, as a still picture must. Off at first.
     static void SetPatient(bool patient);
+    /// While on, a picture that has no texture yet is drawn with a stand-in of its shape, nothing is decoded, and the
+    /// coverage of one that is not known yet is taken to be cut out, so that a scene can be drawn once at its start
+    /// without its pictures.
+    static void SetRehearsing(bool rehearsing);
 
     Coverage GetCoverage();
     /// The largest rectangle of a cut-out picture whose pixels and their neighbours are all clear, in texture

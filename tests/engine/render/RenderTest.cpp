@@ -462,6 +462,19 @@ TEST_F(RenderTest, ALargePictureGoesSoonAndLeavesItsTextureToTheNextOfItsSize) {
     EXPECT_THAT(At(kSide * 3 / 4, kMiddle), Shows(kGreen));
 }
 
+TEST_F(RenderTest, TheFirstFrameOfASceneShowsWhatTheNextShows) {
+    // The first also draws everything once where the view is cleared after.
+    ShowToEye(R"(<Object name="Sign" position="-9.5 -9.5 10"><Sprite image="posters/fire_drill" height="4"/></Object>
+        <Object name="Box" position="3 0 10" rotation="20 30 0"><MeshRenderer mesh="box" color="#3a6"/></Object>
+        <Object name="Wall" position="0 0 14" scale="20"><MeshRenderer material="walls/cafeteria"/></Object>)");
+    Picture::SetPatient(true);
+    Draw();
+    const std::vector<uint8_t> first = pixels;
+    Draw();
+    Picture::SetPatient(false);
+    EXPECT_EQ(first, pixels);
+}
+
 TEST_F(RenderTest, APictureGoesWithTheLastSceneThatHeldIt) {
     ShowToEye(R"(<Object name="Sign" position="0 0 10"><Sprite image="posters/fire_drill" height="20"/></Object>)");
     Draw();
