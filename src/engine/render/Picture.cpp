@@ -1,6 +1,8 @@
 #include "engine/render/Picture.h"
 
 #include <array>
+#include <bit>
+#include <deque>
 #include <map>
 #include <set>
 #include <utility>
@@ -23,6 +25,7 @@ namespace {
 constexpr size_t kChannels = 4;
 
 bool patient = false;
+bool rehearsing = false;
 
 /// Those whose decoding was started and whose pixels have not been taken yet, and the bytes that their pixels take.
 /// It outlives `loaded`.
@@ -37,6 +40,55 @@ int foresight = 0;
 /// A texture that was neither drawn for this long nor foreseen is let go: long enough for every frame of a figure's
 /// walk to come round again without being decoded anew.
 constexpr double kIdleSeconds = 2;
+/// A large one, as a figure's frame, goes sooner: a figure that turns shows a dozen of them in a second or two, each of
+/// a few MiB, and one shown again soon after finds a spare texture of its size to be copied into.
+constexpr double kLargeIdleSeconds = 0.5;
+constexpr size_t kLarge = size_t{1} << 20;
+
+/// The textures of pictures let go of, kept for the next picture of the same size: making a texture's storage costs
+/// the software driver a millisecond or two for a figure's frame, all in the frame that first draws it, while copying
+/// the pixels into storage that exists costs a tenth of that. Figures' frames and the HUD's large pictures come in a
+/// few sizes, and show again soon after they were let go of.
+struct Spare {
+    int width = 0;
+    int height = 0;
+    size_t bytes = 0;
+    GLuint texture = 0;
+};
+std::deque<Spare> spares;
+size_t spareBytes = 0;
+/// Two of the largest figures' frames.
+constexpr size_t kSpareBudget = size_t{5} << 20;
+
+void DeleteOldestSpare() {
+    glDeleteTextures(1, &spares.front().texture);
+    spareBytes -= spares.front().bytes;
+    spares.pop_front();
+}
+
+bool StoresWhole() {
+    static const bool whole = epoxy_has_gl_extension("GL_ARB_texture_storage");
+    return whole;
+}
+
+/// Only storage that was made whole can be copied into level by level.
+void KeepSpare(int width, int height, size_t bytes, GLuint texture) {
+    if (bytes > kSpareBudget || !StoresWhole()) return glDeleteTextures(1, &texture);
+    while (spareBytes + bytes > kSpareBudget) DeleteOldestSpare();
+    spares.push_back({width, height, bytes, texture});
+    spareBytes += bytes;
+}
+
+/// A texture with whole mipmapped storage of that size, or none.
+GLuint TakeSpare(int width, int height) {
+    const auto found = std::ranges::find_if(
+        spares, [&](const Spare& spare) { return spare.width == width && spare.height == height; });
+    if (found == spares.end()) return 0;
+    const GLuint texture = found->texture;
+    spareBytes -= found->bytes;
+    spares.erase(found);
+    return texture;
+}
 
 /// Built pictures, by name.
 std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
@@ -66,15 +118,24 @@ bool HasAlpha(const std::string& file) {
     return channels == 2 || channels == 4 || file.find("tRNS") != std::string::npos;
 }
 
-/// RGBA, bottom row first.
-std::vector<uint8_t> Unpack(const std::string& file) {
+/// What a picture of so many bytes takes with its smaller levels, with a little to spare.
+size_t WithLevels(size_t bytes) {
+    return bytes * 4 / 3 + 4 * kChannels;
+}
+
+/// RGBA, bottom row first, in a vector with room for `room` bytes, so that what is added later is not copied.
+std::vector<uint8_t> Unpack(const std::string& file, size_t room = 0) {
     int width = 0, height = 0;
     stbi_set_flip_vertically_on_load_thread(1);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, kChannels),
         stbi_image_free);
     if (!pixels) throw Error(format("a picture is damaged: {}", stbi_failure_reason()));
-    return {pixels.get(), pixels.get() + kChannels * width * height};
+    const size_t bytes = kChannels * width * height;
+    std::vector<uint8_t> unpacked;
+    unpacked.reserve(std::max(bytes, room));
+    unpacked.assign(pixels.get(), pixels.get() + bytes);
+    return unpacked;
 }
 
 /// Premultiplied colours filter without dark fringes.
@@ -107,7 +168,7 @@ void SetFiltering(bool mipmapped) {
 /// Appends each smaller level, each square of four averaged, down to one pixel. The software driver's own way costs a
 /// shader and a frame's delay.
 void AddLevels(std::vector<uint8_t>& pixels, int width, int height) {
-    pixels.reserve(pixels.size() * 4 / 3 + 4 * kChannels);
+    pixels.reserve(WithLevels(pixels.size()));
     for (size_t level = 0; width * height > 1;) {
         const size_t row = kChannels * width;
         const size_t right = width > 1 ? kChannels : 0, above = height > 1 ? row : 0;
@@ -138,10 +199,11 @@ int LevelCount(int width, int height) {
 }
 
 /// Given level by level, a large picture cost the software driver milliseconds a level, all in the frame that first
-/// drew it. Storage that is made whole at once takes only the copies.
-void Store(GLenum layout, GLenum channels, int width, int height, int levels, const uint8_t* pixels) {
-    static const bool whole = epoxy_has_gl_extension("GL_ARB_texture_storage");
-    if (whole) glTexStorage2D(GL_TEXTURE_2D, levels, layout, width, height);
+/// drew it. Storage that is made whole at once takes only the copies, and storage that was made before not even that.
+void Store(GLenum layout, GLenum channels, int width, int height, int levels, const uint8_t* pixels,
+           bool stored = false) {
+    const bool whole = StoresWhole();
+    if (whole && !stored) glTexStorage2D(GL_TEXTURE_2D, levels, layout, width, height);
     const size_t bytesPerPixel = channels == GL_RED ? 1 : kChannels;
     for (int level = 0; level < levels; ++level) {
         if (whole) {
@@ -224,9 +286,26 @@ Vec4 FindBounds(std::span<const uint8_t> pixels, int width, int height) {
     return Vec4(glm::max(low - kMargin, 0), glm::min(high + 1 + kMargin, size)) / Vec4(size, size);
 }
 
+/// The software driver makes its code for a picture's texture by whether each side is a power of two, and whether it
+/// has smaller levels, so a tiny one of each kind stands in for the real ones.
+GLuint StandIn(int width, int height) {
+    static std::map<std::pair<bool, bool>, GLuint> standIns;
+    const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 2 : 3; };
+    GLuint& texture = standIns[{side(width) == 2, side(height) == 2}];
+    if (texture != 0) return texture;
+    std::vector<uint8_t> clear(kChannels * side(width) * side(height));
+    AddLevels(clear, side(width), side(height));
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetFiltering(true);
+    Store(GL_RGBA8, GL_RGBA, side(width), side(height), LevelCount(side(width), side(height)), clear.data());
+    return texture;
+}
+
 /// All that the texture needs of a file.
 Picture::Pixels Develop(const std::string& file, int width, int height) {
-    Picture::Pixels developed{Unpack(file)};
+    // The smaller levels would otherwise copy the whole picture, on a worker that decodes another beside it.
+    Picture::Pixels developed{Unpack(file, WithLevels(kChannels * width * height))};
     developed.levels.resize(kChannels * width * height);
     developed.coverage = Premultiply(developed.levels);
     if (developed.coverage == Picture::Coverage::Cutout) {
@@ -283,7 +362,9 @@ std::shared_ptr<Picture> Picture::Mask(int width, int height) {
 void Picture::ReleaseUnused() {
     std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
     // What the scene has drawn in its first frame stays, and the rest is made again if it is ever drawn.
-    LetGoOfUndrawn(Time::UnscaledNow());
+    LetGoOfUndrawn(Time::UnscaledNow(), 0);
+    // The driver may still draw from what the scene before drew last, and a new scene has pictures of its own.
+    while (!spares.empty()) DeleteOldestSpare();
 }
 
 const std::shared_ptr<Picture>& Picture::White() {
@@ -370,28 +451,33 @@ void Picture::EndForesight() {
 }
 
 void Picture::LetGoOfIdle() {
-    LetGoOfUndrawn(Time::UnscaledNow() - kIdleSeconds);
+    LetGoOfUndrawn(Time::UnscaledNow(), 1);
 }
 
-void Picture::LetGoOfUndrawn(double since) {
-    std::erase_if(held, [since](Picture* picture) {
+void Picture::LetGoOfUndrawn(double now, double idleness) {
+    std::erase_if(held, [now, idleness](Picture* picture) {
         // Pixels that no texture was made of were decoded for their coverage, which outlasts them, and are decoded
         // ahead again if the eye still comes near.
         const bool foreseen = picture->foreseenIn == foresight && picture->texture != 0;
-        if (foreseen || picture->drawnAt >= since) return false;
+        const double idle = picture->LevelBytes() >= kLarge ? kLargeIdleSeconds : kIdleSeconds;
+        if (foreseen || picture->drawnAt >= now - idle * idleness) return false;
         picture->LetGo();
         return true;
     });
 }
 
 bool Picture::IsReady() {
-    if (prepared || patient) return true;
+    if (prepared || patient || rehearsing) return true;
     StartDecoding();
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Picture::SetPatient(bool value) {
     patient = value;
+}
+
+void Picture::SetRehearsing(bool value) {
+    rehearsing = value;
 }
 
 void Picture::Prepare() {
@@ -415,28 +501,32 @@ void Picture::Prepare() {
 }
 
 void Picture::LetGo() {
-    if (texture != 0 && Display::IsOpen()) glDeleteTextures(1, &texture);
+    if (texture != 0 && Display::IsOpen()) KeepSpare(width, height, LevelBytes(), texture);
     texture = 0;
     pixels = std::vector<uint8_t>();
     prepared = false;
 }
 
 Picture::Coverage Picture::GetCoverage() {
+    if (!measured && rehearsing) return Coverage::Cutout;
     if (!measured) Prepare();
     return coverage;
 }
 
 unsigned Picture::Texture() {
+    if (rehearsing && texture == 0 && !blank) return StandIn(width, height);
     drawnAt = Time::UnscaledNow();
     if (texture == 0) {
         Prepare();
-        glGenTextures(1, &texture);
+        texture = blank || !StoresWhole() ? 0 : TakeSpare(width, height);
+        const bool stored = texture != 0;
+        if (!stored) glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         SetFiltering(!blank);
         if (mask) {
             UploadMask(width, height, pixels.data());
         } else {
-            Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : LevelCount(width, height), pixels.data());
+            Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : LevelCount(width, height), pixels.data(), stored);
         }
         if (!blank) {
             pixels = std::vector<uint8_t>();

@@ -64,6 +64,10 @@ public:
     bool IsHeld() const { return prepared; }
     /// Whether `IsReady` waits for the decoding instead, as a still picture must. Off at first.
     static void SetPatient(bool patient);
+    /// While on, a picture that has no texture yet is drawn with a stand-in of its shape, nothing is decoded, and the
+    /// coverage of one that is not known yet is taken to be cut out, so that a scene can be drawn once at its start
+    /// without its pictures.
+    static void SetRehearsing(bool rehearsing);
 
     Coverage GetCoverage();
     /// The largest rectangle of a cut-out picture whose pixels and their neighbours are all clear, in texture
@@ -95,8 +99,9 @@ private:
     void Prepare();
     /// Gives back its texture and pixels, which a built or decoded picture can make again.
     void LetGo();
-    /// Lets go of those that were not drawn since then, nor foreseen in this round.
-    static void LetGoOfUndrawn(double since);
+    /// Lets go of those that were not foreseen in this round and were not drawn for a while, as long as their kind
+    /// waits times `idleness`: with none, of those that were not drawn now.
+    static void LetGoOfUndrawn(double now, double idleness);
 
     std::string name;
     int width;

@@ -159,6 +159,20 @@ void RenderGrid::Foresee(Vec3 eye) {
     Picture::EndForesight();
 }
 
+std::vector<Renderer*> RenderGrid::TakeRehearsal(Vec3 eye) {
+    if (std::exchange(rehearsed, true)) return {};
+    FileWaiting();
+    std::vector<Renderer*> near;
+    for (const auto& [blockKey, block] : blocks) {
+        if (block.bounds.DistanceTo(eye) > kForesight) continue;
+        for (const auto& [cellKey, cell] : block.cells) {
+            if (cell.bounds.DistanceTo(eye) > kForesight) continue;
+            for (const GridCell::Entry& entry : cell.entries) near.push_back(entry.renderer);
+        }
+    }
+    return near;
+}
+
 std::vector<Renderer*> RenderGrid::Cull(const Camera& camera) {
     FileWaiting();
     const Vec3 eye = camera.Position();

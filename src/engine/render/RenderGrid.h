@@ -48,7 +48,12 @@ public:
     /// Lets what stands near the eye prefetch its pictures, each time the eye enters another cell.
     void Foresee(Vec3 eye);
     /// The next drawing foresees from wherever the eye is, since a new scene stands round it.
-    void ForeseeAnew() { foreseenFrom.reset(); }
+    void ForeseeAnew() {
+        foreseenFrom.reset();
+        rehearsed = false;
+    }
+    /// Every renderer that the eye would foresee from here, once after `ForeseeAnew`, and none after that.
+    std::vector<Renderer*> TakeRehearsal(Vec3 eye);
 
 private:
     void FileWaiting();
@@ -59,6 +64,7 @@ private:
     Refs<Renderer> waiting;
     size_t purgeAt = 0;
     std::optional<GridKey> foreseenFrom;
+    bool rehearsed = false;
 };
 
 }  // namespace zt

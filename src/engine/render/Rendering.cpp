@@ -27,6 +27,24 @@ void DrawCamera(const Camera& camera) {
     statistics.drawCalls += queue.Draw();
 }
 
+/// The software driver makes its code for each new mix of shader, kind of picture and blending in the frame that first
+/// draws it, some milliseconds each, and a walk through a new scene would meet them one by one. So the first frame of a
+/// new scene draws all that stands round the eye once into a single pixel, with stand-ins for its pictures, before the
+/// view is cleared.
+void Rehearse(const Camera& camera) {
+    const std::vector<Renderer*> renderers = RenderGrid::Instance().TakeRehearsal(camera.Position());
+    if (renderers.empty()) return;
+    Picture::SetRehearsing(true);
+    glViewport(0, 0, 1, 1);
+    RenderQueue queue(camera);
+    for (Renderer* renderer : renderers) {
+        if (camera.cullingMask.Has(renderer->object.GetLayer())) renderer->Submit(queue, camera);
+    }
+    queue.Draw();
+    Picture::SetRehearsing(false);
+    Display::Bind();
+}
+
 void DrawOverlay(const DrawList& overlay) {
     using Vertex = DrawList::Vertex;
     static GLuint layout = 0, buffer = 0;
@@ -76,6 +94,7 @@ void DrawFrame(const DrawList& overlay) {
     const Ref<Camera> main = Camera::Main();
     if (!main) return DrawOverlayAlone(overlay);
     Display::Bind();
+    Rehearse(*main);
     RenderGrid::Instance().Foresee(main->Position());
     DrawCamera(*main);
     DrawOverlay(overlay);

@@ -462,6 +462,52 @@ TEST_F(RenderTest, APictureLeftUndrawnGivesBackItsTextureUnlessTheEyeIsNear) {
     EXPECT_THAT(At(kMiddle / 2, kMiddle), Shows(sign));
 }
 
+TEST_F(RenderTest, ALargePictureGoesSoonAndLeavesItsTextureToTheNextOfItsSize) {
+    ShowToEye(R"(<Object name="Near" position="-5 0 10"><Sprite height="10" shader="Unlit"/></Object>
+        <Object name="Far" position="5 0 10"><Sprite height="0.5" shader="Unlit"/></Object>)");
+    constexpr int kLargeSide = 512;
+    const auto plain = [](std::string name, std::array<uint8_t, kChannels> color) {
+        std::vector<uint8_t> pixels(kLargeSide * kLargeSide * kChannels);
+        for (size_t at = 0; at < pixels.size(); at += kChannels) std::ranges::copy(color, &pixels[at]);
+        return Picture::Decode(std::move(name), EncodePng(pixels, kLargeSide, kLargeSide));
+    };
+    const std::shared_ptr<Picture> red = plain("red", {255, 0, 0, 255}), green = plain("green", {0, 255, 0, 255});
+    Sprite& near = *The("Near").Get<Sprite>();
+    Sprite& far = *The("Far").Get<Sprite>();
+    for (Sprite* sprite : {&near, &far}) sprite->SetImage(red);
+    Draw();
+    ASSERT_THAT(At(kMiddle / 2, kMiddle), Shows(kRed));
+    ASSERT_THAT(At(kSide * 3 / 4, kMiddle), Shows(kRed));
+
+    The("Near").SetActive(false);
+    The("Far").SetActive(false);
+    StepSeconds(1);
+    Draw();
+    EXPECT_FALSE(red->IsHeld()) << "a large picture undrawn for a second holds its memory no longer";
+
+    // Every level of the texture that the red one left is the green one's now, the smallest too.
+    for (Sprite* sprite : {&near, &far}) {
+        sprite->SetImage(green);
+        sprite->object.SetActive(true);
+    }
+    Draw();
+    EXPECT_THAT(At(kMiddle / 2, kMiddle), Shows(kGreen));
+    EXPECT_THAT(At(kSide * 3 / 4, kMiddle), Shows(kGreen));
+}
+
+TEST_F(RenderTest, TheFirstFrameOfASceneShowsWhatTheNextShows) {
+    // The first also draws everything once where the view is cleared after.
+    ShowToEye(R"(<Object name="Sign" position="-9.5 -9.5 10"><Sprite image="posters/fire_drill" height="4"/></Object>
+        <Object name="Box" position="3 0 10" rotation="20 30 0"><MeshRenderer mesh="box" color="#3a6"/></Object>
+        <Object name="Wall" position="0 0 14" scale="20"><MeshRenderer material="walls/cafeteria"/></Object>)");
+    Picture::SetPatient(true);
+    Draw();
+    const std::vector<uint8_t> first = pixels;
+    Draw();
+    Picture::SetPatient(false);
+    EXPECT_EQ(first, pixels);
+}
+
 TEST_F(RenderTest, APictureGoesWithTheLastSceneThatHeldIt) {
     ShowToEye(R"(<Object name="Sign" position="0 0 10"><Sprite image="posters/fire_drill" height="20"/></Object>)");
     Draw();
