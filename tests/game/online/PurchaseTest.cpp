@@ -4,26 +4,44 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/base/Error.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "game/core/CoinSaveSystem.h"
 #include "game/core/Settings.h"
 #include "game/online/AccountManager.h"
 #include "game/online/Backend.h"
+#include "server/Server.h"
 #include "support/OnlineStage.h"
 
 namespace zt {
 namespace {
 
-/// A port that was free a moment ago, so that the server can come back where the game expects it.
-std::string FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+/// Whether a socket of that kind could take the port now.
+bool IsFree(int kind, int port) {
+    const int probe = socket(AF_INET, kind, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool free = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(probe);
-    return std::to_string(ntohs(address.sin_port));
+    return free;
+}
+
+/// A port that was free a moment ago with the UDP ports of the rooms above it, so that the server can come back where
+/// the game expects it. It is sought below the range that the system hands out to other sockets, since any of the
+/// clients of a test beside this one could take a port of that range between the server's stop and start.
+std::string FreePort() {
+    constexpr int kLowest = 20000;
+    constexpr int kBelowHandedOut = 32000;
+    const int roomPorts = server::ServerOptions{}.roomThreads;
+    for (int tries = 0; tries < 1000; ++tries) {
+        const int port = kLowest + Random::Int(0, (kBelowHandedOut - kLowest) / roomPorts) * roomPorts;
+        bool free = IsFree(SOCK_STREAM, port);
+        for (int room = 0; free && room < roomPorts; ++room) free = IsFree(SOCK_DGRAM, port + room);
+        if (free) return std::to_string(port);
+    }
+    throw Error("No port is free.");
 }
 
 class PurchaseTest : public OnlineStage {
