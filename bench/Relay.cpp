@@ -2,7 +2,8 @@
 #include <future>
 #include <thread>
 
-#include <poll.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 #include "Figures.h"
 #include "engine/base/Error.h"
@@ -27,8 +28,10 @@ constexpr int kPoseEvent = 1;
 constexpr int kPlayersOnThread = 100;
 constexpr auto kPosePeriod = std::chrono::nanoseconds(1s) / kPosesASecond;
 constexpr auto kPatience = 20s;
-/// A player who hears nothing is still polled that often, so that the transport can resend and acknowledge.
-constexpr auto kLongestSilence = 5ms;
+/// A player who hears nothing is still polled that often, so that the transport can resend and acknowledge: once a
+/// frame, as a game polls. His roommates' poses come at about the time of his own, so a shorter silence makes most
+/// steps idle ones: at 5 ms they were more than all the others, and a quarter of the threads' time.
+constexpr auto kLongestSilence = kPosePeriod;
 
 int MicrosecondsNow() {
     static const Clock::time_point origin = Clock::now();
@@ -78,15 +81,34 @@ void RunUntil(std::span<Player> players, bool (*done)(const Player&), const char
     }
 }
 
+/// Closes a descriptor when it goes.
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    int number;
+};
+
 /// Steps each player when something has come for him or his next pose is due, so that a delay is the relay's and not
-/// that of a loop that visits everyone in turn.
+/// that of a loop that visits everyone in turn. The kernel keeps the sockets to wait on and hands back only those that
+/// have traffic: a poll of all of them at every wake cost the thread a fifth of its time.
 void Play(std::span<Player> players) {
     const auto isFinished = [](const Player& player) {
         return player.posesSent == kPoses && player.callsHeard == kCallsToHear;
     };
     const auto deadline = Clock::now() + kPatience;
-    std::vector<pollfd> sockets;
-    for (const Player& player : players) sockets.push_back({.fd = player.client.Descriptor(), .events = POLLIN});
+    const Descriptor waiting(epoll_create1(EPOLL_CLOEXEC));
+    if (waiting.number < 0) throw Error("Cannot wait for the players' sockets.");
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        epoll_event interest = {.events = EPOLLIN, .data = {.u64 = index}};
+        if (epoll_ctl(waiting.number, EPOLL_CTL_ADD, players[index].client.Descriptor(), &interest) != 0) {
+            throw Error("Cannot wait for the players' sockets.");
+        }
+    }
+    std::vector<epoll_event> ready(players.size());
     while (!std::ranges::all_of(players, isFinished)) {
         const auto now = Clock::now();
         if (now > deadline) throw Error("A reliable message was lost.");
@@ -94,14 +116,11 @@ void Play(std::span<Player> players) {
             std::min(now + kLongestSilence, std::ranges::min_element(players, {}, &Player::NextPose)->NextPose());
         const auto wait = std::max(due - now, Clock::duration::zero());
         const timespec timeout = {.tv_sec = 0, .tv_nsec = std::chrono::nanoseconds(wait).count()};
-        ppoll(sockets.data(), sockets.size(), &timeout, nullptr);
+        const int count = epoll_pwait2(waiting.number, ready.data(), static_cast<int>(ready.size()), &timeout, nullptr);
+        for (int next = 0; next < count; ++next) players[ready[next].data.u64].Step();
         const auto woken = Clock::now();
-        for (std::size_t index = 0; index < players.size(); ++index) {
-            Player& player = players[index];
-            if ((sockets[index].revents & POLLIN) != 0 || player.NextPose() <= woken ||
-                woken - player.lastStep >= kLongestSilence) {
-                player.Step();
-            }
+        for (Player& player : players) {
+            if (player.NextPose() <= woken || woken - player.lastStep >= kLongestSilence) player.Step();
         }
     }
 }

@@ -18,7 +18,7 @@ struct ServerOptions {
     int advertisedRoomPort = 0;
     /// The threads that send the rooms' datagrams, each from a UDP port of its own, counted up from `port`. What
     /// passes datagrams on to us passes them to one port, so with an advertised port there is one.
-    int roomThreads = 4;
+    int roomThreads = 8;
     /// PEM files; without them the backend speaks plain HTTP.
     Path certificate;
     Path privateKey;

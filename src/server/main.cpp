@@ -30,7 +30,7 @@ add-account reads the new account's password from standard input.
   --data-dir DIR        where the accounts are kept (default: $XDG_DATA_HOME/varnel/zentrope/server);
                         an alert.txt or a painting.png in there is shown in the game, and an
                         offers.json sets the shop's offers (see the README)
-  --listen HOST:PORT    TCP on PORT, and UDP from PORT up, one port for each of the rooms' four threads; port 0
+  --listen HOST:PORT    TCP on PORT, and UDP from PORT up, one port for each of the rooms' eight threads; port 0
                         picks free ones (default: 127.0.0.1:7340)
   --room-port PORT      the UDP port that players are sent to, where a relay passes their datagrams on to the rooms,
                         which then listen on the first port alone

@@ -58,7 +58,12 @@ TEST(WireTransport, ASocketsThreadPassesOnToTheOthersInTheOrderHandled) {
             std::this_thread::sleep_for(1ms);
         }
     };
-    await([&] { return std::ranges::all_of(callers, &Caller::connected); });
+    // A caller hears that it is connected before the serving end has handled it, which would pass on to it only what
+    // came after.
+    await([&] {
+        const std::lock_guard lock(handling);
+        return std::ranges::all_of(callers, &Caller::connected) && std::ssize(peers) == kSockets;
+    });
     // At once, so that each thread has its own to handle while the others hand it theirs.
     for (std::uint8_t number = 0; number < kPackets; ++number) {
         callers[number % kSockets].transport.Send(0, {number}, Reliability::Reliable);

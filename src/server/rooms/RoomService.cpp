@@ -15,10 +15,11 @@ using wire::RefusalCode;
 using wire::Reliability;
 using EventKind = wire::Transport::Event::Kind;
 
-/// Four threads relay the poses of 1600 players, each of them about a quarter busy.
+/// Eight threads relay the poses of 1600 players, each of them busy less than a fifth of the time.
 constexpr int kMaxClients = 2000;
-/// What one thread carries with a wide margin; past that, newcomers are spread over all.
-constexpr int kPlayersOnSocket = 400;
+/// What one thread carries with a wide margin; past that, newcomers are spread over all. A thread handles what came
+/// in one batch, so the more it carries, the longer the first pose of a batch waits for the others to be sent.
+constexpr int kPlayersOnSocket = 200;
 /// Room for a few more connections, so that they can be told that the service is full.
 constexpr int kSparePeers = 24;
 constexpr int kIdleWaitMs = 20;
