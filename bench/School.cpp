@@ -15,6 +15,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -233,6 +234,7 @@ void Begin(const TemporaryFolder& folder) {
     Log::SetEcho(false);
     Display::SetResolution({1280, 720}, ScreenMode::Windowed);
     Display::OpenOffscreen();
+    Picture::SetGlancing(true);
     Application::Begin({.dataFolder = folder.Location(), .headless = true});
     Scenes::Load(Scenes::kFirstScene);
 }

@@ -4,6 +4,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Window.h"
 #include "engine/render/Display.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 
 namespace zt {
@@ -39,6 +40,7 @@ Application::Options ReadOptions(CommandLine& line) {
 int Play(CommandLine& line) {
     Application::Options options = ReadOptions(line);
     Display::OpenWindow();
+    Picture::SetGlancing(true);
     Application::Begin(std::move(options));
     Scenes::Load(Scenes::kFirstScene);
     RunInWindow();

@@ -8,15 +8,15 @@
 /// must not touch objects, assets or GL.
 namespace zt::Workers {
 
-/// Queues a job behind those already waiting.
-void Post(std::function<void()> job);
+/// Queues a job behind those already waiting. One that can wait is started only when no other waits.
+void Post(std::function<void()> job, bool canWait = false);
 
 /// The job's result, or the exception that it threw, arrives in the future.
 template <class Job>
-auto Run(Job job) -> std::future<decltype(job())> {
+auto Run(Job job, bool canWait = false) -> std::future<decltype(job())> {
     auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
     auto result = task->get_future();
-    Post([task] { (*task)(); });
+    Post([task] { (*task)(); }, canWait);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <set>
@@ -26,13 +27,18 @@ constexpr size_t kChannels = 4;
 
 bool patient = false;
 bool rehearsing = false;
+bool glances = false;
+bool drawingWhole = false;
+/// The longest side of a glance: at a distance, where a picture is mostly first seen, about the level that the driver
+/// would draw of it anyway.
+constexpr int kGlanceSide = 16;
 
-/// Those whose decoding was started and whose pixels have not been taken yet, and the bytes that their pixels take.
-/// It outlives `loaded`.
+/// Those whose decoding was started and whose pixels have not been taken yet. It outlives `loaded`.
 std::set<Picture*> decoded;
-size_t decodedBytes = 0;
 /// Enough for the walls, floors and props of a few rooms: further ones are decoded as the eye comes nearer.
-constexpr size_t kForesightBudget = size_t{8} << 20;
+constexpr size_t kForesightBudget = size_t{6} << 20;
+/// What the pictures asked for in this round of foresight take decoded, but for those that have their texture.
+size_t foreseenBytes = 0;
 /// Those that hold a texture or pixels that they could decode again.
 std::set<Picture*> held;
 int foresight = 0;
@@ -302,6 +308,27 @@ GLuint StandIn(int width, int height) {
     return texture;
 }
 
+/// Where in a picture's levels its glance begins, and the glance's size.
+struct GlanceLevel {
+    size_t offset = 0;
+    int width = 0;
+    int height = 0;
+};
+
+GlanceLevel GlanceOf(int width, int height) {
+    GlanceLevel level{0, width, height};
+    while (std::max(level.width, level.height) > kGlanceSide) {
+        level.offset += kChannels * level.width * level.height;
+        level.width = std::max(level.width / 2, 1);
+        level.height = std::max(level.height / 2, 1);
+    }
+    return level;
+}
+
+bool IsDone(const std::future<Picture::Pixels>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 /// All that the texture needs of a file.
 Picture::Pixels Develop(const std::string& file, int width, int height) {
     // The smaller levels would otherwise copy the whole picture, on a worker that decodes another beside it.
@@ -329,6 +356,17 @@ std::shared_ptr<Picture> Picture::Load(std::string_view name) {
     if (!HasAlpha(file)) {
         picture->coverage = Coverage::Opaque;
         picture->measured = true;
+    }
+    if (glances) {
+        // Behind what is decoded ahead, which frames may soon wait for.
+        const auto glance = [read = Content::Reader(FileOf(name)), width = picture->width, height = picture->height] {
+            Pixels developed = Develop(read(), width, height);
+            const auto levels = developed.levels.begin();
+            developed.levels.erase(levels, levels + static_cast<ptrdiff_t>(GlanceOf(width, height).offset));
+            developed.levels.shrink_to_fit();
+            return developed;
+        };
+        picture->glancing = Workers::Run(glance, true);
     }
     return loaded[std::string(name)] = std::move(picture);
 }
@@ -380,7 +418,9 @@ const std::shared_ptr<Picture>& Picture::White() {
 Picture::~Picture() {
     Undecoded();
     held.erase(this);
-    if (texture != 0 && Display::IsOpen()) glDeleteTextures(1, &texture);
+    if (!Display::IsOpen()) return;
+    if (texture != 0) glDeleteTextures(1, &texture);
+    if (glance != 0) glDeleteTextures(1, &glance);
 }
 
 void Picture::WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities) {
@@ -417,20 +457,27 @@ void Picture::StartDecoding() {
     decoding = Workers::Run([read = bytes.empty() ? Content::Reader(FileOf(name)) : [file = bytes] { return file; },
                              width = width, height = height] { return Develop(read(), width, height); });
     decoded.insert(this);
-    decodedBytes += LevelBytes();
 }
 
 void Picture::Undecoded() {
-    if (decoded.erase(this) > 0) decodedBytes -= LevelBytes();
+    decoded.erase(this);
 }
 
 void Picture::Prefetch() {
+    if (foreseenIn == foresight) return;
+    // Those asked for first fill the budget, and what was decoded for one asked for later is dropped: the eye may
+    // walk past a room that it never looks into, whose pictures would otherwise keep the budget from those it sees.
+    if (!prepared) {
+        if (foreseenBytes + LevelBytes() > kForesightBudget) return;
+        foreseenBytes += LevelBytes();
+    }
     foreseenIn = foresight;
-    if (decodedBytes + LevelBytes() <= kForesightBudget) StartDecoding();
+    StartDecoding();
 }
 
 void Picture::BeginForesight() {
     ++foresight;
+    foreseenBytes = 0;
 }
 
 void Picture::EndForesight() {
@@ -438,7 +485,6 @@ void Picture::EndForesight() {
     auto dropped = std::make_shared<std::vector<std::future<Pixels>>>();
     std::erase_if(decoded, [&](Picture* picture) {
         if (picture->foreseenIn == foresight) return false;
-        decodedBytes -= picture->LevelBytes();
         dropped->push_back(std::move(picture->decoding));
         return true;
     });
@@ -469,11 +515,55 @@ void Picture::LetGoOfUndrawn(double now, double idleness) {
 bool Picture::IsReady() {
     if (prepared || patient || rehearsing) return true;
     StartDecoding();
-    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return IsDone(decoding);
 }
 
 void Picture::SetPatient(bool value) {
     patient = value;
+}
+
+void Picture::SetGlancing(bool value) {
+    glances = value;
+}
+
+void Picture::SetDrawingWhole(bool value) {
+    drawingWhole = value;
+}
+
+bool Picture::HasGlance() {
+    if (glance != 0 || !glanceLevels.empty()) return true;
+    if (!glancing.valid() || !IsDone(glancing)) return false;
+    try {
+        Pixels developed = glancing.get();
+        glanceLevels = std::move(developed.levels);
+        if (!measured) {
+            coverage = developed.coverage;
+            hole = developed.hole;
+            bounds = developed.bounds;
+            measured = true;
+        }
+    } catch (const std::exception&) {
+        // Its own decoding will say what is wrong with it.
+        return false;
+    }
+    return true;
+}
+
+bool Picture::ShowsGlance() {
+    if (!glances || patient || drawingWhole || prepared || !HasGlance()) return false;
+    StartDecoding();
+    return !IsDone(decoding);
+}
+
+unsigned Picture::GlanceTexture() {
+    if (glance != 0) return glance;
+    const GlanceLevel level = GlanceOf(width, height);
+    glGenTextures(1, &glance);
+    glBindTexture(GL_TEXTURE_2D, glance);
+    SetFiltering(true);
+    Store(GL_RGBA8, GL_RGBA, level.width, level.height, LevelCount(level.width, level.height), glanceLevels.data());
+    glanceLevels = std::vector<uint8_t>();
+    return glance;
 }
 
 void Picture::SetRehearsing(bool value) {
@@ -509,13 +599,14 @@ void Picture::LetGo() {
 
 Picture::Coverage Picture::GetCoverage() {
     if (!measured && rehearsing) return Coverage::Cutout;
-    if (!measured) Prepare();
+    if (!measured && !HasGlance()) Prepare();
     return coverage;
 }
 
 unsigned Picture::Texture() {
     if (rehearsing && texture == 0 && !blank) return StandIn(width, height);
     drawnAt = Time::UnscaledNow();
+    if (texture == 0 && ShowsGlance()) return GlanceTexture();
     if (texture == 0) {
         Prepare();
         texture = blank || !StoresWhole() ? 0 : TakeSpare(width, height);

@@ -47,13 +47,14 @@ public:
 
     // The renderer's side.
 
-    /// Starts decoding it on a worker, unless that is done or under way, or what waits decoded ahead already fills
-    /// its budget.
+    /// Starts decoding it on a worker, unless that is done or under way, or what was asked for before it in this
+    /// round of foresight already fills the budget of what is decoded ahead.
     void Prefetch();
     /// Begins a round of `Prefetch` calls for what may be drawn from a new place.
     static void BeginForesight();
-    /// Drops the pixels decoded for the pictures that were not asked for again since `BeginForesight`, and not yet
-    /// drawn: a place that the eye has left may hold many of them, and they would wait for ever.
+    /// Drops the pixels decoded for the pictures that were not asked for again since `BeginForesight`, or found no
+    /// room in the budget, and not yet drawn: a place that the eye has left may hold many of them, and they would wait
+    /// for ever.
     static void EndForesight();
     /// Lets go of the textures that were not drawn for a while, unless the eye is near enough to draw them soon, and
     /// of pixels that no texture was made of. Once a frame; what is let go is made again when it is next drawn.
@@ -68,6 +69,16 @@ public:
     /// coverage of one that is not known yet is taken to be cut out, so that a scene can be drawn once at its start
     /// without its pictures.
     static void SetRehearsing(bool rehearsing);
+    /// While on, each picture loaded from then on is decoded once on a worker for a glance of it, a copy of its levels
+    /// from the first of 16 pixels or fewer a side down, kept while it lives. One that is to be drawn before its own
+    /// pixels are decoded shows its glance until a worker has decoded them, a frame or two later, instead of the frame
+    /// waiting a millisecond or two for them. The game turns it on; off, or while patient, every frame shows every
+    /// picture whole.
+    static void SetGlancing(bool glancing);
+    /// While on, nothing is shown as a glance: for a scene's first view, which would otherwise be all glances.
+    static void SetDrawingWhole(bool whole);
+    /// Whether its glance has been decoded. What the glance tells of its coverage is taken.
+    bool HasGlance();
 
     Coverage GetCoverage();
     /// The largest rectangle of a cut-out picture whose pixels and their neighbours are all clear, in texture
@@ -94,6 +105,9 @@ private:
     size_t LevelBytes() const;
     /// Starts decoding it on a worker, unless that is done or under way.
     void StartDecoding();
+    /// Whether it is to be drawn as its glance for now, its own pixels being decoded meanwhile.
+    bool ShowsGlance();
+    unsigned GlanceTexture();
     /// Takes it off the list of those being decoded, with or without its pixels.
     void Undecoded();
     void Prepare();
@@ -121,6 +135,9 @@ private:
     int staleFrom = 0;            ///< the rows written since the last upload
     int staleTo = 0;
     unsigned texture = 0;
+    std::future<Pixels> glancing;       ///< its glance, being decoded
+    std::vector<uint8_t> glanceLevels;  ///< its glance, decoded and not yet uploaded
+    unsigned glance = 0;
 };
 
 using PictureRef = AssetRef<Picture>;

@@ -30,10 +30,10 @@ void DrawCamera(const Camera& camera) {
 /// The software driver makes its code for each new mix of shader, kind of picture and blending in the frame that first
 /// draws it, some milliseconds each, and a walk through a new scene would meet them one by one. So the first frame of a
 /// new scene draws all that stands round the eye once into a single pixel, with stand-ins for its pictures, before the
-/// view is cleared.
-void Rehearse(const Camera& camera) {
+/// view is cleared. Tells whether this is that first frame.
+bool Rehearse(const Camera& camera) {
     const std::vector<Renderer*> renderers = RenderGrid::Instance().TakeRehearsal(camera.Position());
-    if (renderers.empty()) return;
+    if (renderers.empty()) return false;
     Picture::SetRehearsing(true);
     glViewport(0, 0, 1, 1);
     RenderQueue queue(camera);
@@ -43,6 +43,7 @@ void Rehearse(const Camera& camera) {
     queue.Draw();
     Picture::SetRehearsing(false);
     Display::Bind();
+    return true;
 }
 
 void DrawOverlay(const DrawList& overlay) {
@@ -94,9 +95,12 @@ void DrawFrame(const DrawList& overlay) {
     const Ref<Camera> main = Camera::Main();
     if (!main) return DrawOverlayAlone(overlay);
     Display::Bind();
-    Rehearse(*main);
+    // Glances of all that it shows would be a blur.
+    const bool first = Rehearse(*main);
     RenderGrid::Instance().Foresee(main->Position());
+    Picture::SetDrawingWhole(first);
     DrawCamera(*main);
+    Picture::SetDrawingWhole(false);
     DrawOverlay(overlay);
     Picture::LetGoOfIdle();
 }

@@ -1,5 +1,7 @@
 #include <latch>
+#include <thread>
 
+#include "engine/base/Content.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Workers.h"
@@ -17,6 +19,7 @@
 namespace zt {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -506,6 +509,64 @@ TEST_F(RenderTest, TheFirstFrameOfASceneShowsWhatTheNextShows) {
     Draw();
     Picture::SetPatient(false);
     EXPECT_EQ(first, pixels);
+}
+
+TEST_F(RenderTest, APictureSeenBeforeItIsDecodedShowsAGlanceOfItUntilItIs) {
+    // Red and green texels in turn, which a glance of them blurs into one colour.
+    constexpr int kTexels = 64;
+    std::vector<uint8_t> checks(kChannels * kTexels * kTexels, 255);
+    for (int texel = 0; texel < kTexels * kTexels; ++texel) {
+        const bool red = (texel % kTexels + texel / kTexels) % 2 == 0;
+        checks[kChannels * texel + (red ? 1 : 0)] = 0;
+        checks[kChannels * texel + 2] = 0;
+    }
+    const std::string file = EncodePng(checks, kTexels, kTexels);
+    Content::Mount({{"pictures/tests/checks.png", file}, {"pictures/tests/more_checks.png", file}});
+    Picture::SetGlancing(true);
+    ShowToEye(R"(<Object name="Near" position="0 0 10" scale="20"><MeshRenderer/></Object>)");
+    Material& material = The<MeshRenderer>().OwnMaterial();
+    material.shader = Shader::Unlit;
+    const auto glanced = [&](std::string_view name) {
+        material.picture = Picture::Load(name);
+        for (int tries = 0; tries < 400 && !material.picture->HasGlance(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return material.picture->HasGlance();
+    };
+    // In the middle of a texel, which covers five pixels.
+    const auto texel = [this] { return At(kMiddle + 2, kMiddle + 2); };
+    // Every worker waits for a while, so that the picture cannot be decoded ahead of the frame.
+    const auto keepBusy = [](std::latch& busy) {
+        for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
+    };
+    ASSERT_TRUE(glanced("tests/checks"));
+    {
+        std::latch busy(1);
+        keepBusy(busy);
+        const std::jthread later([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            busy.count_down();
+        });
+        Draw();
+        EXPECT_THAT(texel(), AnyOf(Shows(kRed), Shows(kGreen))) << "a scene's first view shows its pictures whole";
+    }
+
+    ASSERT_TRUE(glanced("tests/more_checks"));
+    std::latch busy(1);
+    keepBusy(busy);
+    Draw();
+    EXPECT_NEAR(texel().r, 0.5f, 0.1f);
+    EXPECT_NEAR(texel().g, 0.5f, 0.1f);
+    EXPECT_FALSE(material.picture->IsHeld()) << "the frame did not wait for the picture";
+    busy.count_down();
+    for (int tries = 0; tries < 400 && !material.picture->IsHeld(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Draw();
+    }
+    Draw();
+    EXPECT_THAT(texel(), AnyOf(Shows(kRed), Shows(kGreen))) << "the picture arrived whole";
+    Picture::SetGlancing(false);
+    Content::UnmountAll();
 }
 
 TEST_F(RenderTest, APictureGoesWithTheLastSceneThatHeldIt) {
