@@ -357,7 +357,8 @@ std::shared_ptr<Picture> Picture::Load(std::string_view name) {
         picture->coverage = Coverage::Opaque;
         picture->measured = true;
     }
-    if (glances) {
+    // Not of a large one, as a figure's frame, which a sprite shows only once it is decoded.
+    if (glances && picture->LevelBytes() < kLarge) {
         // Behind what is decoded ahead, which frames may soon wait for.
         const auto glance = [read = Content::Reader(FileOf(name)), width = picture->width, height = picture->height] {
             Pixels developed = Develop(read(), width, height);

@@ -69,11 +69,11 @@ public:
     /// coverage of one that is not known yet is taken to be cut out, so that a scene can be drawn once at its start
     /// without its pictures.
     static void SetRehearsing(bool rehearsing);
-    /// While on, each picture loaded from then on is decoded once on a worker for a glance of it, a copy of its levels
-    /// from the first of 16 pixels or fewer a side down, kept while it lives. One that is to be drawn before its own
-    /// pixels are decoded shows its glance until a worker has decoded them, a frame or two later, instead of the frame
-    /// waiting a millisecond or two for them. The game turns it on; off, or while patient, every frame shows every
-    /// picture whole.
+    /// While on, each picture under a MiB loaded from then on is decoded once on a worker for a glance of it, a copy of
+    /// its levels from the first of 16 pixels or fewer a side down, kept while it lives. One that is to be drawn before
+    /// its own pixels are decoded shows its glance until a worker has decoded them, a frame or two later, instead of
+    /// the frame waiting a millisecond or two for them. The game turns it on; off, or while patient, every frame shows
+    /// every picture whole.
     static void SetGlancing(bool glancing);
     /// While on, nothing is shown as a glance: for a scene's first view, which would otherwise be all glances.
     static void SetDrawingWhole(bool whole);
