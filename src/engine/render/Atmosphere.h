@@ -15,8 +15,10 @@ public:
     /// What lies at distance d keeps exp(-density * d) of its own colour.
     float fogDensity = 0.01f;
     Color ambient = kWhite;
-    /// A panorama with the horizon across its middle. With none, cameras show their background.
+    /// A panorama with the horizon across its middle. With none, cameras show their background. Another goes on
+    /// showing the one before until it is decoded, since one costs a frame ten milliseconds.
     PictureRef sky;
+    PictureRef shownSky;
     Color skyTint = kWhite;
     float skyExposure = 1;
 

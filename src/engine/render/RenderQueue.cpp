@@ -351,8 +351,9 @@ void RenderQueue::DrawSparing(const State& state, int instances) {
 }
 
 void RenderQueue::DrawSky() const {
-    const Atmosphere& air = Atmosphere::Current();
+    Atmosphere& air = Atmosphere::Current();
     if (!camera.showsSky || !air.sky || camera.HasTarget()) return;
+    if (!air.shownSky || air.sky->IsReady()) air.shownSky = air.sky;
     static GLuint noVertices = 0;
     if (noVertices == 0) glGenVertexArrays(1, &noVertices);
     const GLuint program = Gl::UseProgram("sky");
@@ -362,7 +363,7 @@ void RenderQueue::DrawSky() const {
     SetUniform(program, "tint", Gl::ToVector(air.skyTint * air.skyExposure));
     const float haze = air.fog ? Clamp01(1 - std::exp(-air.fogDensity * kSkyFogDepth)) : 0;
     SetUniform(program, "haze", Gl::ToVector(air.fogColor.WithAlpha(haze)));
-    glBindTexture(GL_TEXTURE_2D, air.sky->Texture());
+    glBindTexture(GL_TEXTURE_2D, air.shownSky->Texture());
     Gl::SetWrap(true);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);

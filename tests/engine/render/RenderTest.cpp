@@ -197,6 +197,33 @@ TEST_F(RenderTest, AmbientColourFogAndLightsShadeAWall) {
     EXPECT_FALSE(Atmosphere::Current().fog);
 }
 
+TEST_F(RenderTest, ANewSkyShowsOnceItIsDecodedAndTheOneBeforeUntilThen) {
+    const auto plain = [](Color color) {
+        constexpr int kWidth = 8, kHeight = 4;
+        std::vector<uint8_t> pixels;
+        for (int texel = 0; texel < kWidth * kHeight; ++texel) {
+            for (const float channel : {color.r, color.g, color.b, 1.0f}) pixels.push_back(channel * 255);
+        }
+        return EncodePng(pixels, kWidth, kHeight);
+    };
+    Content::Mount({{"pictures/tests/red_sky.png", plain(kRed)}, {"pictures/tests/green_sky.png", plain(kGreen)}});
+    ShowToEye("");
+    Atmosphere& air = Atmosphere::Current();
+    air.sky = PictureRef("tests/red_sky");
+    Draw();
+    EXPECT_THAT(Middle(), Shows(kRed));
+
+    std::latch busy(1);
+    for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
+    air.sky = PictureRef("tests/green_sky");
+    Draw();
+    EXPECT_THAT(Middle(), Shows(kRed)) << "the frame did not wait for the new sky";
+    busy.count_down();
+    DrawUntilThePosterArrives([&] { Draw(); });
+    EXPECT_THAT(Middle(), Shows(kGreen));
+    Content::UnmountAll();
+}
+
 TEST_F(RenderTest, AWallOfTilesSeenAslantHasNoSeams) {
     constexpr int kTexels = 256, kStripe = 16, kTiles = 6;
     std::vector<uint8_t> stripes(kTexels * kTexels * kChannels, 255);
