@@ -70,7 +70,7 @@ float MarginOf(float texelsAPixel) {
 /// texels, if what it spares is large enough to be worth more draws. The software driver would spend as much on each
 /// pixel there as on a shaded one.
 Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, const Camera& camera) {
-    constexpr float kLeastShare = 1.0f / 16;  // of the view
+    constexpr float kLeastShare = 1.0f / 64;  // of the view
     constexpr int kTries = 5;
     constexpr float kNearest = 1e-3f;  // behind the eye, or too close to it to tell
     constexpr float kFront = 1e-2f;    // where the hole of a quad that reaches behind the eye is cut
