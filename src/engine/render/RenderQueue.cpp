@@ -55,12 +55,22 @@ void SetLights(GLuint program, const Refs<Light>& lights) {
     SetUniform(program, "lightColors", colors);
 }
 
-/// Where a cut-out quad seen close leaves the view untouched: the projection of its picture's hole, and the view
-/// beyond the projection of its picture's bounds, if the quad is magnified all over and what it spares is large enough
-/// to be worth more draws. The software driver would spend as much on each pixel there as on a shaded one.
+/// How far a pixel that spans that many texels may read past the clear texels round a picture's bounds or within its
+/// hole, in texels. Well within magnification only the full level is read, which the clear texels allow for. Beyond it
+/// the driver reads a smaller level, whose texel of 2^L to a side, and its neighbour, may reach into what is drawn.
+float MarginOf(float texelsAPixel) {
+    constexpr float kMagnified = 0.5f;
+    constexpr float kLevelError = 2;  // the driver's estimate of the span, from neighbouring pixels, errs by less
+    if (texelsAPixel <= kMagnified) return 0;
+    return 2 * std::exp2(std::max(std::ceil(std::log2(texelsAPixel * kLevelError)), 0.0f));
+}
+
+/// Where a cut-out quad leaves the view untouched: the projection of its picture's hole, and the view beyond the
+/// projection of its picture's bounds, each narrowed by the margin that its filtering needs where it spans the most
+/// texels, if what it spares is large enough to be worth more draws. The software driver would spend as much on each
+/// pixel there as on a shaded one.
 Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, const Camera& camera) {
-    constexpr float kMostTexelsAPixel = 0.5f;  // well within magnification, where only the full level is read
-    constexpr float kLeastShare = 1.0f / 16;   // of the view
+    constexpr float kLeastShare = 1.0f / 64;  // of the view
     constexpr int kTries = 5;
     constexpr float kNearest = 1e-3f;  // behind the eye, or too close to it to tell
     constexpr float kFront = 1e-2f;    // where the hole of a quad that reaches behind the eye is cut
@@ -95,15 +105,24 @@ Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, co
         if (clip.w < kNearest) return std::nullopt;
         return (Vec2(clip) / clip.w * 0.5f + 0.5f) * view;
     };
-    // Whether a pixel there spans few enough texels, from the pixels a texel spans.
-    const auto magnified = [&](Vec2 texels) {
+    // How many texels a pixel there spans, along the screen's rows or columns, from the pixels a texel spans.
+    const auto texelsAPixel = [&](Vec2 texels) -> std::optional<float> {
         const auto at = onScreen(texels), across = onScreen(texels + Vec2(1, 0)), up = onScreen(texels + Vec2(0, 1));
-        if (!at || !across || !up) return false;
+        if (!at || !across || !up) return std::nullopt;
         const Vec2 a = *across - *at, b = *up - *at;
         const float determinant = a.x * b.y - a.y * b.x;
-        if (std::abs(determinant) < 1e-6f) return false;
-        return std::max(Length(Vec3(b.y, -a.y, 0)), Length(Vec3(-b.x, a.x, 0))) / std::abs(determinant) <=
-               kMostTexelsAPixel;
+        if (std::abs(determinant) < 1e-6f) return std::nullopt;
+        return std::max(Length(Vec3(b.y, -a.y, 0)), Length(Vec3(-b.x, a.x, 0))) / std::abs(determinant);
+    };
+    // The margin for all of a flat shape, which spans the most texels a pixel at one of its corners, the furthest.
+    const auto marginAt = [&](const auto& corners) -> std::optional<float> {
+        float most = 0;
+        for (const Vec2 corner : corners) {
+            const auto span = texelsAPixel(corner);
+            if (!span) return std::nullopt;
+            most = std::max(most, *span);
+        }
+        return MarginOf(most);
     };
     const auto cornersOf = [&](Vec4 rect) {
         return std::array{Vec2(rect.x, rect.y) * size, Vec2(rect.z, rect.y) * size, Vec2(rect.z, rect.w) * size,
@@ -117,11 +136,13 @@ Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, co
     const auto areaOf = [](glm::ivec4 rect) { return static_cast<float>((rect.z - rect.x) * (rect.w - rect.y)); };
     const float leastArea = kLeastShare * view.x * view.y;
 
-    // What lies beyond the bounds, if the whole quad lies before the eye and is magnified, as its far corners tell.
+    // What lies beyond the bounds and their margin, if the whole quad lies before the eye.
     const auto kept = [&]() -> glm::ivec4 {
-        const Vec4 bounds = picture.GetBounds();
-        if (bounds.z <= bounds.x || bounds.w <= bounds.y || !std::ranges::all_of(cornersOf({0, 0, 1, 1}), magnified))
-            return kNone;
+        const auto margin = marginAt(cornersOf({0, 0, 1, 1}));
+        if (!margin) return kNone;
+        const Vec2 reach = *margin / size;
+        const Vec4 bounds = glm::clamp(picture.GetBounds() + Vec4(-reach, reach), Vec4(0), Vec4(1));
+        if (bounds.z <= bounds.x || bounds.w <= bounds.y) return kNone;
         std::array<Vec2, 4> quad{}, inner{};
         std::ranges::transform(cornersOf({0, 0, 1, 1}), quad.begin(), [&](Vec2 point) { return *onScreen(point); });
         const std::array<Vec2, 4> corners = cornersOf(bounds);
@@ -144,12 +165,21 @@ Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, co
     };
 
     const auto spared = [&]() -> glm::ivec4 {
-        const Vec4 hole = picture.GetHole();
+        const auto depthOf = [&](Vec2 texels) { return (toClip * Vec4(local(texels), 1)).w; };
+        const Vec4 clear = picture.GetHole();
+        if (clear.z <= clear.x || clear.w <= clear.y) return kNone;
+        // Nearer than any corner, a point where a side was cut spans fewer texels than they do.
+        std::vector<Vec2> before;
+        std::ranges::copy_if(cornersOf(clear), std::back_inserter(before),
+                             [&](Vec2 corner) { return depthOf(corner) >= kFront; });
+        const auto margin = marginAt(before);
+        if (!margin) return kNone;
+        const Vec2 reach = *margin / size;
+        const Vec4 hole = clear + Vec4(reach, -reach);
         if (hole.z <= hole.x || hole.w <= hole.y) return kNone;
         const std::array<Vec2, 4> corners = cornersOf(hole);
         // Of a quad that the eye stands in, as in a doorway, only the part of the hole before the eye is seen, and it
         // may fill the view. The points where the hole's sides pass this near take the place of the corners behind.
-        const auto depthOf = [&](Vec2 texels) { return (toClip * Vec4(local(texels), 1)).w; };
         std::vector<Vec2> seen;
         for (size_t i = 0; i < corners.size(); ++i) {
             const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
@@ -164,8 +194,6 @@ Sparing SparingOf(const Mesh& mesh, const Mat4& pose, const Picture& picture, co
             const auto at = onScreen(point);
             if (!at) return kNone;
             projected.push_back(*at);
-            // Nearer than any corner, a point where a side was cut is magnified more than they are.
-            if (std::ranges::find(corners, point) != corners.end() && !magnified(point)) return kNone;
         }
         const auto inside = [&](Vec2 point) {
             float sign = 0;
@@ -259,13 +287,13 @@ int RenderQueue::Draw() {
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    DrawBatches(solids);
+    int draws = DrawBatches(solids);
     glDepthMask(GL_FALSE);
     DrawSky();
     glEnable(GL_BLEND);
-    DrawBatches(blended);
+    draws += DrawBatches(blended);
     glDepthMask(GL_TRUE);
-    return static_cast<int>(solids.size() + blended.size());
+    return draws;
 }
 
 void RenderQueue::UseProgram(const State& state) const {
@@ -287,7 +315,7 @@ void RenderQueue::UseProgram(const State& state) const {
     if (!lights.empty()) SetLights(program, lights);
 }
 
-void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
+int RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
     static GLuint instanceBuffer = 0;
     if (instanceBuffer == 0) glGenBuffers(1, &instanceBuffer);
     std::vector<Instance> instances;
@@ -300,6 +328,7 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
     const auto programOf = [](const State& state) { return std::tuple(state.pass, state.outlined, !state.picture); };
     const State* previous = nullptr;
     size_t start = 0;
+    int draws = 0;
     for (const Batch& each : batches) {
         const State& state = each.state;
         if (!previous || programOf(*previous) != programOf(state)) UseProgram(state);
@@ -317,13 +346,18 @@ void RenderQueue::DrawBatches(const std::vector<Batch>& batches) const {
         Gl::Attribute(8, 4, sizeof(Instance), start + offsetof(Instance, color), true);
         Gl::Attribute(9, 4, sizeof(Instance), start + offsetof(Instance, uv), true);
         Gl::Attribute(10, 2, sizeof(Instance), start + offsetof(Instance, lighting), true);
-        DrawSparing(state, static_cast<int>(each.instances.size()));
+        draws += DrawSparing(state, static_cast<int>(each.instances.size()));
         start += std::span(each.instances).size_bytes();
     }
+    return draws;
 }
 
-void RenderQueue::DrawSparing(const State& state, int instances) {
-    const auto draw = [&] { state.mesh->buffer->Draw(*state.part, instances); };
+int RenderQueue::DrawSparing(const State& state, int instances) {
+    int draws = 0;
+    const auto draw = [&] {
+        state.mesh->buffer->Draw(*state.part, instances);
+        return ++draws;
+    };
     const Sparing& sparing = state.sparing;
     if (sparing == Sparing()) return draw();
     std::array<GLint, 4> viewport{};
@@ -348,6 +382,7 @@ void RenderQueue::DrawSparing(const State& state, int instances) {
         draw();
     }
     glDisable(GL_SCISSOR_TEST);
+    return draws;
 }
 
 void RenderQueue::DrawSky() const {

@@ -77,9 +77,10 @@ private:
 
     void AddSolid(const State& state, const Instance& instance);
     void UseProgram(const State& state) const;
-    void DrawBatches(const std::vector<Batch>& batches) const;
-    /// Draws the instances but in the rectangle that they spare.
-    static void DrawSparing(const State& state, int instances);
+    /// Returns the number of draw calls, as do the others.
+    int DrawBatches(const std::vector<Batch>& batches) const;
+    /// Draws the instances but in the rectangles that they spare.
+    static int DrawSparing(const State& state, int instances);
     void DrawSky() const;
 
     const Camera& camera;

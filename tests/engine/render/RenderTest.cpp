@@ -704,6 +704,48 @@ TEST_F(RenderTest, ASignSeenCloseShowsAllOfItsPictureAndWhatLiesRoundIt) {
     }
 }
 
+/// A green frame of 1024 texels, clear round it and within it, whose edges fall across the texels of smaller levels.
+std::vector<uint8_t> Frame() {
+    constexpr int kTexels = 1024;
+    std::vector<uint8_t> frame(kTexels * kTexels * 4, 0);
+    const auto within = [](int at, int from, int to) { return at >= from && at < to; };
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < kTexels; ++x) {
+            if (!within(x, 116, 908) || !within(y, 116, 908) || (within(x, 236, 788) && within(y, 236, 788))) continue;
+            frame[(y * kTexels + x) * 4 + 1] = frame[(y * kTexels + x) * 4 + 3] = 255;
+        }
+    }
+    return frame;
+}
+
+TEST_F(RenderTest, ACutOutQuadThatSparesTheViewFromAfarOrAslantChangesNoPixel) {
+    ShowToEye(R"(<Object name="Frame" position="0 0 10" scale="20"><MeshRenderer/></Object>
+        <Object name="Behind" position="0 0 40" scale="100"><MeshRenderer color="#f00"/></Object>)");
+    MeshRenderer& frame = *The("Frame").Get<MeshRenderer>();
+    Material& material = frame.OwnMaterial();
+    material.picture = Picture::Decode("frame", EncodePng(Frame(), 1024, 1024));
+    material.shader = Shader::Unlit;
+    // A copy of the quad looks the same, but is drawn whole.
+    const MeshRef lookAlike = std::make_shared<Mesh>(Mesh::Quad());
+    // Each is minified somewhere, where smaller levels are read.
+    const struct {
+        float distance;
+        float yaw;
+    } views[] = {{4, 0}, {7, 0}, {10, 0}, {14, 0}, {8, 35}, {6, -40}};
+    for (const auto& [distance, yaw] : views) {
+        The("Frame").SetPosition({0, 0, distance});
+        The("Frame").SetEulerAngles({0, yaw, 0});
+        frame.SetMesh(lookAlike);
+        Draw();
+        const std::vector<uint8_t> whole = pixels;
+        const int wholeDraws = Rendering::LastFrame().drawCalls;
+        frame.SetMesh(MeshRef("quad"));
+        Draw();
+        EXPECT_NE(Rendering::LastFrame().drawCalls, wholeDraws) << "it spares the view " << distance << " " << yaw;
+        EXPECT_TRUE(pixels == whole) << distance << " " << yaw;
+    }
+}
+
 TEST_F(RenderTest, DecodingRefusesWhatIsNoPictureOrTooLarge) {
     const std::string png = EncodePng(std::vector<uint8_t>(8 * 2 * kChannels), 8, 2);
     EXPECT_EQ(Picture::Decode("strip", png, 8)->Size(), Vec2(8, 2));
