@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <future>
+#include <numbers>
 #include <thread>
 
 #include <sys/epoll.h>
@@ -29,9 +31,20 @@ constexpr int kPlayersOnThread = 100;
 constexpr auto kPosePeriod = std::chrono::nanoseconds(1s) / kPosesASecond;
 constexpr auto kPatience = 20s;
 /// A player who hears nothing is still polled that often, so that the transport can resend and acknowledge: once a
-/// frame, as a game polls. His roommates' poses come at about the time of his own, so a shorter silence makes most
-/// steps idle ones: at 5 ms they were more than all the others, and a quarter of the threads' time.
+/// frame, as a game polls. A shorter silence makes most steps idle ones: at 5 ms they were more than all the others,
+/// and a quarter of the threads' time.
 constexpr auto kLongestSilence = kPosePeriod;
+
+/// Where in the frame a player's poses fall, as a share of it. Players come in, and are given their sockets, one after
+/// another, so phases in that order crowd each socket's poses into its own eighth of the frame, faster than its thread
+/// relays them, while the other threads wait for theirs; real players' frames owe nothing to when they came. Steps of
+/// the golden ratio spread any run of rooms evenly over the frame, and the players of a room follow one another
+/// closely, as they did.
+double PhaseOf(int player, int players) {
+    const int room = player / kPlayersInRoom;
+    double whole = 0;
+    return std::modf(room * (std::numbers::phi - 1), &whole) + 1.0 * (player % kPlayersInRoom) / players;
+}
 
 int MicrosecondsNow() {
     static const Clock::time_point origin = Clock::now();
@@ -152,9 +165,11 @@ Heard Relay(int rooms) {
         RunUntil(players.first(index + 1), isSeated, "The rooms did not fill.");
     }
 
-    // Real players' frames are not in step either.
     const auto start = Clock::now();
-    for (int index = 0; index < count; ++index) players[index].nextPose = start + kPosePeriod * index / count;
+    for (int index = 0; index < count; ++index) {
+        players[index].nextPose =
+            start + std::chrono::duration_cast<Clock::duration>(kPosePeriod * PhaseOf(index, count));
+    }
     std::vector<std::future<void>> threads;
     for (std::size_t first = 0; first < players.size(); first += kPlayersOnThread) {
         const std::size_t length = std::min<std::size_t>(kPlayersOnThread, players.size() - first);

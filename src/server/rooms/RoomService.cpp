@@ -15,7 +15,7 @@ using wire::RefusalCode;
 using wire::Reliability;
 using EventKind = wire::Transport::Event::Kind;
 
-/// Eight threads relay the poses of 1600 players, each of them busy less than a fifth of the time.
+/// Eight threads relay the poses of 1600 players, each of them busy some three tenths of the time.
 constexpr int kMaxClients = 2000;
 /// What one thread carries with a wide margin; past that, newcomers are spread over all. A thread handles what came
 /// in one batch, so the more it carries, the longer the first pose of a batch waits for the others to be sent.
