@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
@@ -125,9 +126,16 @@ void QuadrupleTiles() {
     }
 }
 
+/// Once what a scene's load left the workers has been done: the glances of its pictures take them a fraction of a
+/// second, which is the whole of a timed simulation that runs hundreds of times faster than the game.
+void AwaitWorkers() {
+    Workers::Run([] {}, true).wait();
+}
+
 /// Simulated seconds a second, of the whole cast roaming the school with nothing drawn.
 double SimulateChase(drive::Clockwork& clock) {
     constexpr float kSimulatedSeconds = 60;
+    AwaitWorkers();
     Stopwatch watch;
     const double before = Time::Now();
     clock.Wait(kSimulatedSeconds);
@@ -145,6 +153,7 @@ double WalkRoundsAlone(drive::Clockwork& clock) {
     gc.SetAllCharacters(false);
     clock.Wait(1);
     drive::Hands hands(clock);
+    AwaitWorkers();
     Stopwatch watch;
     const double before = Time::Now();
     for (int round = 0; round < kRounds; ++round) {
