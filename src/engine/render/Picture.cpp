@@ -376,10 +376,8 @@ std::shared_ptr<Picture> Picture::Decode(std::string name, std::string bytes, in
     auto picture = Measure(std::move(name), bytes, longestSide);
     Pixels developed = Develop(bytes, picture->width, picture->height);
     picture->pixels = std::move(developed.levels);
-    picture->coverage = developed.coverage;
-    picture->hole = developed.hole;
-    picture->bounds = developed.bounds;
-    picture->prepared = picture->measured = true;
+    picture->TakeMeasures(developed);
+    picture->prepared = true;
     picture->bytes = std::move(bytes);
     return picture;
 }
@@ -537,12 +535,7 @@ bool Picture::HasGlance() {
     try {
         Pixels developed = glancing.get();
         glanceLevels = std::move(developed.levels);
-        if (!measured) {
-            coverage = developed.coverage;
-            hole = developed.hole;
-            bounds = developed.bounds;
-            measured = true;
-        }
+        if (!measured) TakeMeasures(developed);
     } catch (const std::exception&) {
         // Its own decoding will say what is wrong with it.
         return false;
@@ -571,6 +564,13 @@ void Picture::SetRehearsing(bool value) {
     rehearsing = value;
 }
 
+void Picture::TakeMeasures(const Pixels& developed) {
+    coverage = developed.coverage;
+    hole = developed.hole;
+    bounds = developed.bounds;
+    measured = true;
+}
+
 void Picture::Prepare() {
     if (std::exchange(prepared, true)) return;
     Undecoded();
@@ -583,10 +583,7 @@ void Picture::Prepare() {
         AddLevels(developed.levels, width, height);
     }
     pixels = std::move(developed.levels);
-    coverage = developed.coverage;
-    hole = developed.hole;
-    bounds = developed.bounds;
-    measured = true;
+    TakeMeasures(developed);
     drawnAt = Time::UnscaledNow();
     held.insert(this);
 }

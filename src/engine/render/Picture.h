@@ -110,6 +110,8 @@ private:
     unsigned GlanceTexture();
     /// Takes it off the list of those being decoded, with or without its pixels.
     void Undecoded();
+    /// Takes what the pixels tell of its coverage.
+    void TakeMeasures(const Pixels& developed);
     void Prepare();
     /// Gives back its texture and pixels, which a built or decoded picture can make again.
     void LetGo();
