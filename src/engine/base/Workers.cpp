@@ -9,9 +9,6 @@
 namespace zt::Workers {
 namespace {
 
-/// Two keep a frame's worth of pictures coming without crowding the main thread off a small machine.
-constexpr unsigned kThreads = 2;
-
 class Pool {
 public:
     Pool() {

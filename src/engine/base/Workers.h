@@ -8,6 +8,9 @@
 /// must not touch objects, assets or GL.
 namespace zt::Workers {
 
+/// Two keep a frame's worth of pictures coming without crowding the main thread off a small machine.
+constexpr unsigned kThreads = 2;
+
 /// Queues a job behind those already waiting. One that can wait is started only when no other waits.
 void Post(std::function<void()> job, bool canWait = false);
 

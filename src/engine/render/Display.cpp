@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -7,6 +9,7 @@
 
 #include "engine/base/Content.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Picture.h"
 
@@ -25,6 +28,16 @@ bool vSync = true;
 Resolution wanted = kFirstResolution;
 ScreenMode screenMode = ScreenMode::Windowed;
 Gl::Target offscreenTarget;
+
+/// The software driver draws with a thread a core. While it draws one frame, the game builds the next on its own
+/// thread, with its workers beside it, and with more busy threads than cores the game's were put off their core for a
+/// millisecond or two now and then, which its frame waited for. So the driver leaves them theirs, but takes at least
+/// half. A player's own choice holds.
+void LeaveCoresToTheGame() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int ours = 1 + static_cast<int>(Workers::kThreads);
+    if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(std::max(cores - ours, (cores + 1) / 2)).c_str(), 0);
+}
 
 /// Offscreen, everything is drawn into `offscreenTarget`, and the window only carries the context.
 bool TryWindow(Uint32 flags, int samples, bool offscreen = false) {
@@ -92,6 +105,7 @@ void ApplyMode() {
 }  // namespace
 
 void OpenWindow() {
+    LeaveCoresToTheGame();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     // With no desktop, SDL falls back on a driver that shows nothing.
@@ -115,6 +129,7 @@ void OpenWindow() {
 void OpenOffscreen() {
     if (IsOpen()) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    LeaveCoresToTheGame();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(format("Pictures cannot be drawn here ({}).", SDL_GetError()));
     RequireWindow(0, true);
