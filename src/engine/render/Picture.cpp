@@ -12,6 +12,7 @@
 #include <malloc.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <sys/mman.h>
 
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
@@ -50,6 +51,9 @@ constexpr double kIdleSeconds = 2;
 /// a few MiB, and one shown again soon after finds a spare texture of its size to be copied into.
 constexpr double kLargeIdleSeconds = 0.5;
 constexpr size_t kLarge = size_t{1} << 20;
+/// What of a large one is copied into its texture a frame, once it is decoded: the driver's storage for a figure's
+/// frame is fresh memory, which costs it a millisecond or two to fill at once.
+constexpr size_t kCopiedAFrame = size_t{512} << 10;
 
 /// The textures of pictures let go of, kept for the next picture of the same size: making a texture's storage costs
 /// the software driver a millisecond or two for a figure's frame, all in the frame that first draws it, while copying
@@ -96,6 +100,28 @@ GLuint TakeSpare(int width, int height) {
     return texture;
 }
 
+/// Blocks from this size on are mapped: a picture's pixels are a few hundred KiB or more, while its glance's are
+/// about a KiB.
+constexpr size_t kMapped = size_t{128} << 10;
+/// How often the allocator is trimmed at most, in seconds.
+constexpr double kTrimSeconds = 2;
+
+}  // namespace
+
+void* TakePixelMemory(size_t bytes) {
+    if (bytes < kMapped) return ::operator new(bytes);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return memory;
+}
+
+void GivePixelMemoryBack(void* memory, size_t bytes) {
+    if (bytes < kMapped) return ::operator delete(memory);
+    munmap(memory, bytes);
+}
+
+namespace {
+
 /// Built pictures, by name.
 std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded;
 
@@ -130,7 +156,7 @@ size_t WithLevels(size_t bytes) {
 }
 
 /// RGBA, bottom row first, in a vector with room for `room` bytes, so that what is added later is not copied.
-std::vector<uint8_t> Unpack(const std::string& file, size_t room = 0) {
+PixelBytes Unpack(const std::string& file, size_t room = 0) {
     int width = 0, height = 0;
     stbi_set_flip_vertically_on_load_thread(1);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
@@ -138,14 +164,14 @@ std::vector<uint8_t> Unpack(const std::string& file, size_t room = 0) {
         stbi_image_free);
     if (!pixels) throw Error(format("a picture is damaged: {}", stbi_failure_reason()));
     const size_t bytes = kChannels * width * height;
-    std::vector<uint8_t> unpacked;
+    PixelBytes unpacked;
     unpacked.reserve(std::max(bytes, room));
     unpacked.assign(pixels.get(), pixels.get() + bytes);
     return unpacked;
 }
 
 /// Premultiplied colours filter without dark fringes.
-Picture::Coverage Premultiply(std::vector<uint8_t>& pixels) {
+Picture::Coverage Premultiply(PixelBytes& pixels) {
     size_t solid = 0, partial = 0;
     for (size_t at = 0; at < pixels.size(); at += kChannels) {
         const int alpha = pixels[at + 3];
@@ -173,7 +199,7 @@ void SetFiltering(bool mipmapped) {
 
 /// Appends each smaller level, each square of four averaged, down to one pixel. The software driver's own way costs a
 /// shader and a frame's delay.
-void AddLevels(std::vector<uint8_t>& pixels, int width, int height) {
+void AddLevels(PixelBytes& pixels, int width, int height) {
     pixels.reserve(WithLevels(pixels.size()));
     for (size_t level = 0; width * height > 1;) {
         const size_t row = kChannels * width;
@@ -299,7 +325,7 @@ GLuint StandIn(int width, int height) {
     const auto side = [](int length) { return std::has_single_bit(static_cast<unsigned>(length)) ? 2 : 3; };
     GLuint& texture = standIns[{side(width) == 2, side(height) == 2}];
     if (texture != 0) return texture;
-    std::vector<uint8_t> clear(kChannels * side(width) * side(height));
+    PixelBytes clear(kChannels * side(width) * side(height));
     AddLevels(clear, side(width), side(height));
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -327,6 +353,12 @@ GlanceLevel GlanceOf(int width, int height) {
 
 bool IsDone(const std::future<Picture::Pixels>& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Handing a large picture's pixels back costs a good part of a millisecond, so a worker does that.
+void FreeAside(PixelBytes& pixels) {
+    if (pixels.capacity() >= kLarge) Workers::Post([gone = std::make_shared<PixelBytes>(std::move(pixels))] {});
+    pixels = PixelBytes();
 }
 
 /// All that the texture needs of a file.
@@ -480,18 +512,23 @@ void Picture::BeginForesight() {
 }
 
 void Picture::EndForesight() {
-    // Freeing a large picture's pixels costs a good part of a millisecond, so the worker does that as well.
+    // Their pixels go on the worker, as large ones do (`FreeAside`).
     auto dropped = std::make_shared<std::vector<std::future<Pixels>>>();
     std::erase_if(decoded, [&](Picture* picture) {
         if (picture->foreseenIn == foresight) return false;
         dropped->push_back(std::move(picture->decoding));
         return true;
     });
-    // Pictures come and go by the hundred as the eye walks on, and what they leave between the allocator's blocks
-    // would stay counted against the game. Handing it back takes a few milliseconds, which no frame need wait for.
-    Workers::Post([dropped = std::move(dropped)]() mutable {
+    // Pictures come and go by the hundred as the eye walks on, and what the driver's textures leave between the
+    // allocator's blocks would stay counted against the game. Handing it back holds up every thread that allocates
+    // meanwhile for two or three milliseconds, so it is done now and then.
+    static double trimmedAt = -kTrimSeconds;
+    const double now = Time::UnscaledNow();
+    const bool trim = now - trimmedAt >= kTrimSeconds;
+    if (trim) trimmedAt = now;
+    Workers::Post([dropped = std::move(dropped), trim]() mutable {
         dropped.reset();
-        malloc_trim(0);
+        if (trim) malloc_trim(0);
     });
 }
 
@@ -512,9 +549,56 @@ void Picture::LetGoOfUndrawn(double now, double idleness) {
 }
 
 bool Picture::IsReady() {
-    if (prepared || patient || rehearsing) return true;
-    StartDecoding();
-    return IsDone(decoding);
+    if (patient || rehearsing) return true;
+    if (!prepared) {
+        StartDecoding();
+        if (!IsDone(decoding)) return false;
+        if (!CopiesInParts()) return true;
+        Prepare();
+    }
+    if (texture == 0 && CopiesInParts()) {
+        texture = TakeSpare(width, height);
+        if (texture == 0) {
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        SetFiltering(true);
+        copying = true;
+        copied = 0;
+    }
+    return !copying || CopyPart(kCopiedAFrame);
+}
+
+bool Picture::CopiesInParts() const {
+    return glances && !drawingWhole && !blank && StoresWhole() && Display::IsOpen() && LevelBytes() >= kLarge;
+}
+
+bool Picture::CopyPart(size_t budget) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    size_t begins = 0;  // of the level in `pixels`
+    for (int level = 0, columns = width, rows = height; copied < pixels.size(); ++level) {
+        const size_t row = kChannels * columns, ends = begins + row * rows;
+        if (copied < ends) {
+            if (budget == 0) return false;
+            const int from = static_cast<int>((copied - begins) / row);
+            const int count =
+                static_cast<int>(std::min(static_cast<size_t>(rows - from), std::max(budget / row, size_t{1})));
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, from, columns, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data() + copied);
+            copied += row * count;
+            budget -= std::min(budget, row * count);
+            if (copied < ends) return false;
+        }
+        begins = ends;
+        columns = std::max(columns / 2, 1);
+        rows = std::max(rows / 2, 1);
+    }
+    copying = false;
+    FreeAside(pixels);
+    held.insert(this);
+    return true;
 }
 
 void Picture::SetPatient(bool value) {
@@ -556,7 +640,7 @@ unsigned Picture::GlanceTexture() {
     glBindTexture(GL_TEXTURE_2D, glance);
     SetFiltering(true);
     Store(GL_RGBA8, GL_RGBA, level.width, level.height, LevelCount(level.width, level.height), glanceLevels.data());
-    glanceLevels = std::vector<uint8_t>();
+    glanceLevels = PixelBytes();
     return glance;
 }
 
@@ -591,7 +675,8 @@ void Picture::Prepare() {
 void Picture::LetGo() {
     if (texture != 0 && Display::IsOpen()) KeepSpare(width, height, LevelBytes(), texture);
     texture = 0;
-    pixels = std::vector<uint8_t>();
+    copying = false;
+    FreeAside(pixels);
     prepared = false;
 }
 
@@ -605,7 +690,9 @@ unsigned Picture::Texture() {
     if (rehearsing && texture == 0 && !blank) return StandIn(width, height);
     drawnAt = Time::UnscaledNow();
     if (texture == 0 && ShowsGlance()) return GlanceTexture();
-    if (texture == 0) {
+    if (copying) {
+        CopyPart(SIZE_MAX);
+    } else if (texture == 0) {
         Prepare();
         texture = blank || !StoresWhole() ? 0 : TakeSpare(width, height);
         const bool stored = texture != 0;
@@ -618,7 +705,7 @@ unsigned Picture::Texture() {
             Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : LevelCount(width, height), pixels.data(), stored);
         }
         if (!blank) {
-            pixels = std::vector<uint8_t>();
+            FreeAside(pixels);
             held.insert(this);
         }
     } else if (staleFrom < staleTo) {

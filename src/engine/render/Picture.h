@@ -10,6 +10,24 @@
 
 namespace zt {
 
+void* TakePixelMemory(size_t bytes);
+void GivePixelMemoryBack(void* memory, size_t bytes);
+
+/// Memory for pixels. A large block is mapped from the system and goes straight back to it when freed: in the
+/// allocator's blocks, what pictures that come and go by the hundred leave between them would stay counted against the
+/// game until it was trimmed, and trimming holds up every thread that allocates meanwhile.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>& /*other*/) {}
+    T* allocate(size_t count) { return static_cast<T*>(TakePixelMemory(count * sizeof(T))); }
+    void deallocate(T* memory, size_t count) { GivePixelMemoryBack(memory, count * sizeof(T)); }
+    bool operator==(const PixelAllocator& /*other*/) const = default;
+};
+using PixelBytes = std::vector<uint8_t, PixelAllocator<uint8_t>>;
+
 /// An image. Its size is known without a GL context; its pixels are decoded and uploaded when it is first drawn, or
 /// decoded on a worker once something asks whether it `IsReady`. Texture coordinates run from (0, 0) at the bottom left
 /// to (1, 1).
@@ -59,7 +77,8 @@ public:
     /// Lets go of the textures that were not drawn for a while, unless the eye is near enough to draw them soon, and
     /// of pixels that no texture was made of. Once a frame; what is let go is made again when it is next drawn.
     static void LetGoOfIdle();
-    /// Whether it can be drawn without decoding it first. If not, it is being decoded on a worker from now on.
+    /// Whether it can be drawn without decoding it first. If not, it is being decoded on a worker from now on. While
+    /// glancing, a large one is ready once it is copied into its texture, which each call goes on with by a part.
     bool IsReady();
     /// Whether it holds its texture or its decoded pixels, so that drawing it now costs no decoding.
     bool IsHeld() const { return prepared; }
@@ -72,8 +91,9 @@ public:
     /// While on, each picture under a MiB loaded from then on is decoded once on a worker for a glance of it, a copy of
     /// its levels from the first of 16 pixels or fewer a side down, kept while it lives. One that is to be drawn before
     /// its own pixels are decoded shows its glance until a worker has decoded them, a frame or two later, instead of
-    /// the frame waiting a millisecond or two for them. The game turns it on; off, or while patient, every frame shows
-    /// every picture whole.
+    /// the frame waiting a millisecond or two for them; and a larger one is copied into its texture by parts in the
+    /// frames that ask whether it `IsReady`. The game turns it on; off, or while patient, every frame shows every
+    /// picture whole.
     static void SetGlancing(bool glancing);
     /// While on, nothing is shown as a glance: for a scene's first view, which would otherwise be all glances.
     static void SetDrawingWhole(bool whole);
@@ -93,7 +113,7 @@ public:
 
     /// Premultiplied RGBA, bottom row first, followed by each smaller level down to one pixel unless blank.
     struct Pixels {
-        std::vector<uint8_t> levels;
+        PixelBytes levels;
         Coverage coverage = Coverage::Translucent;
         Vec4 hole{0};
         Vec4 bounds{0, 0, 1, 1};
@@ -113,6 +133,11 @@ private:
     /// Takes what the pixels tell of its coverage.
     void TakeMeasures(const Pixels& developed);
     void Prepare();
+    /// Whether `IsReady` copies its decoded pixels into its texture a part at a time.
+    bool CopiesInParts() const;
+    /// Goes on copying its pixels into its texture, whole rows of each level in turn until at least `budget` bytes are
+    /// copied or all; tells whether all are.
+    bool CopyPart(size_t budget);
     /// Gives back its texture and pixels, which a built or decoded picture can make again.
     void LetGo();
     /// Lets go of those that were not foreseen in this round and were not drawn for a while, as long as their kind
@@ -133,12 +158,14 @@ private:
     Coverage coverage = Coverage::Translucent;
     Vec4 hole{0};
     Vec4 bounds{0, 0, 1, 1};
-    std::vector<uint8_t> pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
-    int staleFrom = 0;            ///< the rows written since the last upload
+    PixelBytes pixels;  ///< its `Pixels::levels`; kept after the upload only when blank
+    int staleFrom = 0;  ///< the rows written since the last upload
     int staleTo = 0;
     unsigned texture = 0;
-    std::future<Pixels> glancing;       ///< its glance, being decoded
-    std::vector<uint8_t> glanceLevels;  ///< its glance, decoded and not yet uploaded
+    bool copying = false;  ///< whether `texture` has only the first `copied` bytes of `pixels` yet
+    size_t copied = 0;
+    std::future<Pixels> glancing;  ///< its glance, being decoded
+    PixelBytes glanceLevels;       ///< its glance, decoded and not yet uploaded
     unsigned glance = 0;
 };
 

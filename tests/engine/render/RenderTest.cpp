@@ -224,6 +224,42 @@ TEST_F(RenderTest, ANewSkyShowsOnceItIsDecodedAndTheOneBeforeUntilThen) {
     Content::UnmountAll();
 }
 
+TEST_F(RenderTest, ALargePictureShowsOnlyOnceTheFramesAfterItsDecodingHaveCopiedAllOfIt) {
+    // Red below and blue above, which a sky copied in part would show black or strange in one of its halves.
+    constexpr int kWidth = 1024, kHeight = 512;
+    std::vector<uint8_t> halves(kChannels * kWidth * kHeight, 0);
+    for (int texel = 0; texel < kWidth * kHeight; ++texel) {
+        halves[kChannels * texel + (texel / kWidth < kHeight / 2 ? 0 : 2)] = 255;
+        halves[kChannels * texel + 3] = 255;
+    }
+    std::vector<uint8_t> green(kChannels * 8 * 4, 255);
+    for (size_t texel = 0; texel < green.size(); texel += kChannels) green[texel] = green[texel + 2] = 0;
+    Content::Mount({{"pictures/tests/green_sky.png", EncodePng(green, 8, 4)},
+                    {"pictures/tests/halves.png", EncodePng(halves, kWidth, kHeight)}});
+    ShowToEye("");
+    Atmosphere& air = Atmosphere::Current();
+    air.sky = PictureRef("tests/green_sky");
+    Draw();
+    Picture::SetGlancing(true);
+    air.sky = PictureRef("tests/halves");
+    Draw();
+    for (int tries = 0; tries < 400 && !air.sky->IsHeld(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Draw();
+    }
+    ASSERT_TRUE(air.sky->IsHeld()) << "decoded";
+    const auto above = [this] { return At(kMiddle, kSide / 4); };
+    const auto below = [this] { return At(kMiddle, kSide * 3 / 4); };
+    int late = 0;
+    for (; late < 100 && testing::Value(above(), Shows(kGreen)); ++late) Draw();
+    EXPECT_GE(late, 2) << "the frames after its decoding copied it in parts, and went on showing the sky before";
+    EXPECT_THAT(below(), AnyOf(Shows(kRed), Shows(kBlue)));
+    EXPECT_THAT(above(), AnyOf(Shows(kRed), Shows(kBlue)));
+    EXPECT_THAT(below(), Not(Shows(above())));
+    Picture::SetGlancing(false);
+    Content::UnmountAll();
+}
+
 TEST_F(RenderTest, AWallOfTilesSeenAslantHasNoSeams) {
     constexpr int kTexels = 256, kStripe = 16, kTiles = 6;
     std::vector<uint8_t> stripes(kTexels * kTexels * kChannels, 255);
