@@ -1,4 +1,6 @@
+#include <atomic>
 #include <latch>
+#include <memory>
 #include <thread>
 
 #include "engine/base/Content.h"
@@ -35,6 +37,26 @@ struct GazeProbe : Component {
 };
 
 const Registration<GazeProbe> registration{"GazeProbe"};
+
+/// Keeps every worker waiting from its making until it is opened or goes, so that no picture can be decoded meanwhile.
+/// The jobs that wait share the gate, since a worker may start one after the test is done.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        for (unsigned worker = 0; worker < Workers::kThreads; ++worker) Workers::Post([gate = gate] { gate->wait(); });
+    }
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+    ~HeldWorkers() { Open(); }
+
+    void Open() {
+        if (!opened.exchange(true)) gate->count_down();
+    }
+
+private:
+    std::shared_ptr<std::latch> gate = std::make_shared<std::latch>(1);
+    std::atomic<bool> opened = false;
+};
 
 MATCHER_P(Shows, color, "") {
     constexpr float kTolerance = 0.03f;
@@ -213,12 +235,11 @@ TEST_F(RenderTest, ANewSkyShowsOnceItIsDecodedAndTheOneBeforeUntilThen) {
     Draw();
     EXPECT_THAT(Middle(), Shows(kRed));
 
-    std::latch busy(1);
-    for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
+    HeldWorkers held;
     air.sky = PictureRef("tests/green_sky");
     Draw();
     EXPECT_THAT(Middle(), Shows(kRed)) << "the frame did not wait for the new sky";
-    busy.count_down();
+    held.Open();
     DrawUntilThePosterArrives([&] { Draw(); });
     EXPECT_THAT(Middle(), Shows(kGreen));
     Content::UnmountAll();
@@ -435,25 +456,20 @@ TEST_F(RenderTest, AnImageKeepsItsPictureUntilTheNextIsDecodedAndShowsNoneBefore
         Ui::Draw(overlay);
         Draw(overlay);
     };
-    // While every worker waits, no picture can be decoded.
-    std::latch first(1), second(1);
-    const auto hold = [](std::latch& busy) {
-        for (int worker = 0; worker < 8; ++worker) Workers::Post([&busy] { busy.wait(); });
-    };
-    hold(first);
+    auto held = std::make_unique<HeldWorkers>();
     icon.image = PictureRef("posters/fire_drill");
     drawHud();
     EXPECT_THAT(Middle(), Shows(kBlack)) << "no plain white box stands in for it";
-    first.count_down();
+    held->Open();
     DrawUntilThePosterArrives(drawHud);
     const Color poster = Middle();
     EXPECT_THAT(poster, Not(Shows(kBlack)));
 
-    hold(second);
+    held = std::make_unique<HeldWorkers>();
     icon.image = PictureRef("walls/cafeteria");
     drawHud();
     EXPECT_THAT(Middle(), Shows(poster));
-    second.count_down();
+    held->Open();
     icon.image = {};
     drawHud();
     EXPECT_THAT(Middle(), Shows(kWhite)) << "with no picture it is plain at once";
@@ -469,12 +485,11 @@ TEST_F(RenderTest, ASpriteKeepsItsPictureUntilTheNextIsDecoded) {
     ASSERT_THAT(Middle(), Shows(kRed));
 
     // Every worker waits, so that the built picture cannot be ready yet.
-    std::latch busy(1);
-    for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
+    HeldWorkers held;
     sprite.SetImage(PictureRef("posters/fire_drill"));
     Draw();
     EXPECT_THAT(Middle(), Shows(kRed));
-    busy.count_down();
+    held.Open();
     DrawUntilThePosterArrives([&] { Draw(); });
     const Color poster = Middle();
     EXPECT_THAT(poster, Not(Shows(kRed)));
@@ -513,12 +528,11 @@ TEST_F(RenderTest, APictureLeftUndrawnGivesBackItsTextureUnlessTheEyeIsNear) {
     EXPECT_TRUE(wall->IsHeld()) << "the wall stands near enough to be seen again at any moment";
 
     // Until its picture is decoded again, the sign is not drawn: showing it would stall the frame.
-    std::latch busy(1);
-    for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
+    HeldWorkers held;
     The("Sign").SetActive(true);
     Draw();
     EXPECT_THAT(At(kMiddle / 2, kMiddle), Shows(kBlack));
-    busy.count_down();
+    held.Open();
     EXPECT_TRUE(StepUntil(
         [&] {
             Draw();
@@ -599,29 +613,24 @@ TEST_F(RenderTest, APictureSeenBeforeItIsDecodedShowsAGlanceOfItUntilItIs) {
     // In the middle of a texel, which covers five pixels.
     const auto texel = [this] { return At(kMiddle + 2, kMiddle + 2); };
     // Every worker waits for a while, so that the picture cannot be decoded ahead of the frame.
-    const auto keepBusy = [](std::latch& busy) {
-        for (int worker = 0; worker < 8; ++worker) Workers::Post([&] { busy.wait(); });
-    };
     ASSERT_TRUE(glanced("tests/checks"));
     {
-        std::latch busy(1);
-        keepBusy(busy);
+        HeldWorkers held;
         const std::jthread later([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            busy.count_down();
+            held.Open();
         });
         Draw();
         EXPECT_THAT(texel(), AnyOf(Shows(kRed), Shows(kGreen))) << "a scene's first view shows its pictures whole";
     }
 
     ASSERT_TRUE(glanced("tests/more_checks"));
-    std::latch busy(1);
-    keepBusy(busy);
+    HeldWorkers held;
     Draw();
     EXPECT_NEAR(texel().r, 0.5f, 0.1f);
     EXPECT_NEAR(texel().g, 0.5f, 0.1f);
     EXPECT_FALSE(material.picture->IsHeld()) << "the frame did not wait for the picture";
-    busy.count_down();
+    held.Open();
     for (int tries = 0; tries < 400 && !material.picture->IsHeld(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Draw();
