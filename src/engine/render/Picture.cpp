@@ -51,9 +51,12 @@ constexpr double kIdleSeconds = 2;
 /// a few MiB, and one shown again soon after finds a spare texture of its size to be copied into.
 constexpr double kLargeIdleSeconds = 0.5;
 constexpr size_t kLarge = size_t{1} << 20;
-/// What of a large one is copied into its texture a frame, once it is decoded: the driver's storage for a figure's
-/// frame is fresh memory, which costs it a millisecond or two to fill at once.
+/// What a frame copies into textures while glancing, a few tenths of a millisecond: the driver's storage for a
+/// figure's frame is fresh memory, which costs it a millisecond or two to fill at once, and a room coming into view
+/// brings a dozen walls and floors. A large picture is copied a part a frame, and one that has a glance shows it a
+/// frame longer once the frame has copied this much.
 constexpr size_t kCopiedAFrame = size_t{512} << 10;
+size_t copiedInFrame = 0;
 
 /// The textures of pictures let go of, kept for the next picture of the same size: making a texture's storage costs
 /// the software driver a millisecond or two for a figure's frame, all in the frame that first draws it, while copying
@@ -532,8 +535,9 @@ void Picture::EndForesight() {
     });
 }
 
-void Picture::LetGoOfIdle() {
+void Picture::EndFrame() {
     LetGoOfUndrawn(Time::UnscaledNow(), 1);
+    copiedInFrame = 0;
 }
 
 void Picture::LetGoOfUndrawn(double now, double idleness) {
@@ -568,7 +572,7 @@ bool Picture::IsReady() {
         copying = true;
         copied = 0;
     }
-    return !copying || CopyPart(kCopiedAFrame);
+    return !copying || CopyPart(kCopiedAFrame - std::min(copiedInFrame, kCopiedAFrame));
 }
 
 bool Picture::CopiesInParts() const {
@@ -588,6 +592,7 @@ bool Picture::CopyPart(size_t budget) {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, from, columns, count, GL_RGBA, GL_UNSIGNED_BYTE,
                             pixels.data() + copied);
             copied += row * count;
+            copiedInFrame += row * count;
             budget -= std::min(budget, row * count);
             if (copied < ends) return false;
         }
@@ -628,7 +633,9 @@ bool Picture::HasGlance() {
 }
 
 bool Picture::ShowsGlance() {
-    if (!glances || patient || drawingWhole || prepared || !HasGlance()) return false;
+    if (!glances || patient || drawingWhole || !HasGlance()) return false;
+    if (copiedInFrame >= kCopiedAFrame) return true;
+    if (prepared) return false;
     StartDecoding();
     return !IsDone(decoding);
 }
@@ -704,6 +711,7 @@ unsigned Picture::Texture() {
         } else {
             Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : LevelCount(width, height), pixels.data(), stored);
         }
+        copiedInFrame += pixels.size();
         if (!blank) {
             FreeAside(pixels);
             held.insert(this);

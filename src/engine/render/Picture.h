@@ -74,9 +74,10 @@ public:
     /// room in the budget, and not yet drawn: a place that the eye has left may hold many of them, and they would wait
     /// for ever.
     static void EndForesight();
-    /// Lets go of the textures that were not drawn for a while, unless the eye is near enough to draw them soon, and
-    /// of pixels that no texture was made of. Once a frame; what is let go is made again when it is next drawn.
-    static void LetGoOfIdle();
+    /// Once a frame, at its end. Lets go of the textures that were not drawn for a while, unless the eye is near enough
+    /// to draw them soon, and of pixels that no texture was made of; what is let go is made again when it is next
+    /// drawn. The next frame may copy pixels into textures anew.
+    static void EndFrame();
     /// Whether it can be drawn without decoding it first. If not, it is being decoded on a worker from now on. While
     /// glancing, a large one is ready once it is copied into its texture, which each call goes on with by a part.
     bool IsReady();
@@ -91,9 +92,9 @@ public:
     /// While on, each picture under a MiB loaded from then on is decoded once on a worker for a glance of it, a copy of
     /// its levels from the first of 16 pixels or fewer a side down, kept while it lives. One that is to be drawn before
     /// its own pixels are decoded shows its glance until a worker has decoded them, a frame or two later, instead of
-    /// the frame waiting a millisecond or two for them; and a larger one is copied into its texture by parts in the
-    /// frames that ask whether it `IsReady`. The game turns it on; off, or while patient, every frame shows every
-    /// picture whole.
+    /// the frame waiting a millisecond or two for them; so does one decoded that a frame which has copied enough
+    /// into textures leaves for the next. A larger one is copied into its texture by parts in the frames that ask
+    /// whether it `IsReady`. The game turns it on; off, or while patient, every frame shows every picture whole.
     static void SetGlancing(bool glancing);
     /// While on, nothing is shown as a glance: for a scene's first view, which would otherwise be all glances.
     static void SetDrawingWhole(bool whole);

@@ -102,13 +102,14 @@ void DrawFrame(const DrawList& overlay) {
     DrawCamera(*main);
     Picture::SetDrawingWhole(false);
     DrawOverlay(overlay);
-    Picture::LetGoOfIdle();
+    Picture::EndFrame();
 }
 
 void DrawOverlayAlone(const DrawList& overlay) {
     Display::Bind();
     Clear(kBlack);
     DrawOverlay(overlay);
+    Picture::EndFrame();
 }
 
 void Finish() {

@@ -588,6 +588,45 @@ TEST_F(RenderTest, TheFirstFrameOfASceneShowsWhatTheNextShows) {
     EXPECT_EQ(first, pixels);
 }
 
+TEST_F(RenderTest, AFrameThatHasCopiedEnoughIntoTexturesLeavesTheRestToTheFramesAfterIt) {
+    // Four pictures decoded ahead, of 349 KiB each with their levels: a frame copies two of them, and shows the others
+    // as their glances.
+    constexpr int kTexels = 256, kPictures = 4;
+    const std::string file = EncodePng(std::vector<uint8_t>(kChannels * kTexels * kTexels, 255), kTexels, kTexels);
+    std::string quads;
+    for (int quad = 0; quad < kPictures; ++quad) {
+        Content::Mount({{format("pictures/tests/white_{}.png", quad), file}});
+        quads += format(R"(<Object name="Quad" position="{} 0 10" scale="4"><MeshRenderer/></Object>)", 5 * quad - 7.5);
+    }
+    Picture::SetGlancing(true);
+    ShowToEye(quads);
+    Draw();  // the scene's first view, which shows every picture whole
+    std::vector<std::shared_ptr<Picture>> pictures;
+    Picture::BeginForesight();
+    for (int quad = 0; quad < kPictures; ++quad) {
+        pictures.push_back(Picture::Load(format("tests/white_{}", quad)));
+        pictures.back()->Prefetch();
+        FindAll<MeshRenderer>()[quad]->OwnMaterial().picture = pictures.back();
+    }
+    Picture::EndForesight();
+    const auto decoded = [&] {
+        return std::ranges::all_of(pictures,
+                                   [](const auto& picture) { return picture->HasGlance() && picture->IsReady(); });
+    };
+    for (int tries = 0; tries < 400 && !decoded(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(decoded());
+    const auto copied = [&] {
+        return std::ranges::count_if(pictures, [](const auto& picture) { return picture->IsHeld(); });
+    };
+    ASSERT_EQ(copied(), 0);
+    Draw();
+    EXPECT_EQ(copied(), 2);
+    Draw();
+    EXPECT_EQ(copied(), kPictures) << "the next frame copies the rest";
+    Picture::SetGlancing(false);
+    Content::UnmountAll();
+}
+
 TEST_F(RenderTest, APictureSeenBeforeItIsDecodedShowsAGlanceOfItUntilItIs) {
     // Red and green texels in turn, which a glance of them blurs into one colour.
     constexpr int kTexels = 64;
