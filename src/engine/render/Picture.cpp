@@ -561,18 +561,20 @@ bool Picture::IsReady() {
         Prepare();
     }
     if (texture == 0 && CopiesInParts()) {
-        texture = TakeSpare(width, height);
-        if (texture == 0) {
-            glGenTextures(1, &texture);
-            glBindTexture(GL_TEXTURE_2D, texture);
-            glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
-        }
-        glBindTexture(GL_TEXTURE_2D, texture);
-        SetFiltering(true);
+        if (!BindNewTexture()) glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
         copying = true;
         copied = 0;
     }
     return !copying || CopyPart(kCopiedAFrame - std::min(copiedInFrame, kCopiedAFrame));
+}
+
+bool Picture::BindNewTexture() {
+    texture = blank || !StoresWhole() ? 0 : TakeSpare(width, height);
+    const bool stored = texture != 0;
+    if (!stored) glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetFiltering(!blank);
+    return stored;
 }
 
 bool Picture::CopiesInParts() const {
@@ -701,11 +703,7 @@ unsigned Picture::Texture() {
         CopyPart(SIZE_MAX);
     } else if (texture == 0) {
         Prepare();
-        texture = blank || !StoresWhole() ? 0 : TakeSpare(width, height);
-        const bool stored = texture != 0;
-        if (!stored) glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        SetFiltering(!blank);
+        const bool stored = BindNewTexture();
         if (mask) {
             UploadMask(width, height, pixels.data());
         } else {

@@ -134,6 +134,8 @@ private:
     /// Takes what the pixels tell of its coverage.
     void TakeMeasures(const Pixels& developed);
     void Prepare();
+    /// Makes its texture and binds it: a spare one of its size if there is one, which tells whether it has its storage.
+    bool BindNewTexture();
     /// Whether `IsReady` copies its decoded pixels into its texture a part at a time.
     bool CopiesInParts() const;
     /// Goes on copying its pixels into its texture, whole rows of each level in turn until at least `budget` bytes are
