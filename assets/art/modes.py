@@ -161,16 +161,14 @@ card(
     sparkle(52, 60, 18),
     sparkle(270, 196, 14),
 )
-card(
-    "null",
-    "ink",
+NULL_SIGN = [
     grid(8, 6, 40, 40, box(0, 0, 20, 20, "grey")),
     oval(160, 124, 66, 78, "ink line"),
     tube("M160 58a54 64 0 1 0 1 0", "white", 12),
     tube("M214 40L106 208", "white", 12),
-    dot(140, 108, 10, "red"),
-    dot(184, 142, 10, "red"),
-)
+]
+card("null", "ink", NULL_SIGN, dot(140, 108, 10, "red"), dot(184, 142, 10, "red"))
+card("null_abort", "maroon", NULL_SIGN, tube("M60 40L260 208M260 40L60 208", "red", 22))
 card(
     "camping",
     "plum",

@@ -78,6 +78,7 @@ void TovinScript::Describe(Fields& fields) {
     fields.State("tovinWait", &Self::tovinWait).State("timeToMove", &Self::timeToMove).State("endless", &Self::endless);
     fields.State("db", &Self::db).State("wandering", &Self::wandering).State("antiHearing", &Self::antiHearing);
     fields.State("currentPriority", &Self::currentPriority).State("rulerBroken", &Self::rulerBroken);
+    fields.State("IsAnimRulerBroken", &Self::IsAnimRulerBroken);
     fields.State("angerMultiplier", &Self::angerMultiplier).State("tempAngerMultiplier", &Self::tempAngerMultiplier);
     fields.Action("GetAngry", &Self::GetAngry).Action("Hear", &Self::Hear).Action("BreakRuler", &Self::BreakRuler);
     fields.Action("ActivateAntiHearing", &Self::ActivateAntiHearing).Action("SpoopyJumpscare", &Self::SpoopyJumpscare);

@@ -16,7 +16,6 @@ constexpr Vec3 kArrival{10018.53f, 4, 10002.09f};
 
 void PaintSkyRed(bool red) {
     for (const Ref<Camera>& camera : FindAll<Camera>()) {
-        if (camera->HasTarget()) continue;
         camera->showsSky = !red;
         camera->background = red ? kRed : kBlack;
     }

@@ -13,9 +13,11 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/Platforms/CurrentDevice.h"
+#include "game/characters/NullScript.h"
 #include "game/core/AchievementManager.h"
 #include "game/core/ApplicationConfigure.h"
 #include "game/core/CaptionExtensions.h"
+#include "game/core/EventMessage.h"
 #include "game/core/GameOptimizer.h"
 #include "game/core/InputManager.h"
 #include "game/core/Settings.h"
@@ -34,6 +36,11 @@ const Registration<StarterScript> starterScript{"StarterScript"};
 const Registration<StarterTextScript> starterTextScript{"StarterTextScript"};
 
 constexpr float kFadeSeconds = 0.4f;
+constexpr float kNoticeSeconds = 5;
+/// Beyond this many NULL starts in a day the player is offered a way out of him.
+constexpr int kAttemptsBeforeAbort = 4;
+/// Up to this many, the prizes stay out of the way.
+constexpr int kAttemptsWithoutPrizes = 2;
 constexpr int kLongestServerText = 200;
 
 std::string SelectedScene() {
@@ -94,6 +101,7 @@ void StarterScript::Describe(Fields& fields) {
         .Optional("SHHModes", &Self::SHHModes)
         .Optional("NULLBG", &Self::NULLBG);
     fields.Optional("SHHAbort", &Self::SHHAbort).Optional("SHHReal", &Self::SHHReal);
+    fields.Optional("AttemptsText", &Self::AttemptsText);
     fields.State("isInteractable", &Self::isInteractable);
     fields.Action("ChooseMode", &Self::ChooseMode)
         .Action("CloseChooser", &Self::CloseChooser)
@@ -104,7 +112,7 @@ void StarterScript::Describe(Fields& fields) {
     fields.Action("SelectFarmingMode", &SelectFarmingMode)
         .Action("SetRandom", &SetRandom)
         .Action("OpenSaves", &OpenSaves);
-    fields.Action("AbortNullStyle", &AbortNullStyle).Action("ClearSavedSlots", &ClearSavedSlots);
+    fields.Action("AbortNullStyle", &Self::AbortNullStyle).Action("ClearSavedSlots", &ClearSavedSlots);
 }
 
 void StarterScript::Start() {
@@ -129,11 +137,26 @@ void StarterScript::Update() {
 
 bool StarterScript::OfferNull() {
     if (Settings::GetInt("NULL_FirstTime", 0) <= 0) return false;
-    const bool canAbort = Settings::GetBool("NULL_AbortAvailable", false);
+    bool open = !IsVariant("NULL");
     Show(mainModes, false);
-    Show(SHHModes, !canAbort);
-    Show(SHHAbort, canAbort);
-    return (canAbort && !std::exchange(HasKnowledged, true)) || !IsVariant("NULL");
+    Show(SHHModes, true);
+    if (NullScript::Attempts <= kAttemptsWithoutPrizes) ShowPrizes(false);
+    if (Settings::GetBool("NULL_AbortAvailable", false) || NullScript::Attempts > kAttemptsBeforeAbort) {
+        // Once in a run of the game the offer opens the chooser by itself.
+        if (!std::exchange(HasKnowledged, true)) open = true;
+        Settings::SetBool("NULL_AbortAvailable", true);
+        Show(SHHModes, false);
+        Show(SHHAbort, true);
+        if (AttemptsText) AttemptsText->text = format("{} attempts today", NullScript::Attempts);
+    }
+    return open;
+}
+
+void StarterScript::ShowPrizes(bool shown) {
+    const Ref<CanvasGroup> prizes = slider ? slider->Get<CanvasGroup>() : nullptr;
+    if (!prizes) return;
+    prizes->alpha = shown ? 1 : 0;
+    prizes->interactable = prizes->blocksPointer = shown;
 }
 
 Routine StarterScript::Intro(bool thenChoose) {
@@ -231,7 +254,8 @@ void StarterScript::Play() {
     if (!IsVariant("NULL")) return;
     if (!Settings::GetBool("Optimize", GameOptimizer::OptimizationDefault())) {
         Settings::SetBool("Optimize", true);
-        InputManager::DisplayEvent("We turned on Game Optimization to prevent crashing on this mode.");
+        InputManager::DisplayEvent("We turned on Game Optimization to prevent crashing on this mode.", kNoticeSeconds,
+                                   &EventMessage::Disappear);
     }
     if (Settings::GetInt("NULL_FirstTime", 0) == 1) Invoke(0.7f, [this] { StartDelay(); });
 }
@@ -267,7 +291,11 @@ Routine StarterScript::E01459() {
 void StarterScript::AbortNullStyle() {
     Settings::SetInt("NULL_FirstTime", 0);
     Settings::DeleteKey("NULL_AbortAvailable");
-    InputManager::DisplayEvent("NULL Style has been aborted", kRed);
+    InputManager::DisplayEvent("NULL Style has been aborted", kRed, kNoticeSeconds, &EventMessage::Disappear);
+    Show(SHHAbort, false);
+    Show(SHHModes, false);
+    Show(mainModes, true);
+    ShowPrizes(true);
 }
 
 void StarterScript::OpenSaves() {

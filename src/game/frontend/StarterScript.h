@@ -32,6 +32,7 @@ public:
 
     // What the chooser shows once NULL has been found.
     Ref<Object> mainModes, SHHModes, SHHAbort, SHHReal, NULLBG;
+    Ref<Text> AttemptsText;  ///< on the abort panel
 
     static void Describe(Fields& fields);
     void Start() override;
@@ -48,7 +49,8 @@ public:
     void CloseChooser();
     void Play();
 
-    static void AbortNullStyle();
+    /// Gives back every other lesson.
+    void AbortNullStyle();
     static void OpenSaves();
     static bool HasSaves();
     static void ClearSavedSlots();
@@ -61,6 +63,8 @@ private:
     void ChooseStory(const std::string& scene, const std::string& type);
     /// Tells whether the chooser should open by itself.
     bool OfferNull();
+    /// Hides the prizes and lets the pointer through them, or shows them again.
+    void ShowPrizes(bool shown);
     void StartDelay();
     /// Asks the backend whether this version may play with others.
     Routine E01459();

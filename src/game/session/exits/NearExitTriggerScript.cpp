@@ -46,9 +46,16 @@ void NearExitTriggerScript::Describe(Fields& fields) {
 }
 
 void NearExitTriggerScript::OnTriggerEnter(Collider& other) {
-    if (gc->finaleMode && !gc->IsOneExitLeft() && IsPlayer(other) && !PlaysTovin()) CurrentlyNear(true);
     const Ref<NullManager> manager = NullManager::Instance;
     if (manager && other.Name() == "NULL" && !es->exitTaken && manager->Null->NullRunFrom == 2) TakeOverForNull();
+}
+
+// A player who stood here before the finale began, as one does who starts beside the gate, reaches it as well as one
+// who walks in. Once reached the exit is taken, and counts no more.
+void NearExitTriggerScript::OnTriggerStay(Collider& other) {
+    if (gc->finaleMode && !es->exitTaken && !gc->IsOneExitLeft() && IsPlayer(other) && !PlaysTovin()) {
+        CurrentlyNear(true);
+    }
 }
 
 void NearExitTriggerScript::TakeOverForNull() {

@@ -21,6 +21,7 @@ public:
 
     static void Describe(Fields& fields);
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 
 private:
     /// He shuts himself in with the player, and begins to talk.

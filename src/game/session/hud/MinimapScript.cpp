@@ -61,7 +61,7 @@ Routine MinimapScript::Open() {
     if (std::exchange(EventAlert, true)) co_return;
     InputManager::DisplayEvent(
         "V1.4 Shaders have broken your minimap. If you want to continue using it, you'll have to disable the shaders.",
-        kRed, 10);
+        kRed, 10, &EventMessage::Disappear);
 }
 
 /// Against NULL every wall of the school pulses, so the map leaves out what the player's floor hides of the others.

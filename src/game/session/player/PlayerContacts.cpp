@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
@@ -39,10 +40,27 @@ void CatchPlayer(PlayerScript& player, const NPC& tovin) {
     player.GetCaught();
 }
 
+/// A hider is safe while the head teacher counts. After that an apple still buys him off, even when his ruler has
+/// broken, which only spares a hider without one.
+void MeetTovinHiding(PlayerScript& player, const NPC& tovin, HideAndSeekGame& game, bool rulerBroken) {
+    if (game.seekTimer > 0) return;
+    if (game.hiderOrSeeker != "Hider") {
+        Log::Info("Captured tovin!");
+        return game.EndRound(false);
+    }
+    if (player.PlayerHasApple()) return GiveApple(player);
+    if (!rulerBroken) CatchPlayer(player, tovin);
+}
+
 void MeetTovin(PlayerScript& player, const NPC& tovin) {
     if (tovin.IsFlatten()) return;
     if (IsOutdoors()) return player.GetCaught();
-    if (player.appleEat || PlaysTovin() || (player.tovin && player.tovin->IsAnimRulerBroken)) return;
+    if (player.appleEat) return;
+    const bool rulerBroken = player.tovin && player.tovin->IsAnimRulerBroken;
+    if (const Ref<HideAndSeekGame> game = player.gc->HASManager) {
+        return MeetTovinHiding(player, tovin, *game, rulerBroken);
+    }
+    if (PlaysTovin() || rulerBroken) return;
     player.PlayerHasApple() ? GiveApple(player) : CatchPlayer(player, tovin);
 }
 
