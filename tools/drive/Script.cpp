@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Codec.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Signal.h"
@@ -207,6 +208,14 @@ Script::Verdict Script::Check(Arguments check) {
         const bool apart = common.min.x >= common.max.x || common.min.y >= common.max.y;
         return {apart, format("they share {:.0f} by {:.0f} pixels", common.Size().x, common.Size().y)};
     }
+    if (kind == "drawn") {
+        const Ref<Object> whole = LookUp(wanted);
+        if (!whole) return {false, "no such object"};
+        Draw();
+        const Refs<Renderer> parts = whole->GetAllInChildren<Renderer>();
+        const bool drawn = std::ranges::any_of(parts, [](const Ref<Renderer>& part) { return part->WasDrawn(); });
+        return {drawn, format("{} of {} parts drawn", drawn ? "some" : "none", parts.size())};
+    }
     if (kind == "get" && rest.size() >= 4) {
         if (!LookUp(rest[0])) return {false, "no such object"};
         const std::string value = GetField(Require(rest[0]), rest[1]);
@@ -256,11 +265,15 @@ void Script::Answer() {
     hands.Press(Key::Return);
 }
 
-void Script::Shot(const std::string& file) {
+void Script::Draw() {
     Display::OpenOffscreen();
     Picture::SetPatient(true);
     DrawEverything();
     Picture::SetPatient(false);
+}
+
+void Script::Shot(const std::string& file) {
+    Draw();
     Display::SavePicture(file);
 }
 

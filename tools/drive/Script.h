@@ -47,6 +47,8 @@ private:
     void Walk(Arguments where);
     void Answer();
     void Shot(const std::string& file);
+    /// Draws the screen as a shot would, with every picture whole.
+    static void Draw();
     std::vector<std::string> Sounds() const;
     void Publish(Arguments what);
     void Launch(const std::string& link);

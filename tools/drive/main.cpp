@@ -73,6 +73,7 @@ where CHECK is one of these, or "not" and one of these
   published NAME           a player has published it: "until 60 published code" waits for another
   get PATH Class.field OP VALUE      OP is one of == != < <= > >= contains
   apart A B                on the screen they share no pixel; each is a PATH, or else a TEXT that shows
+  drawn PATH               drawing the screen now draws some part of it
   quit                     the game has ended itself
 )";
 

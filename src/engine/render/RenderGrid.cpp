@@ -57,6 +57,31 @@ void GatherOccluders(const GridCell& cell, const Camera& camera, Horizon& horizo
     }
 }
 
+/// The figure that a renderer is part of: its topmost object on the layer of characters, or none.
+const Object* FigureOf(const Object& part) {
+    const Object* figure = nullptr;
+    for (const Object* at = &part; at; at = at->Parent().Pointer()) {
+        if (at->GetLayer() == Layer::Character) figure = at;
+    }
+    return figure;
+}
+
+/// No view opens inside a figure: a figure that any part of comes within the eye's clearance is left out whole, as a
+/// player who walks into another, or watches from his eyes, would expect to see past him.
+void LeaveOutFiguresAtTheEye(std::vector<Renderer*>& visible, const std::vector<Renderer*>& nearEye,
+                             const Camera& camera) {
+    std::vector<const Object*> figures;
+    for (const Renderer* renderer : nearEye) {
+        if (renderer->DistanceFromEye(camera) >= camera.clearance) continue;
+        const Object* figure = FigureOf(renderer->object);
+        if (figure && std::ranges::find(figures, figure) == figures.end()) figures.push_back(figure);
+    }
+    if (figures.empty()) return;
+    std::erase_if(visible, [&](const Renderer* renderer) {
+        return std::ranges::find(figures, FigureOf(renderer->object)) != figures.end();
+    });
+}
+
 void CloseHorizon(Horizon& horizon, const ByDistance<const GridBlock*>& blocks, const Camera& camera,
                   const Frustum& frustum) {
     ByDistance<const Mat4*> covers;
@@ -159,6 +184,11 @@ void RenderGrid::Foresee(Vec3 eye) {
     Picture::EndForesight();
 }
 
+bool RenderGrid::WasDrawn(const Renderer& renderer, const Camera& camera) const {
+    const auto drawing = drawings.find(&camera);
+    return drawing != drawings.end() && renderer.drawnIn == drawing->second;
+}
+
 std::vector<Renderer*> RenderGrid::TakeRehearsal(Vec3 eye) {
     if (std::exchange(rehearsed, true)) return {};
     FileWaiting();
@@ -189,14 +219,21 @@ std::vector<Renderer*> RenderGrid::Cull(const Camera& camera) {
     SortNearToFar(cells);
 
     std::vector<Renderer*> visible;
+    std::vector<Renderer*> nearEye;
     for (const auto& [distance, cell] : cells) {
         if (horizon.Hides(cell->bounds)) continue;
         for (const auto& [renderer, bounds] : cell->entries) {
             if (!camera.cullingMask.Has(renderer->object.GetLayer()) || !frustum.Touches(bounds)) continue;
             if (camera.occlusionCulling && Length(bounds.Reach()) < kSpeck * distance) continue;
-            if (!horizon.Hides(bounds)) visible.push_back(renderer);
+            if (horizon.Hides(bounds)) continue;
+            visible.push_back(renderer);
+            if (bounds.DistanceTo(eye) < camera.clearance) nearEye.push_back(renderer);
         }
     }
+    LeaveOutFiguresAtTheEye(visible, nearEye, camera);
+    const std::uint64_t pass = ++passes;
+    drawings[&camera] = pass;
+    for (Renderer* renderer : visible) renderer->drawnIn = pass;
     return visible;
 }
 

@@ -45,6 +45,8 @@ public:
 
     /// What the camera may see, roughly from near to far.
     std::vector<Renderer*> Cull(const Camera& camera);
+    /// Whether the camera's latest drawing kept it.
+    bool WasDrawn(const Renderer& renderer, const Camera& camera) const;
     /// Lets what stands near the eye prefetch its pictures, each time the eye enters another cell.
     void Foresee(Vec3 eye);
     /// The next drawing foresees from wherever the eye is, since a new scene stands round it.
@@ -65,6 +67,8 @@ private:
     size_t purgeAt = 0;
     std::optional<GridKey> foreseenFrom;
     bool rehearsed = false;
+    std::uint64_t passes = 0;
+    std::map<const Camera*, std::uint64_t> drawings;
 };
 
 }  // namespace zt

@@ -32,7 +32,16 @@ bool AnyoneWatches(const Object& object) {
 }  // namespace
 
 void Renderer::Describe(Fields& fields) {
-    fields.Readout("visible", &Renderer::IsVisible);
+    fields.Readout("visible", &Renderer::IsVisible).Readout("drawn", &Renderer::WasDrawn);
+}
+
+float Renderer::DistanceFromEye(const Camera& camera) const {
+    return WorldBounds().DistanceTo(camera.Position());
+}
+
+bool Renderer::WasDrawn() const {
+    const Ref<Camera> camera = Camera::Main();
+    return camera && RenderGrid::Instance().WasDrawn(*this, *camera);
 }
 
 bool Renderer::IsVisible() const {

@@ -22,6 +22,10 @@ public:
     /// renderer is enabled.
     void WatchVisibility();
     virtual DrawBounds WorldBounds() const = 0;
+    /// How near the eye what it draws comes; its bounds tell at the least.
+    virtual float DistanceFromEye(const Camera& camera) const;
+    /// Whether the main camera's latest drawing drew it.
+    bool WasDrawn() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -58,6 +62,7 @@ private:
     std::optional<DrawBounds> shapedBounds;
     bool awaitsFiling = false;
     bool wasVisible = false;
+    std::uint64_t drawnIn = 0;
 };
 
 }  // namespace zt

@@ -59,6 +59,26 @@ DrawBounds Sprite::WorldBounds() const {
     return bounds;
 }
 
+Mat4 Sprite::QuadPose(const Picture& picture, const Camera& camera) const {
+    const Vec2 size = SizeOf(picture);
+    return glm::scale(glm::translate(FacingPose(object, facing, camera), Vec3((0.5f - pivot) * size, 0)),
+                      Vec3(size, 1));
+}
+
+float Sprite::DistanceFromEye(const Camera& camera) const {
+    const PictureRef& picture = shown ? shown : image;
+    if (!picture) return kInfinity;
+    const Mat4 pose = QuadPose(*picture, camera);
+    const Vec3 eye = camera.Position(), center = pose[3];
+    Vec3 nearest = center;
+    for (int axis = 0; axis < 2; ++axis) {
+        const Vec3 side = pose[axis];
+        const float along = glm::dot(side, side) > 0 ? glm::dot(eye - center, side) / glm::dot(side, side) : 0;
+        nearest += side * std::clamp(along, -0.5f, 0.5f);
+    }
+    return Distance(nearest, eye);
+}
+
 /// A frame that waits for a picture to be decoded is a hitch that a player feels, while a picture that comes a frame
 /// late goes unseen.
 void Sprite::Submit(RenderQueue& queue, const Camera& camera) {
@@ -66,9 +86,7 @@ void Sprite::Submit(RenderQueue& queue, const Camera& camera) {
     if (ready) shown = image;
     // One that was let go while out of sight would have to be decoded now, so the figure waits a frame or two instead.
     if (!shown || (!ready && !shown->IsHeld())) return;
-    const Vec2 size = SizeOf(*shown);
-    const Mat4 pose =
-        glm::scale(glm::translate(FacingPose(object, facing, camera), Vec3((0.5f - pivot) * size, 0)), Vec3(size, 1));
+    const Mat4 pose = QuadPose(*shown, camera);
     const Vec4 uv{flipX ? -1 : 1, flipY ? -1 : 1, flipX, flipY};
     queue.Add(Mesh::Quad(), pose, {shown.Pointer(), color, uv, shader, true}, Position());
 }

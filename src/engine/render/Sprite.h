@@ -37,10 +37,14 @@ public:
     void SetPivot(Vec2 value);
 
     DrawBounds WorldBounds() const override;
+    /// To the picture as it turns to that camera, nearer than its bounds tell.
+    float DistanceFromEye(const Camera& camera) const override;
     void Submit(RenderQueue& queue, const Camera& camera) override;
 
 private:
     Vec2 SizeOf(const Picture& picture) const;
+    /// The unit quad that it draws, as that camera sees it.
+    Mat4 QuadPose(const Picture& picture, const Camera& camera) const;
 
     PictureRef image;
     PictureRef shown;  ///< the image, or while that is still being decoded the one before

@@ -174,6 +174,8 @@ private:
     void SendSnapshot(const RoomPlayer& newcomer);
     void OnPlayerEnteredGame(const RoomPlayer& newcomer);
     void OnPlayerLeftGame(const RoomPlayer& leaver, bool seatKept);
+    /// Tells the others that one already out of play has left for good.
+    void SayFarewellOutOfPlay(const RoomPlayer& leaver) const;
 
     // Time limits, in ClientLimits.cpp.
     void StepTimeLimits();
@@ -193,6 +195,8 @@ private:
     wire::List publishedAvatar;
     /// Actors whose departure has been handled, for the second report of one who dropped out.
     std::set<int> departed;
+    /// Players out of play who dropped out and keep their seats for a while: the others hear of them once it is over.
+    std::set<int> droppedOut;
 };
 
 }  // namespace zt

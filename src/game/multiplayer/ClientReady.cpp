@@ -141,6 +141,7 @@ void Client::StartGame() {
     GameEnded = false;
     CapturedPeople.clear();
     departed.clear();
+    droppedOut.clear();
     const std::vector<RoomPlayer> players = service.Room().players;
     if (players.size() < 2) {
         Started = false;
@@ -237,6 +238,9 @@ void Client::InProgressGame(const std::optional<std::string>& snapshot) {
 }
 
 void Client::OnPlayerEnteredGame(const RoomPlayer& newcomer) {
+    // One who comes back for his seat may leave again, and is told of then.
+    departed.erase(newcomer.actor);
+    droppedOut.erase(newcomer.actor);
     const GameSettings& settings = MultiplayerManager::instance->CurrentSettings;
     CapturedPeople[newcomer.actor] = settings.JoinInProgress <= 1 || (gc && gc->exitsReached > 0);
     if (settings.JoinInProgress > 1) {
@@ -285,18 +289,31 @@ void Client::SendSnapshot(const RoomPlayer& newcomer) {
     service.Raise(NetEvent::kSnapshot, snapshot.ToJson(), Reliability::Reliable, Receivers::Actors, {newcomer.actor});
 }
 
+void Client::SayFarewellOutOfPlay(const RoomPlayer& leaver) const {
+    MultiplayerManager& manager = *MultiplayerManager::instance;
+    if (manager.PlayerList.size() > kMarkedDepartures) return;
+    manager.CreateMiniMessage(ClientHandle::GenerateRandomLeaveMessage(MultiplayerManager::ShownName(leaver.nickname)) +
+                                  " (<color=red>D</color>)",
+                              kLeaveColor, kArrivalSeconds);
+}
+
 void Client::OnPlayerLeftGame(const RoomPlayer& leaver, bool seatKept) {
-    if (GameEnded || !departed.insert(leaver.actor).second) return;
+    if (GameEnded) return;
+    // One out of play who dropped out is told of once his seat is given up, unless he came back for it meanwhile.
+    if (!seatKept && droppedOut.erase(leaver.actor) > 0) return SayFarewellOutOfPlay(leaver);
+    if (!departed.insert(leaver.actor).second) return;
     MultiplayerManager& manager = *MultiplayerManager::instance;
     const std::vector<RoomPlayer>& players = service.Room().players;
     if (manager.HasMoreThan2Players) {
         if (const auto entry = CapturedPeople.find(leaver.actor); entry != CapturedPeople.end()) {
-            const std::string farewell =
-                ClientHandle::GenerateRandomLeaveMessage(MultiplayerManager::ShownName(leaver.nickname));
             if (!entry->second) {
-                manager.CreateMiniMessage(farewell, kLeaveColor, kArrivalSeconds);
-            } else if (manager.PlayerList.size() <= kMarkedDepartures && !seatKept) {
-                manager.CreateMiniMessage(farewell + " (<color=red>D</color>)", kLeaveColor, kArrivalSeconds);
+                manager.CreateMiniMessage(
+                    ClientHandle::GenerateRandomLeaveMessage(MultiplayerManager::ShownName(leaver.nickname)),
+                    kLeaveColor, kArrivalSeconds);
+            } else if (seatKept) {
+                droppedOut.insert(leaver.actor);
+            } else {
+                SayFarewellOutOfPlay(leaver);
             }
             entry->second = true;
         }

@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Rect.h"
@@ -181,6 +184,59 @@ void BecomeTovin(GameControllerScript& gc) {
     gc.UpdateNotebookCount();
 }
 
+/// The first pupil keeps the school's place; the others stand a step apart beside him, in rows behind him when the line
+/// fills, so that nobody's view opens inside another's figure.
+constexpr float kStepApart = 6;
+constexpr int kWidestRow = 3;
+constexpr int kDeepestRow = 3;
+/// How far a place may lie from the floor that the characters walk.
+constexpr float kOnTheFloor = 0.5f;
+constexpr LayerMask kWalls = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Prop});
+
+}  // namespace
+
+std::vector<Vec3> MultiplayerManager::StartPlaces(Vec3 start, Quat facing, float radius) {
+    std::vector<Vec3> places;
+    for (int row = 0; row <= kDeepestRow; ++row) {
+        for (int step = 1; step <= 2 * kWidestRow + 1; ++step) {
+            const int across = step % 2 == 1 ? step / 2 : -(step / 2);
+            if (row == 0 && across == 0) continue;
+            const Vec3 wanted =
+                start + facing * Vec3(static_cast<float>(across), 0, static_cast<float>(-row)) * kStepApart;
+            const std::optional<Vec3> floor = Navigation::NearestPoint(wanted, kOnTheFloor);
+            if (!floor) continue;
+            const Vec3 place = WithY(*floor, start.y);
+            // Short of the first pupil's own body.
+            const Vec3 back = start - place;
+            const float clear = std::max(Length(back) - 2 * radius, 0.0f);
+            const RayOptions sight{.distance = clear, .mask = kWalls, .triggers = Triggers::Ignore};
+            if (Physics::Raycast({place, Normalized(back)}, sight)) continue;
+            if (Physics::CheckSphere(place, radius, kWalls, Triggers::Ignore)) continue;
+            places.push_back(place);
+        }
+    }
+    return places;
+}
+
+namespace {
+
+/// Moves the local pupil to his place by the room's order of the pupils, the eye with him.
+void StandApart(GameControllerScript& gc, const Client& client) {
+    std::vector<int> pupils;
+    for (const RoomPlayer& player : client.service.Room().players) {
+        if (player.actor != client.CurrentActor_Tovin) pupils.push_back(player.actor);
+    }
+    const auto rank = std::ranges::find(pupils, client.LocalActor()) - pupils.begin();
+    if (rank <= 0 || rank == std::ssize(pupils)) return;
+    PlayerScript& body = *gc.player;
+    const float radius = body.cc ? body.cc->Radius() : 0;
+    const std::vector<Vec3> places = MultiplayerManager::StartPlaces(body.Position(), body.object.Rotation(), radius);
+    if (places.empty()) return;
+    const Vec3 moved = places[static_cast<size_t>(rank - 1) % places.size()] - body.Position();
+    body.SetPosition(body.Position() + moved);
+    if (gc.cameraScript) gc.cameraScript->object.SetPosition(gc.cameraScript->Position() + moved);
+}
+
 /// The head teacher's anger over a notebook when the room leaves it to the school.
 float AngerPerNotebook(int maxNotebooks) {
     return kAngerOverGame / static_cast<float>(std::max(maxNotebooks - 1, 1));
@@ -210,6 +266,7 @@ void MultiplayerManager::Activate() {
     for (const auto& [name, into] : kRepurposed) {
         if (const Ref<Object> pickup = FindObject(name)) TurnPickupInto(*pickup, into);
     }
+    if (!isTovin) StandApart(*gc, *client);
     ChooseNotebooks(*gc, *this);
     KeepCharactersOff(*gc, rules);
     if (gc->MrsZudeNPC && gc->MrsZudeNPC->timerText) gc->MrsZudeNPC->timerText->object.SetActive(false);

@@ -101,6 +101,9 @@ public:
     void Activate();
     /// Takes up the state of a game joined while it ran, if there is one.
     void InitProgressEvents();
+    /// Where the pupils after the first start, nearest first: a step apart beside and behind the first, who stands at
+    /// `start`, each on the floor, in his sight and clear of every wall. Every machine finds the same.
+    static std::vector<Vec3> StartPlaces(Vec3 start, Quat facing, float radius);
     /// Flattens another player's figure for a while. `JustModelPlayer` is the local body's picture of the one other
     /// player; otherwise it is the model of one of several.
     void SquishPlayerAnim(Ref<Object> t, bool JustModelPlayer);

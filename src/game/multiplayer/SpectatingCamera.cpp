@@ -24,6 +24,8 @@ constexpr std::string_view kTarget = "Spectating Object";
 constexpr float kFieldOfView = 60;
 constexpr float kEyeNearClip = 0.3f;
 constexpr float kOrbitNearClip = 1;
+/// What lies nearer the onlooker's eye, the watched figure above all, is not drawn: as much room as a body takes.
+constexpr float kEyeClearance = 1.8f;
 
 }  // namespace
 
@@ -79,6 +81,7 @@ float SpectatingCamera::FocusHeight(float pupil, float tovin, float flattened) c
 void SpectatingCamera::LateUpdate() {
     const Ref<Object> focus = spectatingHud->focus;
     if (!focus) return;
+    MainCamera->clearance = kEyeClearance;
     if (spectatingHud->FirstPerson) {
         MainCamera->nearClip = kEyeNearClip;
         if (Cam->IsEnabled()) Disable3DCamera();

@@ -335,6 +335,46 @@ TEST_F(RenderTest, TheNearPlaneStaysWithinTheClearance) {
     }
 }
 
+/// A figure is a tree on the layer of characters. Whichever part of one comes within the eye's clearance, none of it is
+/// drawn; anything else is, and so is a picture that turns to the eye from beyond the clearance, whatever its bounds.
+TEST_F(RenderTest, NoPartOfAFigureWithinTheEyesClearanceIsDrawn) {
+    const struct {
+        std::string_view layer;
+        Vec3 at;
+        float clearance;
+        bool drawn;
+    } cases[] = {
+        {"Character", {0, 0, 1}, 1.8f, false},  // the eye is in its head
+        {"Character", {0, 2, 2}, 1.8f, false},  // only its legs come near
+        {"Character", {0, 0, 6}, 1.8f, true},
+        {"Character", {0, 0, 1}, 0, true},   // a camera with no clearance draws all
+        {"Default", {0, 0, 1}, 1.8f, true},  // a box is no figure
+    };
+    for (const auto& [layer, at, clearance, drawn] : cases) {
+        SCOPED_TRACE(testing::Message() << layer << " at " << at.z << ", clearance " << clearance);
+        ShowToEye(format(R"(<Object name="Figure" layer="{}" position="{} {} {}">
+            <Object name="Head"><MeshRenderer mesh="box"/></Object>
+            <Object name="Legs" position="0 -1 0"><MeshRenderer mesh="box"/></Object>
+          </Object>)",
+                         layer, at.x, at.y, at.z));
+        The<Camera>().clearance = clearance;
+        Draw();
+        for (const char* part : {"Head", "Legs"}) {
+            EXPECT_EQ(The(part).Get<MeshRenderer>()->WasDrawn(), drawn) << part;
+        }
+    }
+
+    // Its bounds reach within the clearance, since it may turn any way; as it turns to the eye, it stands beyond.
+    ShowToEye(R"(<Object name="Teacher" layer="Character" position="0 -2 2.2">
+        <Sprite image="effects/wind" height="4" pivot="0.5 0" facing="Upright"/></Object>)");
+    The<Camera>().clearance = 1.8f;
+    const Sprite& teacher = The<Sprite>();
+    ASSERT_LT(teacher.WorldBounds().DistanceTo(kZero), 1.8f);
+    Draw();
+    EXPECT_NEAR(teacher.DistanceFromEye(The<Camera>()), 2.2f, 1e-3f);
+    EXPECT_TRUE(teacher.WasDrawn());
+}
+
 TEST_F(RenderTest, TheOverlayIsBlendedAndClipped) {
     ShowToEye("");
     const Color veil = kGreen.WithAlpha(0.5f);

@@ -1,4 +1,6 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/characters/TovinScript.h"
@@ -175,6 +177,25 @@ TEST_F(MultiplayerSchoolTest, TheHeadTeachersPlayerHasAHudOfHisOwn) {
     ShowNotice(3, "Captured Ada");
     Step();
     EXPECT_TRUE(Shows("Captured Ada"));
+}
+
+/// Four pupils who come in together stand a step apart in the start room, where each may walk to the others.
+TEST_F(MultiplayerSchoolTest, ThePupilsAfterTheFirstStartAStepApartOnTheFloor) {
+    Start({}, 4);
+    const PlayerScript& body = *gc->player;
+    const Vec3 start = body.Position();
+    const std::vector<Vec3> places = MultiplayerManager::StartPlaces(start, body.object.Rotation(), 1.8f);
+    ASSERT_GE(places.size(), 3u);
+    EXPECT_EQ(places, MultiplayerManager::StartPlaces(start, body.object.Rotation(), 1.8f));
+    std::vector<Vec3> taken{start};
+    for (const Vec3 place : places) {
+        SCOPED_TRACE(testing::Message() << place.x << " " << place.y << " " << place.z);
+        for (const Vec3 other : taken) EXPECT_GE(Distance(place, other), 6 - 1e-3f);
+        EXPECT_EQ(place.y, start.y);
+        EXPECT_FALSE(Physics::CheckSphere(place, 1.8f, LayerMask::Of({Layer::Default}), Triggers::Ignore));
+        EXPECT_TRUE(Navigation::FindPath(start, place).complete);
+        taken.push_back(place);
+    }
 }
 
 TEST_F(MultiplayerSchoolTest, ALateJoinerPlaysOnlyWhileNobodyHasEscaped) {
