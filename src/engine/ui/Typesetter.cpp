@@ -25,7 +25,22 @@ bool IsCombining(char32_t code) {
 
 Typesetter::Mark Rule(const Typesetter::Letter& letter, Vec2 pen, float height, Color color) {
     const Vec2 corner = pen + Vec2(0, letter.size * height);
-    return {.box = {corner, corner + Vec2(letter.advance, letter.size * kRuleThickness)}, .color = color};
+    return {.box = {corner, corner + Vec2(letter.advance - letter.gap, letter.size * kRuleThickness)}, .color = color};
+}
+
+bool IsInk(const Typesetter::Letter& letter) {
+    return letter.code > ' ' && letter.advance > 0;
+}
+
+/// Struck-out words that run straight into others would read as one: "<s>150</s>112" would look like 150112. A space's
+/// width keeps them apart.
+void SetStruckWordsApart(std::vector<Typesetter::Letter>& letters) {
+    for (size_t next = 1; next < letters.size(); ++next) {
+        Typesetter::Letter& last = letters[next - 1];
+        if (!last.style.strike || letters[next].style.strike || !IsInk(last) || !IsInk(letters[next])) continue;
+        last.gap = last.size * Fonts::Find(last.glyph.font, U' ').advance;
+        last.advance += last.gap;
+    }
 }
 
 }  // namespace
@@ -87,6 +102,7 @@ void Typesetter::Measure(const std::vector<RichText::Character>& characters, flo
         const float advance = takesRoom ? size * (glyph.advance + lettering.characterSpacing * kSpacingUnit) : 0;
         letters.push_back({glyph, style, code, size, advance});
     }
+    SetStruckWordsApart(letters);
     lines.clear();
     extent = {};
     do {

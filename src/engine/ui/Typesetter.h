@@ -15,7 +15,10 @@ public:
         RichText::Style style;
         char32_t code = 0;
         float size = 0;
+        /// With `gap`.
         float advance = 0;
+        /// Room kept after the letter, which its lines through and under leave out.
+        float gap = 0;
         /// On the baseline.
         Vec2 pen{};
     };

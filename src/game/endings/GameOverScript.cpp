@@ -9,6 +9,7 @@
 #include "game/core/SceneLoader.h"
 #include "game/endings/ThreeAMJumpscare.h"
 #include "game/frontend/SceneFlow.h"
+#include "game/input/CursorControllerScript.h"
 #include "game/session/RunRules.h"
 
 namespace zt {
@@ -31,6 +32,8 @@ void GameOverScript::Describe(Fields& fields) {
 
 void GameOverScript::Start() {
     Time::SetScale(TimeSpeed());
+    // The run is over, and the popups that its end brings, such as a score that could not be sent, want the mouse.
+    CursorControllerScript::UnlockCursor();
     chance = Random::Float(1, 99);
     Get<Image>()->image = chance < kRareFrom && !IsThreeOClock() ? Random::PickRounded(images) : rare;
     if (IsThreeOClock()) object.SetLocalScale(kThreeOClockScale);

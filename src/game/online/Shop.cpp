@@ -249,9 +249,12 @@ Routine Shop::FinishLoading(bool withNetwork) {
     console::log("[Shop] Done");
     Status("You're going in", false);
     if (!skipGaps) co_await RealSeconds(kGoingInSeconds);
+    Coins = CoinSaveSystem::Load();
+    // The balance shows from the first frame of the shop; only later changes count up or down to it.
+    displayNumber = static_cast<float>(Coins);
+    ShowBalance();
     shopView->SetActive(true);
     loadingView->SetActive(false);
-    Coins = CoinSaveSystem::Load();
     if (receiveOnlineCoins) {
         updateTime = kFirstPollSeconds;
         updateDelay = true;

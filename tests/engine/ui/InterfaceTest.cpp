@@ -81,6 +81,31 @@ TEST_F(Interface, TextWrapsOrShrinksToItsRectangle) {
     }
 }
 
+TEST_F(Interface, StruckWordsStandASpaceApartFromWordsThatFollowThemDirectly) {
+    ShowCanvas(R"(<Object name="Words"><Rect size="600 60"/><Text fontSize="40" align="left"/></Object>)");
+    Text& text = The<Text>();
+    const auto widthOfZero = [&](const std::string& written) {
+        text.text = written;
+        return text.OffsetOf(3) - text.OffsetOf(2);
+    };
+    const float zero = widthOfZero("150112");
+    text.text = "1 2";
+    const float space = text.OffsetOf(2) - text.OffsetOf(1);
+    ASSERT_GT(space, 5);
+
+    struct Case {
+        const char* written;
+        float gap;
+    };
+    for (const auto& [written, gap] : {Case{"<s>150</s>112", space},
+                                       {"<s>150</s><color=red>112</color>", space},
+                                       {"<s>150</s> 112", 0},
+                                       {"<s>150112</s>", 0},
+                                       {"<u>150</u>112", 0}}) {
+        EXPECT_NEAR(widthOfZero(written) - zero, gap, 0.5f) << written;
+    }
+}
+
 TEST_F(Interface, AClickNeedsPressAndReleaseOnAnUncoveredLiveButton) {
     ShowCanvas(R"(<Prefab source="ui/Button" name="Go" label="Go" scale="1 1 0" yaw="180"/>
                   <Prefab source="ui/Panel" name="Cover" active="0"/>

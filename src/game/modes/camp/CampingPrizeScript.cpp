@@ -72,7 +72,7 @@ void CampingPrizeScript::Submit(int score) const {
 }
 
 void CampingPrizeScript::Update() {
-    exitText->text = TripScreens::ExitHint();
+    TripScreens::EveryFrame(*exitText);
 }
 
 }  // namespace zt

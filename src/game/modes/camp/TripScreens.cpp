@@ -1,10 +1,13 @@
 #include "game/modes/camp/TripScreens.h"
 
+#include "engine/input/Cursor.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/CollectedItems.h"
 #include "game/core/InputManager.h"
+#include "game/input/CursorControllerScript.h"
 #include "game/session/Item.h"
 
 namespace zt::TripScreens {
@@ -25,6 +28,11 @@ void PayPrize(int itemId, Image& picture) {
 std::string ExitHint() {
     if (InputManager::isUsingController()) return "Press B to exit";
     return Input::IsTouchInUse() ? "Tap to exit" : "Press Q to exit";
+}
+
+void EveryFrame(Text& exitText) {
+    exitText.text = ExitHint();
+    if (Cursor::IsCaptured()) CursorControllerScript::UnlockCursor();
 }
 
 bool WantsToLeave() {

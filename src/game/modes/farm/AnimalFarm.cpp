@@ -324,7 +324,7 @@ void AnimalPrizes::Start() {
 }
 
 void AnimalPrizes::Update() {
-    exitText->text = TripScreens::ExitHint();
+    TripScreens::EveryFrame(*exitText);
 }
 
 void AnimalTips::Describe(Fields& /*fields*/) {}

@@ -69,7 +69,7 @@ void FarmWinPrizeScript::Submit(float time) const {
 }
 
 void FarmWinPrizeScript::Update() {
-    exitText->text = TripScreens::ExitHint();
+    TripScreens::EveryFrame(*exitText);
 }
 
 }  // namespace zt
