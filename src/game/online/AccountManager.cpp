@@ -315,8 +315,10 @@ Routine AccountManager::SendChanges() {
         } else if (request.Status() == kStatusUnauthorized) {
             co_return LogError("Coins could not be synced: the session is no longer valid.");
         } else {
-            LogError(format("Coins could not be synced, sending them again in {:g} s: {}", resend,
-                            request.WasAnswered() ? request.Text() : request.ErrorText()));
+            // Said once as a failure; the tries after it only as warnings.
+            (resend == kFirstResendSeconds ? LogError : LogWarn)(
+                format("Coins could not be synced, sending them again in {:g} s: {}", resend,
+                       request.WasAnswered() ? request.Text() : request.ErrorText()));
             co_await RealSeconds(resend);
             resend = std::min(resend * 2, kLongestResendSeconds);
         }
