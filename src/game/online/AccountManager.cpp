@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/ApplicationConfigure.h"
 #include "game/core/CoinSaveSystem.h"
@@ -162,6 +163,8 @@ void AccountManager::SendCoinChanges(std::function<void()> afterTry) {
         return;
     }
     if (afterTry) afterCoinTry.push_back(std::move(afterTry));
+    // A new change is tried at once, even while the sender waits to send an older one again.
+    resendNow = true;
     if (!instance->coinSender.IsRunning()) instance->coinSender = instance->StartRoutine(instance->SendChanges());
 }
 
@@ -291,6 +294,7 @@ Routine AccountManager::SendChanges() {
     float resend = kFirstResendSeconds;
     while (const std::optional<CoinChange> change = CoinSaveSystem::NextChange()) {
         if (ApplicationConfigure::IsOffline() || !Settings::HasKey("AccountSession")) break;
+        resendNow = false;
         nlohmann::json body = {{"coins", CoinSaveSystem::Load()}, {"sessionId", StoredSession()}};
         if (change->firstBalance) {
             body["coins"] = *change->firstBalance;
@@ -315,11 +319,11 @@ Routine AccountManager::SendChanges() {
         } else if (request.Status() == kStatusUnauthorized) {
             co_return LogError("Coins could not be synced: the session is no longer valid.");
         } else {
-            // Said once as a failure; the tries after it only as warnings.
-            (resend == kFirstResendSeconds ? LogError : LogWarn)(
-                format("Coins could not be synced, sending them again in {:g} s: {}", resend,
-                       request.WasAnswered() ? request.Text() : request.ErrorText()));
-            co_await RealSeconds(resend);
+            // Nothing is lost: the change waits on the device.
+            LogWarn(format("Coins could not be synced, sending them again in {:g} s: {}", resend,
+                           request.WasAnswered() ? request.Text() : request.ErrorText()));
+            const double due = Time::UnscaledNow() + resend;
+            co_await Until([due] { return resendNow || Time::UnscaledNow() >= due; });
             resend = std::min(resend * 2, kLongestResendSeconds);
         }
     }

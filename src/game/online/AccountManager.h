@@ -90,6 +90,7 @@ private:
     Routine SendChanges();
 
     static inline std::vector<std::function<void()>> afterCoinTry;
+    static inline bool resendNow = false;
 
     RoutineHandle coinWrite;  ///< The latest one.
     RoutineHandle coinSender;

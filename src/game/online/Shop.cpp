@@ -413,8 +413,9 @@ Routine Shop::Poll() {
         } else if (balance) {
             updateTime = kAfterPurchaseSeconds;
         } else {
-            console::error("[Shop] An network error occurred: " +
-                           (request.Succeeded() ? request.Text() : FailureOf(request)));
+            // Only said: the next read follows.
+            console::warn("[Shop] An network error occurred: " +
+                          (request.Succeeded() ? request.Text() : FailureOf(request)));
             updateTime = kFailedPollSeconds;
         }
     }

@@ -70,7 +70,6 @@ TEST_F(PurchaseTest, APurchaseMadeWhileTheBackendIsDownOutlivesTheGameAndIsSpent
     ASSERT_TRUE(Await([&] { return completed; }));
     EXPECT_EQ(CoinSaveSystem::Load(), 400);
     EXPECT_TRUE(CoinSaveSystem::HasUnsentChanges()) << "a balance polled now would undo the purchase";
-    EXPECT_THAT(Join(TakeFailures(), "\n"), testing::HasSubstr("Coins could not be synced"));
 
     // The game ends before the purchase is sent again, and the backend comes back before the next launch.
     Restart();
