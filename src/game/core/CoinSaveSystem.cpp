@@ -69,6 +69,7 @@ CoinJournal Journal() {
 }
 
 void Change(int change) {
+    if (change == 0) return;
     CoinJournal journal = Journal();
     journal.Add(change);
     Store(journal, Settings::GetInt(kBalanceKey, kFirstBalance) + change);
