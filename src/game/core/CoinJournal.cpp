@@ -27,7 +27,8 @@ CoinJournal CoinJournal::Read(std::string_view text) {
     };
     for (const nlohmann::json& each : stored["changes"]) {
         if (!each.is_object() || !each.value("id", nlohmann::json()).is_string()) continue;
-        journal.changes.push_back({each["id"], whole(each, "change").value_or(0), whole(each, "firstBalance")});
+        journal.changes.push_back({each["id"], whole(each, "change").value_or(0), whole(each, "firstBalance"),
+                                   each.value("offered", nlohmann::json()) == true});
     }
     return journal;
 }
@@ -38,16 +39,26 @@ std::string CoinJournal::Write() const {
         nlohmann::json& entry =
             written["changes"].emplace_back(nlohmann::json{{"id", each.id}, {"change", each.change}});
         if (each.firstBalance) entry["firstBalance"] = *each.firstBalance;
+        if (each.offered) entry["offered"] = true;
     }
     return written.dump();
 }
 
 const CoinChange& CoinJournal::Add(int change) {
-    return changes.emplace_back(CoinChange{NewId(), change, std::nullopt});
+    if (!changes.empty() && !changes.back().offered && !changes.back().firstBalance) {
+        changes.back().change += change;
+        return changes.back();
+    }
+    return changes.emplace_back(CoinChange{NewId(), change, std::nullopt, false});
 }
 
 const CoinChange& CoinJournal::AddFirstBalance(int balance) {
-    return changes.emplace_back(CoinChange{NewId(), 0, balance});
+    return changes.emplace_back(CoinChange{NewId(), 0, balance, false});
+}
+
+void CoinJournal::Offer(std::string_view id) {
+    const auto found = std::ranges::find(changes, id, &CoinChange::id);
+    if (found != changes.end()) found->offered = true;
 }
 
 int CoinJournal::Unacknowledged() const {

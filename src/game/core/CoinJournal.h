@@ -14,6 +14,8 @@ struct CoinChange {
     /// The whole balance that an older version kept on a signed-in device, which the account takes only while it has
     /// recorded no change. It changes nothing on the device itself.
     std::optional<int> firstBalance;
+    /// It may have reached the account, so it stays as it is.
+    bool offered = false;
 
     bool operator==(const CoinChange&) const = default;
 };
@@ -26,6 +28,8 @@ public:
     static CoinJournal Read(std::string_view text);
     std::string Write() const;
 
+    /// Joins the newest change while that has not been offered to the account, so that a game played offline for
+    /// years keeps one.
     const CoinChange& Add(int change);
     const CoinChange& AddFirstBalance(int balance);
 
@@ -34,6 +38,8 @@ public:
     /// What the account has still to add.
     int Unacknowledged() const;
 
+    /// From now on `id` is sent as it stands.
+    void Offer(std::string_view id);
     /// The account has applied `id` and holds `balance`: the change goes, and the result is the balance to show. None
     /// for an id no longer here, whose answer is stale.
     std::optional<int> Acknowledge(std::string_view id, int balance);

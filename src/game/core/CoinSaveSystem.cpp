@@ -111,6 +111,14 @@ bool HasUnsentChanges() {
     return !Journal().IsEmpty();
 }
 
+void Offer(const std::string& id) {
+    CoinJournal journal = Journal();
+    const auto found = std::ranges::find(journal.Changes(), id, &CoinChange::id);
+    if (found == journal.Changes().end() || found->offered) return;
+    journal.Offer(id);
+    Store(journal, Settings::GetInt(kBalanceKey, kFirstBalance));
+}
+
 void Acknowledge(const std::string& id, int balance) {
     CoinJournal journal = Journal();
     if (const std::optional<int> shown = journal.Acknowledge(id, balance)) Store(journal, *shown);

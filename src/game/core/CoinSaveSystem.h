@@ -24,6 +24,8 @@ void SaveViaShop(int coins, int price, std::function<void()> onCompleted);
 /// The oldest change on its way, if any.
 std::optional<CoinChange> NextChange();
 bool HasUnsentChanges();
+/// Stored before `id` is sent, which then stays as it is.
+void Offer(const std::string& id);
 /// The account has applied `id` and holds `balance`.
 void Acknowledge(const std::string& id, int balance);
 /// The account will never apply `id`; the device takes back what it changed.

@@ -302,6 +302,7 @@ Routine AccountManager::SendChanges() {
             body[wire::coin::kChange] = change->change;
             body[wire::coin::kChangeId] = change->id;
         }
+        CoinSaveSystem::Offer(change->id);
         WebRequest request = WebRequest::Put(Backend::Address("coins/set"), body.dump());
         request.SetHeader("Content-Type", "text/plain");
         request.SetTimeout(kCoinWriteSeconds);

@@ -7,8 +7,12 @@ namespace {
 
 TEST(CoinJournal, ShowsTheAccountsLastBalanceWithWhatIsStillOnItsWay) {
     CoinJournal journal;
-    const std::string prize = journal.Add(200).id;
+    // Until a change is offered to the account, the next joins it.
+    const std::string prize = journal.Add(150).id;
+    EXPECT_EQ(journal.Add(50).id, prize);
+    journal.Offer(prize);
     const std::string purchase = journal.Add(-150).id;
+    journal.Offer(purchase);
     const std::string door = journal.Add(-38).id;
     EXPECT_EQ(journal.Unacknowledged(), 12);
     EXPECT_NE(prize, purchase);
@@ -16,7 +20,9 @@ TEST(CoinJournal, ShowsTheAccountsLastBalanceWithWhatIsStillOnItsWay) {
     // The game ends between the write and the acknowledgement: what it wrote is what the next launch sends.
     journal = CoinJournal::Read(journal.Write());
     ASSERT_EQ(journal.Changes().size(), 3);
-    EXPECT_EQ(journal.Changes()[1], (CoinChange{purchase, -150, std::nullopt}));
+    EXPECT_EQ(journal.Changes()[0], (CoinChange{prize, 200, std::nullopt, true}));
+    EXPECT_EQ(journal.Changes()[1], (CoinChange{purchase, -150, std::nullopt, true}));
+    EXPECT_EQ(journal.Add(0).id, door) << "not offered yet";
 
     // Another device spent 60 meanwhile: the account held 440 and now holds 640 once the prize is in.
     struct Step {
@@ -38,8 +44,9 @@ TEST(CoinJournal, ShowsTheAccountsLastBalanceWithWhatIsStillOnItsWay) {
 
 TEST(CoinJournal, KeepsAnOlderVersionsBalanceAndDropsWhatTheAccountRefuses) {
     CoinJournal journal;
-    journal.AddFirstBalance(650);
+    const std::string first = journal.AddFirstBalance(650).id;
     const std::string purchase = journal.Add(-700).id;
+    EXPECT_NE(purchase, first) << "an older version's balance is no change to join";
     journal = CoinJournal::Read(journal.Write());
     EXPECT_EQ(journal.Changes().front().firstBalance, 650);
     EXPECT_EQ(journal.Unacknowledged(), -700) << "the old balance is the device's already";
