@@ -83,5 +83,16 @@ TEST_F(PurchaseTest, APurchaseMadeWhileTheBackendIsDownOutlivesTheGameAndIsSpent
     TakeFailures();
 }
 
+TEST_F(PurchaseTest, ABalanceOfExactly500IsTheAccountsLikeAnyOther) {
+    CoinSaveSystem::Save(600, true);
+    CoinSaveSystem::SaveViaShop(500, 100, {});
+    ASSERT_TRUE(Await([] { return !CoinSaveSystem::HasUnsentChanges(); }));
+    CoinSaveSystem::Save(900, false);  // as an older version left it
+    server.AddAccount("Odo", "password");
+    AccountManager::GetProfilePicture("Odo");
+    ASSERT_TRUE(Await([] { return CoinSaveSystem::Load() == 500; }));
+    EXPECT_EQ(Complete(Backend::Get("coins/get", {{"id", session}})).Text(), "500");
+}
+
 }  // namespace
 }  // namespace zt
