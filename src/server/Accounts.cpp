@@ -24,20 +24,27 @@ std::optional<Account> FirstAccount(const std::vector<Database::Row>& rows) {
 }  // namespace
 
 Accounts::Accounts(Database& database) : database(database) {
-    // The game reads a balance of 500 as "never written" and then keeps its own.
+    // A new account starts with the coins of a fresh install.
     database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, kind INTEGER NOT NULL,
         secretHash TEXT NOT NULL, tag TEXT NOT NULL, coins INTEGER NOT NULL DEFAULT 500))");
     database.Run(R"(CREATE TABLE IF NOT EXISTS sessions (
         idDigest TEXT PRIMARY KEY, linkDigest TEXT NOT NULL UNIQUE, account INTEGER NOT NULL REFERENCES accounts,
         expiry INTEGER NOT NULL))");
-    // A purchase is spent in the statement that records it, so that no two can spend the same coins.
-    database.Run(R"(CREATE TABLE IF NOT EXISTS purchases (
-        account INTEGER NOT NULL REFERENCES accounts, purchase TEXT NOT NULL, price INTEGER NOT NULL,
-        time INTEGER NOT NULL, PRIMARY KEY (account, purchase)))");
-    database.Run(R"(CREATE TRIGGER IF NOT EXISTS spending AFTER INSERT ON purchases BEGIN
-        SELECT RAISE(ABORT, 'Not enough coins.') FROM accounts WHERE id = NEW.account AND coins < NEW.price;
-        UPDATE accounts SET coins = coins - NEW.price WHERE id = NEW.account; END)");
+    // Every change of a balance is kept under its id with the account, and applied in the statement that records it:
+    // one that is sent again changes nothing, and no two can spend the same coins.
+    database.Run(R"(CREATE TABLE IF NOT EXISTS coinChanges (
+        account INTEGER NOT NULL REFERENCES accounts, change TEXT NOT NULL, amount INTEGER NOT NULL,
+        time INTEGER NOT NULL, PRIMARY KEY (account, change)))");
+    // The purchases of older versions were spent already; the trigger that would spend them again comes after.
+    if (!database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'purchases'").empty()) {
+        database.Run("INSERT OR IGNORE INTO coinChanges SELECT account, purchase, -price, time FROM purchases");
+        database.Run("DROP TABLE purchases");
+    }
+    database.Run(R"(CREATE TRIGGER IF NOT EXISTS applying AFTER INSERT ON coinChanges BEGIN
+        SELECT RAISE(ABORT, 'Not enough coins.') FROM accounts WHERE id = NEW.account AND coins + NEW.amount < 0;
+        SELECT RAISE(ABORT, 'Too many coins.') FROM accounts WHERE id = NEW.account AND coins + NEW.amount > 2147483647;
+        UPDATE accounts SET coins = coins + NEW.amount WHERE id = NEW.account; END)");
     database.Run(R"(CREATE TABLE IF NOT EXISTS trophies (
         account INTEGER NOT NULL REFERENCES accounts, trophy TEXT NOT NULL, PRIMARY KEY (account, trophy)))");
 }
@@ -100,17 +107,25 @@ std::optional<Account> Accounts::FindByLink(std::string_view name, std::string_v
                      {name, Digest(linkToken)}));
 }
 
-void Accounts::SetCoins(const Account& account, int coins) {
-    database.Run("UPDATE accounts SET coins = ? WHERE id = ?", {coins, account.id});
+int Accounts::Balance(const Account& account) {
+    return static_cast<int>(database.Run("SELECT coins FROM accounts WHERE id = ?", {account.id}).at(0).Number(0));
 }
 
-int Accounts::Spend(const Account& account, std::string_view purchaseId, int price) {
+int Accounts::ApplyChange(const Account& account, std::string_view changeId, int change) {
     try {
-        database.Run("INSERT OR IGNORE INTO purchases VALUES (?, ?, ?, unixepoch())", {account.id, purchaseId, price});
+        database.Run("INSERT OR IGNORE INTO coinChanges VALUES (?, ?, ?, unixepoch())", {account.id, changeId, change});
     } catch (const BrokenRule& refusal) {
         throw std::invalid_argument(refusal.what());
     }
-    return static_cast<int>(database.Run("SELECT coins FROM accounts WHERE id = ?", {account.id}).at(0).Number(0));
+    return Balance(account);
+}
+
+int Accounts::SetFirstBalance(const Account& account, int coins) {
+    database.Run(
+        "INSERT INTO coinChanges SELECT id, 'first balance', ?2 - coins, unixepoch() FROM accounts "
+        "WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM coinChanges WHERE account = ?1)",
+        {account.id, coins});
+    return Balance(account);
 }
 
 void Accounts::AddTrophy(const Account& account, std::string_view trophy) {

@@ -42,10 +42,15 @@ public:
     static std::string LinkToken(std::string_view sessionId);
     std::optional<Account> FindByLink(std::string_view name, std::string_view linkToken);
 
-    void SetCoins(const Account& account, int coins);
-    /// Takes `price` off the balance in one step and returns the new balance. A purchase id already spent spends
-    /// nothing again, so a purchase can be sent twice. Throws `std::invalid_argument` when the balance is short.
-    int Spend(const Account& account, std::string_view purchaseId, int price);
+    int Balance(const Account& account);
+    /// Adds `change` to the balance in one step with recording `changeId`, and returns the new balance. An id already
+    /// applied changes nothing again, so a change can be sent twice. Throws `std::invalid_argument` when the balance
+    /// cannot pay a spending change.
+    int ApplyChange(const Account& account, std::string_view changeId, int change);
+    /// The whole balance, as older versions of the game write it: it holds only while the account has recorded no
+    /// change, as the first device's coins, and never overwrites what another device earned or spent. Returns the
+    /// balance.
+    int SetFirstBalance(const Account& account, int coins);
     void AddTrophy(const Account& account, std::string_view trophy);
     std::vector<std::string> Trophies(const Account& account);
 

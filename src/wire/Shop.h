@@ -29,6 +29,14 @@ std::optional<Offer> ReadOffer(const nlohmann::json& record);
 /// The cost less the sale, rounded half to even.
 int SalePrice(int cost, int sale);
 
+/// A change of an account's balance, as a device sends it in "coins/set": the account applies each id once, so a
+/// change sent again pays or spends nothing more, and answers its balance as plain decimal text.
+namespace coin {
+constexpr const char* kChange = "change";      ///< Whole coins, below 0 for a purchase.
+constexpr const char* kChangeId = "changeId";  ///< Unique on every device of the account.
+constexpr std::size_t kLongestId = 64;
+}  // namespace coin
+
 /// The tables scores are sent to; "endless_classic" is only read.
 constexpr std::string_view kScoreTables[] = {"endless", "endless_classic", "camping", "maze", "barn"};
 /// The one table where the lowest comes first.

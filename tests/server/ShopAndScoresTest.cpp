@@ -1,3 +1,6 @@
+#include <csignal>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +21,10 @@ protected:
         return WebRequest::Put(
             server.Address() + "coins/set",
             json{{"coins", 0}, {"spent", price}, {"purchase", purchase}, {"sessionId", session}}.dump());
+    }
+    WebRequest Change(const std::string& session, const std::string& id, int change) {
+        return WebRequest::Put(server.Address() + "coins/set",
+                               json{{"coins", 0}, {"change", change}, {"changeId", id}, {"sessionId", session}}.dump());
     }
     WebRequest Submit(const std::string& session, const std::string& table, const json& run) {
         return Complete(WebRequest::Post(
@@ -45,6 +52,64 @@ TEST_F(ShopAndScoresTest, PurchasesFromTwoDevicesSpendExactlyTheirSum) {
     EXPECT_EQ(tooDear.Status(), 400);
     EXPECT_EQ(Record(tooDear)["message"], "Not enough coins.");
     EXPECT_EQ(Get("coins/get?id=" + phone).Text(), "150");
+}
+
+TEST_F(ShopAndScoresTest, EachChangeIsAppliedOnceWhateverOrderItComesIn) {
+    const std::string phone = server.NewSession("Mira");
+    const std::string laptop = server.NewSession("Mira");
+    const auto whole = [&](const std::string& session, int coins) {
+        return Complete(
+            WebRequest::Put(server.Address() + "coins/set", json{{"coins", coins}, {"sessionId", session}}.dump()));
+    };
+    struct Case {
+        const std::string* device;
+        std::string id;
+        int change;
+        int status;
+        std::string balance;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&phone, "prize", 100, 200, "600", "paid"},
+        {&laptop, "prize", 100, 200, "600", "sent again from another device, paid once"},
+        {&laptop, "door", -38, 200, "562", "spent"},
+        {&phone, "prize", 100, 200, "562", "an old change sent after a later one"},
+        {&phone, "boots", -563, 400, "562", "more than the account holds"},
+        {&phone, "pencil", -62, 200, "500", "spent to exactly the first balance"},
+        {&phone, "hoard", std::numeric_limits<int>::max(), 400, "500", "more than a balance can hold"},
+        {&phone, "", 5, 400, "500", "no id"},
+        {&phone, std::string(65, 'x'), 5, 400, "500", "too long an id"},
+    };
+    for (const Case& each : cases) {
+        const WebRequest answer = Complete(Change(*each.device, each.id, each.change));
+        EXPECT_EQ(answer.Status(), each.status) << each.why;
+        EXPECT_EQ(Get("coins/get?id=" + phone).Text(), each.balance) << each.why;
+    }
+    EXPECT_EQ(whole(laptop, 650).Text(), "500") << "an older version's whole balance holds only on a new account";
+    const std::string fresh = server.NewSession("Odo");
+    EXPECT_EQ(whole(fresh, 650).Text(), "650");
+    EXPECT_EQ(whole(fresh, 900).Text(), "650") << "and only once";
+    EXPECT_EQ(Complete(Spend(fresh, 50, "p1")).Text(), "600") << "an older version's purchase";
+}
+
+TEST_F(ShopAndScoresTest, ChangesSentAgainAfterTheServerDiesMidWayArriveExactlyOnce) {
+    const std::string session = server.NewSession("Mira");
+    constexpr int kChanges = 40;
+    const auto amount = [](int change) { return change % 3 == 0 ? -5 : 7; };
+    int sum = 0;
+    for (int i = 0; i < kChanges; ++i) sum += amount(i);
+    // Before the first commit, among them, and after most.
+    for (const int killAfterMs : {0, 3, 12, 40}) {
+        std::vector<WebRequest> sent;
+        for (int i = 0; i < kChanges; ++i) sent.push_back(Change(session, format("c{}", i), amount(i)));
+        for (WebRequest& each : sent) each.Start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+        server.Stop(SIGKILL);
+        WebRequest::WaitForAll(1);
+        server.Start();
+    }
+    for (int i = 0; i < kChanges; ++i) EXPECT_EQ(Complete(Change(session, format("c{}", i), amount(i))).Status(), 200);
+    EXPECT_EQ(Get("coins/get?id=" + session).Text(), std::to_string(500 + sum));
 }
 
 TEST_F(ShopAndScoresTest, TheShopShowsOnlyOffersThatCanBeSold) {

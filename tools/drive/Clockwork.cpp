@@ -25,11 +25,13 @@ Clockwork::Clockwork(bool realTime) : realTime(realTime) {
 void Clockwork::Step() {
     // The script stops, and the game ends as usual.
     if (Signals::Received() != 0) throw Error(format("Stopped: {}", strsignal(Signals::Received())));
-    if (Application::IsQuitting()) return;
+    // In real time a game that has quit still lets the time pass, which other processes of a play wait for.
     if (realTime) {
         std::this_thread::sleep_until(nextFrame);
         nextFrame = std::chrono::steady_clock::now() + std::chrono::microseconds(RoundToInt(kFrame * 1e6f));
-    } else {
+    }
+    if (Application::IsQuitting()) return;
+    if (!realTime) {
         // Game time must not run away from a server that answers in real time.
         constexpr float kPatience = 0.25f;
         WebRequest::WaitForAll(kPatience);

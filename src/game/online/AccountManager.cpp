@@ -1,12 +1,11 @@
 #include "game/online/AccountManager.h"
 
-#include <random>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/core/ApplicationConfigure.h"
 #include "game/core/CoinSaveSystem.h"
@@ -16,6 +15,7 @@
 #include "game/online/Backend.h"
 #include "game/online/GameJoltManager.h"
 #include "wire/Names.h"
+#include "wire/Shop.h"
 
 namespace zt {
 namespace {
@@ -27,8 +27,9 @@ constexpr float kErrorPopupSeconds = 5;
 constexpr float kCoinWriteSeconds = 15;
 constexpr float kFirstResendSeconds = 2;
 constexpr float kLongestResendSeconds = 30;
-constexpr int kUnwrittenBalance = 500;
 constexpr int kStatusOk = 200;
+constexpr int kStatusBadRequest = 400;
+constexpr int kStatusUnauthorized = 401;
 constexpr int kMaxPictureBytes = 4 << 20;
 constexpr int kMaxPictureSide = 2048;
 
@@ -133,6 +134,7 @@ void AccountManager::SetData_LoadingManager(std::string name, std::string sessio
     Log("Session was validated by the Loading Manager.");
     userName = std::move(name);
     sessionId = std::move(session);
+    if (instance) SendCoinChanges();
 }
 
 void AccountManager::ClearData() {
@@ -154,16 +156,16 @@ void AccountManager::SetCoins(int balance, std::function<void()> onCompleted) {
     instance->coinWrite = instance->StartRoutine(WriteCoins(balance, instance->coinWrite, std::move(onCompleted)));
 }
 
-void AccountManager::SpendCoins(int balance, int price, std::function<void()> onCompleted) {
-    if (!instance) return console::error("Restart the game to sync coins.");
-    // Unique on every device of the account, and kept with the purchase so that sending it again spends nothing more.
-    std::random_device entropy;
-    const std::string purchase = format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
-    nlohmann::json body = {
-        {"coins", balance}, {"spent", price}, {"purchase", purchase}, {"sessionId", StoredSession()}};
-    ++pendingCoinWrites;
-    instance->coinWrite =
-        instance->StartRoutine(WriteSpending(std::move(body), instance->coinWrite, std::move(onCompleted)));
+void AccountManager::SendCoinChanges(std::function<void()> afterTry) {
+    if (!instance) {
+        console::error("Restart the game to sync coins.");
+        if (afterTry) afterTry();
+        return;
+    }
+    if (afterTry) afterCoinTry.push_back(std::move(afterTry));
+    // A new change is tried at once, even while the sender waits to send an older one again.
+    resendNow = true;
+    if (!instance->coinSender.IsRunning()) instance->coinSender = instance->StartRoutine(instance->SendChanges());
 }
 
 void AccountManager::Log(const std::string& text) {
@@ -208,6 +210,7 @@ Routine AccountManager::Validate(std::string session, bool isReattempt) {
             GetLatestProfile();
         }
         GameJoltManager::Create(answer.Text("gamejolt"));
+        SendCoinChanges();
     } else if (!isReattempt && (error.empty() || error == wire::kBusyText)) {
         LogWarn("Uh oh! Looks like servers are too busy right now. Re-trying one more time!");
         co_await Validate(session, true);
@@ -260,7 +263,7 @@ Routine AccountManager::FetchProfile(std::string name) {
 Routine AccountManager::ReadCoins() {
     Log("Getting online coins...");
     // Otherwise the backend's older balance would replace one that is still on its way there.
-    co_await Until([this] { return !coinWrite.IsRunning(); });
+    co_await Until([this] { return !coinWrite.IsRunning() && !coinSender.IsRunning(); });
     WebRequest request = Backend::Get("coins/get", {{"id", StoredSession()}});
     co_await request.Send();
     if (!request.WasAnswered()) co_return Report(Backend::FailureText(request));
@@ -269,12 +272,8 @@ Routine AccountManager::ReadCoins() {
     if (!balance) co_return Report(request.Text());
 
     coins = *balance;
-    if (coins == kUnwrittenBalance) {
-        co_return Log(
-            "The coin is set to 500, which usually no coins have been set. It will not set the coins on the device.");
-    }
+    if (!CoinSaveSystem::TakeBalance(coins)) co_return;
     Log(format("Setting local device coins to {}", coins));
-    CoinSaveSystem::Save(coins, false);
 }
 
 Routine AccountManager::WriteCoins(int balance, RoutineHandle previousWrite, std::function<void()> onCompleted) {
@@ -289,30 +288,47 @@ Routine AccountManager::WriteCoins(int balance, RoutineHandle previousWrite, std
     if (onCompleted) onCompleted();
 }
 
-Routine AccountManager::WriteSpending(nlohmann::json body, RoutineHandle previousWrite,
-                                      std::function<void()> onCompleted) {
-    co_await previousWrite.Finished();
-    for (float resend = kFirstResendSeconds;; resend = std::min(resend * 2, kLongestResendSeconds)) {
+Routine AccountManager::SendChanges() {
+    // Any other write of the balance goes first, so that a change is not overwritten.
+    co_await coinWrite.Finished();
+    float resend = kFirstResendSeconds;
+    while (const std::optional<CoinChange> change = CoinSaveSystem::NextChange()) {
+        if (ApplicationConfigure::IsOffline() || !Settings::HasKey("AccountSession")) break;
+        resendNow = false;
+        nlohmann::json body = {{"coins", CoinSaveSystem::Load()}, {"sessionId", StoredSession()}};
+        if (change->firstBalance) {
+            body["coins"] = *change->firstBalance;
+        } else {
+            body[wire::coin::kChange] = change->change;
+            body[wire::coin::kChangeId] = change->id;
+        }
+        CoinSaveSystem::Offer(change->id);
         WebRequest request = WebRequest::Put(Backend::Address("coins/set"), body.dump());
         request.SetHeader("Content-Type", "text/plain");
         request.SetTimeout(kCoinWriteSeconds);
         co_await request.Send();
-        if (request.WasAnswered()) {
-            if (const std::optional<int> balance = ParseInt(request.Text()); balance && request.Succeeded()) {
-                coins = *balance;
-            } else {
-                LogError("The purchase was refused: " + request.ErrorText() + ": " + request.Text());
-            }
-            break;
+        for (auto& each : std::exchange(afterCoinTry, {})) each();
+        const std::optional<int> balance = request.Succeeded() ? ParseInt(request.Text()) : std::nullopt;
+        if (balance) {
+            coins = *balance;
+            CoinSaveSystem::Acknowledge(change->id, *balance);
+            resend = kFirstResendSeconds;
+        } else if (request.Status() == kStatusBadRequest) {
+            // It can never be applied, as when another device has spent the coins first.
+            LogError("The coin change was refused: " + request.Text());
+            CoinSaveSystem::Drop(change->id);
+        } else if (request.Status() == kStatusUnauthorized) {
+            co_return LogError("Coins could not be synced: the session is no longer valid.");
+        } else {
+            // Nothing is lost: the change waits on the device.
+            LogWarn(format("Coins could not be synced, sending them again in {:g} s: {}", resend,
+                           request.WasAnswered() ? request.Text() : request.ErrorText()));
+            const double due = Time::UnscaledNow() + resend;
+            co_await Until([due] { return resendNow || Time::UnscaledNow() >= due; });
+            resend = std::min(resend * 2, kLongestResendSeconds);
         }
-        LogError(
-            format("The purchase could not be synced, sending it again in {:g} s: {}", resend, request.ErrorText()));
-        // The purchase is the player's already; only its record on the backend is late.
-        if (onCompleted) std::exchange(onCompleted, nullptr)();
-        co_await RealSeconds(resend);
     }
-    --pendingCoinWrites;
-    if (onCompleted) onCompleted();
+    for (auto& each : std::exchange(afterCoinTry, {})) each();
 }
 
 }  // namespace zt

@@ -48,11 +48,9 @@ public:
     static void LogoutSession();
     /// `onCompleted` runs whatever the outcome, but not without the object.
     static void SetCoins(int balance, std::function<void()> onCompleted = {});
-    /// A purchase: the backend takes `price` off what it holds, so that another device's purchases are not undone.
-    /// `onCompleted` runs after the first try; one that does not reach the backend is sent again until it does.
-    static void SpendCoins(int balance, int price, std::function<void()> onCompleted = {});
-    /// A balance read from the backend while a write is under way would bring back coins already spent.
-    static bool HasCoinWritesPending() { return pendingCoinWrites > 0; }
+    /// Sends the changes of the balance that the account has not acknowledged, one at a time and oldest first, again
+    /// and again until each is answered. `afterTry` runs once the change under way has been tried, whatever came of it.
+    static void SendCoinChanges(std::function<void()> afterTry = {});
 
     // Scores, for the modes that send them: only for a run without cheats, with a stored account and the object.
     using ScoreValue = std::variant<std::string, int, float, bool>;
@@ -89,11 +87,13 @@ private:
     Routine ReadCoins();
     static Routine WriteCoins(int balance, RoutineHandle previousWrite, std::function<void()> onCompleted);
     static Routine submitLeaderboard(std::string table, ScoreData data, Ref<EventMessage> popup);
-    static Routine WriteSpending(nlohmann::json body, RoutineHandle previousWrite, std::function<void()> onCompleted);
+    Routine SendChanges();
 
-    static inline int pendingCoinWrites = 0;
+    static inline std::vector<std::function<void()>> afterCoinTry;
+    static inline bool resendNow = false;
 
     RoutineHandle coinWrite;  ///< The latest one.
+    RoutineHandle coinSender;
 };
 
 }  // namespace zt

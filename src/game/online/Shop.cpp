@@ -49,7 +49,6 @@ constexpr float kPollSeconds = 10;
 constexpr float kFailedPollSeconds = 15;
 constexpr float kAfterPurchaseSeconds = 1;
 constexpr float kLeavingGlance = 0.1f;
-constexpr int kUnwrittenBalance = 500;
 constexpr int kOffersARow = 3;
 constexpr float kRowHeight = 155;
 constexpr float kSectionMargin = 5;
@@ -213,27 +212,13 @@ Routine Shop::ReadBalance() {
 }
 
 Routine Shop::FirstSync() {
-    if (!receiveOnlineCoins || onlineCoins != kUnwrittenBalance) co_return;
-    Coins = CoinSaveSystem::Load();
-    if (!Settings::HasKey("AccountSession")) co_return;
+    // The device's changes go first, the first of its offline coins among them, so that the balance shown holds them.
+    if (!receiveOnlineCoins || !CoinSaveSystem::HasUnsentChanges()) co_return;
     Status("Syncing to online");
-    const SyncCoin record{Coins, accSessionId};
-    const nlohmann::json body = {{"coins", record.coins}, {"sessionId", record.sessionId}};
-    WebRequest request = WebRequest::Put(Backend::Address("coins/set"), body.dump());
-    request.SetHeader("Content-Type", "text/plain");
-    request.SetTimeout(kRequestSeconds);
-    co_await request.Send();
-    if (const std::optional<int> balance = BalanceOf(request)) {
-        onlineCoins = *balance;
-        AccountManager::coins = *balance;
-        co_return;
-    }
-    const std::string detail = request.GetResult() == WebRequest::Result::ConnectionError
-                                   ? "Unable to connect to " + request.Address() + ": " + request.ErrorText()
-                                   : FailureOf(request);
-    InputManager::DisplayException(Error(detail), kPopupSeconds,
-                                   "We could not sync your coins to the server, so your coin balance will remain the "
-                                   "same. Congrats on your free item :D");
+    const auto tried = std::make_shared<bool>(false);
+    AccountManager::SendCoinChanges([tried] { *tried = true; });
+    co_await Until([tried] { return *tried; });
+    if (AccountManager::coins >= 0) onlineCoins = AccountManager::coins;
 }
 
 Routine Shop::FinishLoading(bool withNetwork) {
@@ -423,17 +408,17 @@ Routine Shop::Poll() {
             continue;
         }
         const std::optional<int> balance = BalanceOf(request);
-        // A balance read while this device's purchases are still on their way would give back what they spent.
-        if (balance && !AccountManager::HasCoinWritesPending()) {
+        // A balance read while this device's changes are still on their way would give back what they spent.
+        if (balance && CoinSaveSystem::TakeBalance(*balance)) {
             Coins = *balance;
             AccountManager::coins = *balance;
-            CoinSaveSystem::Save(*balance, false);
             updateTime = kPollSeconds;
         } else if (balance) {
             updateTime = kAfterPurchaseSeconds;
         } else {
-            console::error("[Shop] An network error occurred: " +
-                           (request.Succeeded() ? request.Text() : FailureOf(request)));
+            // Only said: the next read follows.
+            console::warn("[Shop] An network error occurred: " +
+                          (request.Succeeded() ? request.Text() : FailureOf(request)));
             updateTime = kFailedPollSeconds;
         }
     }

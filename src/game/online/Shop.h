@@ -35,12 +35,6 @@ public:
         int Price() const;
     };
 
-    /// What the shop writes to the backend's balance.
-    struct SyncCoin {
-        int coins = 0;
-        std::string sessionId;
-    };
-
     std::vector<ShopItem> ZiziveStoreItems;
     /// Scene data: "ITEM COST", or "ITEM COST door" for a mystery door.
     std::vector<std::string> shopItems;

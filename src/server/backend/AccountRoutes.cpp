@@ -1,12 +1,11 @@
 #include "engine/base/Strings.h"
 #include "server/backend/Site.h"
+#include "wire/Shop.h"
 
 namespace zt::server {
 namespace {
 
 using enum Site::Method;
-
-constexpr std::size_t kLongestPurchaseId = 64;
 
 /// Signing in takes two steps: a secret buys a voucher, and the voucher a session.
 void AddSignIn(Site& site) {
@@ -46,22 +45,42 @@ void AddSessions(Site& site) {
     });
 }
 
+/// A change's amount: a whole number, spending below 0.
+int ChangeOf(const Exchange& exchange) {
+    const Json value = exchange.Body().value(wire::coin::kChange, Json());
+    if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+        value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+        throw HttpError{kBadRequest, format("\"{}\" must be a whole number of coins.", wire::coin::kChange)};
+    }
+    return value.get<int>();
+}
+
+std::string ChangeIdOf(const Exchange& exchange, const char* field) {
+    std::string id = exchange.Text(field);
+    if (id.empty() || id.size() > wire::coin::kLongestId) throw HttpError{kBadRequest, "No such change."};
+    return id;
+}
+
 void AddCoins(Site& site) {
     site.Function(Get, "coins/get", [&site](Exchange& exchange) {
         exchange.ReplyText(std::to_string(site.RequireSession(exchange.Query("id")).coins));
     });
-    // A purchase names its price and id, and is spent on the stored balance rather than on what the device last
-    // saw, so that two devices of one account spend what they bought and never coins they do not have.
+    // A device sends each change of its balance with an id, and the account applies it once to what it holds rather
+    // than to what the device last saw, so that two devices of one account keep what both earned and spent. Older
+    // versions send a purchase as its price, or the whole balance.
     site.Function(Put, "coins/set", [&site](Exchange& exchange) {
         const Account account = site.RequireSession(exchange.Text("sessionId"));
-        const int coins = exchange.Count("coins");
-        if (!exchange.Body().contains("spent")) {
-            site.accounts.SetCoins(account, coins);
-            return exchange.ReplyText(std::to_string(coins));
+        const Json body = exchange.Body();
+        int balance = 0;
+        if (body.contains(wire::coin::kChangeId)) {
+            balance =
+                site.accounts.ApplyChange(account, ChangeIdOf(exchange, wire::coin::kChangeId), ChangeOf(exchange));
+        } else if (body.contains("spent")) {
+            balance = site.accounts.ApplyChange(account, ChangeIdOf(exchange, "purchase"), -exchange.Count("spent"));
+        } else {
+            balance = site.accounts.SetFirstBalance(account, exchange.Count("coins"));
         }
-        const std::string purchase = exchange.Text("purchase");
-        if (purchase.empty() || purchase.size() > kLongestPurchaseId) throw HttpError{kBadRequest, "No such purchase."};
-        exchange.ReplyText(std::to_string(site.accounts.Spend(account, purchase, exchange.Count("spent"))));
+        exchange.ReplyText(std::to_string(balance));
     });
 }
 

@@ -121,6 +121,38 @@ TEST_F(Stores, TheOldCoinFileIsImportedOnce) {
     EXPECT_EQ(CoinSaveSystem::Load(), 10);
 }
 
+TEST_F(Stores, TheBalanceOfAnOlderVersionIsTheDevicesFirstChange) {
+    struct Case {
+        std::optional<int> stored;
+        bool signedIn;
+        std::optional<CoinChange> first;
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, std::nullopt, "a fresh install"},
+        {500, false, std::nullopt, "nothing earned or spent"},
+        {650, false, CoinChange{"", 150, std::nullopt}, "offline coins, added to the account"},
+        {440, false, CoinChange{"", -60, std::nullopt}, "offline spending too"},
+        {500, true, CoinChange{"", 0, 500}, "the account's own, kept only while it has nothing"},
+    };
+    for (const Case& each : cases) {
+        Settings::DeleteKey("CoinJournal");
+        Settings::DeleteKey("coins");
+        if (each.stored) Settings::SetInt("coins", *each.stored);
+        if (each.signedIn) Settings::SetString("AccountSession", "hush");
+        EXPECT_EQ(CoinSaveSystem::Load(), each.stored.value_or(500)) << each.why;
+        std::optional<CoinChange> first = CoinSaveSystem::NextChange();
+        if (first) first->id.clear();
+        EXPECT_EQ(first, each.first) << each.why;
+        Settings::DeleteKey("AccountSession");
+    }
+    Relaunch();
+    EXPECT_EQ(CoinSaveSystem::Load(), 500);
+    ASSERT_TRUE(CoinSaveSystem::NextChange()) << "read once, and kept";
+    Settings::SetInt("coins", 9000);
+    EXPECT_EQ(CoinSaveSystem::NextChange()->firstBalance, 500) << "a later balance is no change";
+}
+
 TEST_F(Stores, AnAchievementPopsUpAndPaysOnce) {
     Time::SetScale(0);
     for (int time = 0; time < 2; ++time) AchievementManager::Earn(Achievements::HardestAndGoodReward);

@@ -53,9 +53,11 @@ TEST_F(AccountManagerTest, ASessionCarriesPictureCoinsAndTrophiesUntilLogout) {
     CoinSaveSystem::Save(5, false);
     server.AddAccount("Odo", "password");
     AccountManager::GetProfilePicture("Odo");
-    ASSERT_TRUE(Await([] { return AccountManager::LatestGotProfilePicture && AccountManager::coins >= 0; }));
+    ASSERT_TRUE(Await([] {
+        return AccountManager::LatestGotProfilePicture && AccountManager::coins >= 0 &&
+               !CoinSaveSystem::HasUnsentChanges();
+    }));
     EXPECT_EQ(CoinSaveSystem::Load(), 700);
-    EXPECT_FALSE(AccountManager::HasCoinWritesPending());
 
     nlohmann::json list;
     GameJoltManager::Achieve("42");

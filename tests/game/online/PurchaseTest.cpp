@@ -57,7 +57,7 @@ protected:
     std::string session;
 };
 
-TEST_F(PurchaseTest, APurchaseWhileTheBackendIsDownCompletesAndIsSpentOnceItReturns) {
+TEST_F(PurchaseTest, APurchaseMadeWhileTheBackendIsDownOutlivesTheGameAndIsSpentOnce) {
     // Another device has added to the balance that this one last saw.
     bool written = false;
     AccountManager::SetCoins(700, [&] { written = true; });
@@ -65,15 +65,33 @@ TEST_F(PurchaseTest, APurchaseWhileTheBackendIsDownCompletesAndIsSpentOnceItRetu
     server.Stop(SIGKILL);
     bool completed = false;
     CoinSaveSystem::SaveViaShop(400, 100, [&] { completed = true; });
+    const std::string stored = ReadFile(dataFolder.Location() / "preferences.json").value_or("");
+    EXPECT_THAT(stored, testing::HasSubstr(R"(\"change\":-100)")) << "on the disk before it is shown";
     ASSERT_TRUE(Await([&] { return completed; }));
-    EXPECT_TRUE(AccountManager::HasCoinWritesPending()) << "a balance polled now would undo the purchase";
-    EXPECT_THAT(Join(TakeFailures(), "\n"), testing::HasSubstr("The purchase could not be synced"));
-
-    server.Start();
-    ASSERT_TRUE(Await([] { return !AccountManager::HasCoinWritesPending(); }));
-    EXPECT_EQ(Complete(Backend::Get("coins/get", {{"id", session}})).Text(), "600") << "spent, not overwritten";
     EXPECT_EQ(CoinSaveSystem::Load(), 400);
+    EXPECT_TRUE(CoinSaveSystem::HasUnsentChanges()) << "a balance polled now would undo the purchase";
+
+    // The game ends before the purchase is sent again, and the backend comes back before the next launch.
+    Restart();
+    server.Start();
+    Show(R"(<Object name="Account Manager"><AccountManager/></Object>)");
+    EXPECT_EQ(CoinSaveSystem::Load(), 400);
+    AccountManager::SetData_LoadingManager("Mira", session);
+    ASSERT_TRUE(Await([] { return !CoinSaveSystem::HasUnsentChanges(); }));
+    EXPECT_EQ(Complete(Backend::Get("coins/get", {{"id", session}})).Text(), "600") << "spent, not overwritten";
+    EXPECT_EQ(CoinSaveSystem::Load(), 600) << "the account's balance, with what the other device added";
     TakeFailures();
+}
+
+TEST_F(PurchaseTest, ABalanceOfExactly500IsTheAccountsLikeAnyOther) {
+    CoinSaveSystem::Save(600, true);
+    CoinSaveSystem::SaveViaShop(500, 100, {});
+    ASSERT_TRUE(Await([] { return !CoinSaveSystem::HasUnsentChanges(); }));
+    CoinSaveSystem::Save(900, false);  // as an older version left it
+    server.AddAccount("Odo", "password");
+    AccountManager::GetProfilePicture("Odo");
+    ASSERT_TRUE(Await([] { return CoinSaveSystem::Load() == 500; }));
+    EXPECT_EQ(Complete(Backend::Get("coins/get", {{"id", session}})).Text(), "500");
 }
 
 }  // namespace
