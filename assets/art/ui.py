@@ -91,13 +91,14 @@ album.add(
 )
 album.add("rounded_box", '<rect width="64" height="64" rx="14" fill="white"/>')
 album.add("circle", '<circle cx="64" cy="64" r="63" fill="white"/>', size=(128, 128))
+# The tip's outline reaches the top left corner, where the cursor points.
 album.add(
     "pointer",
     solid(
-        "M4 4l42 26-17 5 11 19-10 6-11-20-13 13z",
+        "M2 2l42 26-17 5 11 19-10 6-11-20-13 13z",
         "yellow",
-        shape("M4 4l36 56 20-30z", "shade"),
-        shape("M0 0l22 10L4 22z", "ink"),
+        shape("M2 2l36 56 20-30z", "shade"),
+        shape("M-2-2l22 10L2 20z", "ink"),
         weight=4,
     ),
 )

@@ -52,6 +52,11 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
+std::string_view TrimEnd(std::string_view text) {
+    const size_t last = text.find_last_not_of(kWhiteSpace);
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {

@@ -12,6 +12,8 @@ namespace zt {
 using fmt::format;
 
 std::string_view Trim(std::string_view text);
+/// Leaves the white space at the start.
+std::string_view TrimEnd(std::string_view text);
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 /// The runs between white space.

@@ -23,7 +23,6 @@ constexpr float kFloorAbove = 4;
 constexpr float kFirstReach = 0.5f;
 constexpr float kReachGrowth = 4;
 constexpr float kWorldReach = 4000;
-constexpr float kEdgeReach = 100;
 /// The library slides over only a few polygons at a time.
 constexpr float kSlideStride = 2;
 constexpr int kMaxSlidePolygons = 32;
@@ -90,16 +89,17 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float reach, Obstacles obs
     return spot ? std::optional(spot->point) : std::nullopt;
 }
 
-std::optional<Vec3> NavMesh::NearestEdge(Vec3 from) const {
-    const std::optional<Spot> start = Find(from, kFirstReach, Obstacles::Avoid);
+std::optional<Vec3> NavMesh::NearestEdge(Vec3 point) const {
+    const std::optional<Spot> start = FindAnywhere(point, Obstacles::Avoid);
     if (!start) return std::nullopt;
     const dtQueryFilter filter = FilterFor(Obstacles::Avoid);
-    float distance = kEdgeReach;
+    // The search narrows to the nearest rim that it meets, so a wide reach costs little.
+    float distance = kWorldReach;
     Vec3 edge{};
     Vec3 normal{};
-    query->findDistanceToWall(start->polygon, value_ptr(start->point), kEdgeReach, &filter, &distance, value_ptr(edge),
+    query->findDistanceToWall(start->polygon, value_ptr(start->point), kWorldReach, &filter, &distance, value_ptr(edge),
                               value_ptr(normal));
-    return distance < kEdgeReach ? std::optional(edge) : std::nullopt;
+    return distance < kWorldReach ? std::optional(edge) : std::nullopt;
 }
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to, Obstacles obstacles) const {

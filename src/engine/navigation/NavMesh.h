@@ -35,8 +35,9 @@ public:
     bool SetObstacles(const std::vector<Shape>& obstacles);
 
     std::optional<Vec3> NearestPoint(Vec3 point, float reach, Obstacles obstacles = Obstacles::Avoid) const;
+    /// From the nearest point of the mesh, however far; on its own floor first.
+    std::optional<Vec3> NearestEdge(Vec3 point) const;
     // These start from a point of the mesh.
-    std::optional<Vec3> NearestEdge(Vec3 from) const;
     NavPath FindPath(Vec3 from, Vec3 to, Obstacles obstacles = Obstacles::Avoid) const;
     Vec3 Slide(Vec3 from, Vec3 offset) const;
 

@@ -58,4 +58,14 @@ std::optional<Place> Locate(Vec3 point, float reach, Obstacles obstacles) {
     return nearest;
 }
 
+std::optional<Vec3> NearestEdge(Vec3 point) {
+    Revision();
+    std::optional<Vec3> nearest;
+    for (const auto& mesh : meshes) {
+        const std::optional<Vec3> found = mesh->NearestEdge(point);
+        if (found && (!nearest || Distance(*found, point) < Distance(*nearest, point))) nearest = found;
+    }
+    return nearest;
+}
+
 }  // namespace zt::NavWorld

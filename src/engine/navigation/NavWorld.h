@@ -25,6 +25,7 @@ void NoteObstacleMoved();
 /// Catches up with the obstacles, and gives a number that changes whenever a route may have.
 int Revision();
 std::optional<Place> Locate(Vec3 point, float reach, Obstacles obstacles = Obstacles::Avoid);
+std::optional<Vec3> NearestEdge(Vec3 point);
 
 }  // namespace NavWorld
 

@@ -10,8 +10,7 @@ std::optional<Vec3> NearestPoint(Vec3 point, float reach, Obstacles obstacles) {
 }
 
 std::optional<Vec3> NearestEdge(Vec3 point) {
-    const auto place = NavWorld::Locate(point, kSnapReach);
-    return place ? place->mesh->NearestEdge(place->point) : std::nullopt;
+    return NavWorld::NearestEdge(point);
 }
 
 NavPath FindPath(Vec3 from, Vec3 to, Obstacles obstacles) {

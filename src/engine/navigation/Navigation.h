@@ -24,7 +24,7 @@ inline constexpr float kSnapReach = 5;
 
 /// The nearest point of the floor, no further than `reach` to the side.
 std::optional<Vec3> NearestPoint(Vec3 point, float reach = kSnapReach, Obstacles obstacles = Obstacles::Avoid);
-/// The nearest point on the rim of the mesh.
+/// The nearest point on the rim of any mesh, however far the point lies from it.
 std::optional<Vec3> NearestEdge(Vec3 point);
 NavPath FindPath(Vec3 from, Vec3 to, Obstacles obstacles = Obstacles::Avoid);
 

@@ -307,7 +307,7 @@ void NullScript::ReachedExit() {
     PlayerScript& prey = Player();
     prey.staminaRate = 0;
     prey.walkSpeed = prey.runSpeed = kMonologueSpeed;
-    prey.stamina -= 5;
+    prey.stamina = -5;
     for (int slot = 0; slot < kSlotCount; ++slot) GameManager->LoseItem(slot);
     for (const Ref<PickupScript>& pickup : FindAll<PickupScript>()) pickup->object.SetActive(false);
     // With his pockets emptied the player could never buy a door that is on sale, and what lies behind it is his to

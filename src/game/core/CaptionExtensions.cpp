@@ -15,7 +15,8 @@ void PlayOneShotWC(AudioSource& source, const ClipRef& clip, float volume) {
     source.PlayOneShot(clip, volume);
 }
 
-Ref<AudioSource> PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place) {
+Ref<AudioSource> PlayPassingSound(std::string objectName, const ClipRef& clip, std::optional<Vec3> place,
+                                  std::optional<float> lifetime) {
     if (!clip) return nullptr;
     Object& speaker = CreateObject(std::move(objectName));
     AudioSource& source = speaker.Add<AudioSource>();
@@ -25,7 +26,7 @@ Ref<AudioSource> PlayPassingSound(std::string objectName, const ClipRef& clip, s
         source.SetRange(5, 100);
     }
     PlayOneShotWC(source, clip);
-    Destroy(speaker, clip->Length());
+    Destroy(speaker, lifetime.value_or(clip->Length()));
     return source;
 }
 

@@ -35,6 +35,8 @@ void RealBadEndingPlatform::Describe(Fields& fields) {
         .Required("TovinAnim", &Self::TovinAnim)
         .Required("TovinSlap", &Self::TovinSlap);
     fields.Required("Slap", &Self::Slap).Required("Signs", &Self::Signs).Optional("Interval", &Self::Interval);
+    fields.State("SummonTovin", &Self::SummonTovin).State("Duration", &Self::Duration);
+    fields.State("timeToMove", &Self::timeToMove);
 }
 
 void RealBadEndingPlatform::Start() {
@@ -49,6 +51,7 @@ void RealBadEndingPlatform::OnTriggerEnter(Collider& other) {
     Tovin->SetActive(true);
     Signs->SetActive(false);
     gc->cameraScript->DenyRotationYMovement = true;
+    player->keepHeading = true;
 }
 
 void RealBadEndingPlatform::Update() {

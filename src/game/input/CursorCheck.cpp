@@ -15,7 +15,7 @@ constexpr float kFreeSeconds = 0.1f;
 }  // namespace
 
 void CursorCheck::Describe(Fields& fields) {
-    fields.Required("cursor", &CursorCheck::cursor).Optional("hotspot", &CursorCheck::hotspot);
+    fields.Required("cursor", &CursorCheck::cursor);
 }
 
 void CursorCheck::Awake() {
@@ -28,7 +28,7 @@ Routine CursorCheck::Install() {
     // A play scene that has begun meanwhile keeps its hold on the cursor.
     if (Cursor::Lock() == CursorLock::Locked) Cursor::SetLock(CursorLock::None);
     co_await RealSeconds(kFreeSeconds);
-    Cursor::SetPicture(cursor, hotspot);
+    Cursor::SetPicture(cursor, {0, 0});
     Destroy(this);
 }
 

@@ -7,9 +7,8 @@ namespace zt {
 /// Centres the cursor at start-up, gives it the game's picture, and then removes itself.
 class CursorCheck : public Component {
 public:
-    /// A picture's name.
+    /// A picture's name, which points with its top left corner.
     std::string cursor;
-    Vec2 hotspot{};
 
     static void Describe(Fields& fields);
     void Awake() override;

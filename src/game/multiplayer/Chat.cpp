@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
@@ -87,7 +88,8 @@ void Chat::AddMessage(const std::string& text) {
     Log::Info(filtered);
     chat->text += filtered + "\n";
     if (isOpened || Settings::GetString("ChatPopups", "true") != "true") return;
-    popupMessage->text = filtered;
+    // The flash has room for one line: the breaks that push the log's lines away would push this one out of sight.
+    popupMessage->text = std::string(Trim(filtered));
     if (anim) anim->SetTrigger(std::string(kFlash));
 }
 

@@ -128,11 +128,10 @@ void SwitchOff(const Ref<Object>& thing) {
 }
 
 /// A spatial sound of its own at a place, for another player's doing.
-void PlayAt(std::string name, const ClipRef& clip, Vec3 place, float nearest, float farthest, float seconds = 0) {
-    const Ref<AudioSource> source = PlayPassingSound(std::move(name), clip, place);
-    if (!source) return;
-    source->SetRange(nearest, farthest);
-    if (seconds > 0) Destroy(source->object, seconds);
+void PlayAt(std::string name, const ClipRef& clip, Vec3 place, float nearest, float farthest,
+            std::optional<float> lifetime = {}) {
+    const Ref<AudioSource> source = PlayPassingSound(std::move(name), clip, place, lifetime);
+    if (source) source->SetRange(nearest, farthest);
 }
 
 void RemoveModel(const RoomPlayer& player) {

@@ -26,7 +26,8 @@ std::string WordsFilter::Filter(std::string_view input) const {
         if (word.empty()) continue;
         words.push_back(IsListed(word) ? std::string(static_cast<size_t>(CharacterCount(word)), '*') : word);
     }
-    return std::string(Trim(Join(words, " ")));
+    // Only spaces part words: a line may open with line breaks, which push what came before out of the chat.
+    return std::string(TrimEnd(Join(words, " ")));
 }
 
 bool WordsFilter::CheckIfFiltered(std::string_view input) const {

@@ -50,6 +50,12 @@ TEST_F(NavigationTest, PointsSnapToExactlyTheirFloor) {
     }
     EXPECT_EQ(Navigation::NearestPoint({100, 0, 0}), std::nullopt);
     EXPECT_NEAR(Navigation::NearestEdge({-10, 4, 4}).value().z, 1.25f, 0.3f);
+    // However far from the mesh, the rim nearest to its nearest point.
+    for (const Vec3 far : {Vec3(100, 0, -10), Vec3(100, 60, -10)}) {
+        const Vec3 edge = Navigation::NearestEdge(far).value();
+        EXPECT_NEAR(edge.x, 19.25f, 0.3f);
+        EXPECT_NEAR(edge.z, -10, 0.3f);
+    }
     EXPECT_FALSE(Navigation::FindPath(kStart, {0, 20, 0}).complete);
 }
 

@@ -1,3 +1,6 @@
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/MinorCharacters.h"
 #include "support/HauntedSchool.h"
 
 namespace zt {
@@ -21,6 +24,26 @@ TEST_F(Tovin, TheFirstChaseCanBeOutwalkedAndTheLastOutrunOnly) {
     Step();
     EXPECT_THAT(paceAt(1), testing::AllOf(testing::Gt(4), testing::Lt(player->walkSpeed * 0.75f)));
     EXPECT_THAT(paceAt(6), testing::AllOf(testing::Gt(player->walkSpeed * 1.2f), testing::Lt(player->runSpeed)));
+}
+
+TEST_F(Tovin, TheGoldenFigureThrowsThePlayerOntoTheRimHoweverFarOffTheFloorTheHeadTeacherLooks) {
+    Begin(R"(<Prefab source="characters/GoldenTovin" position="-60 1.64 0"/>)");
+    LoosenBlind();
+    // Twenty ahead of him lies ten beyond the floor's edge.
+    tovin->SetPosition({60, 1.64f, 110});
+    tovin->object.SetRotation(FromYaw(0));
+    GoldenTovinScript& golden = The<GoldenTovinScript>();
+    const Vec3 start = player->Position();
+    for (int touch = 0; touch < 100 && player->Position() == start; ++touch) {
+        golden.OnTriggerEnter(*player->Get<CapsuleCollider>());
+    }
+    const Vec3 landing = player->Position();
+    EXPECT_NEAR(landing.x, 60, 0.5f);
+    EXPECT_NEAR(landing.z, 120, 2);
+    EXPECT_LT(landing.z, 120);
+    const std::optional<Vec3> floor = Navigation::NearestPoint(landing - kUp * 4.0f, 0.1f);
+    ASSERT_TRUE(floor);
+    EXPECT_NEAR(landing.y - floor->y, 4, 0.01f);
 }
 
 TEST_F(Tovin, HeFollowsTheLoudestNoiseUnlessDeafened) {

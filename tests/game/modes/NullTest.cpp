@@ -2,8 +2,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/characters/NullScript.h"
@@ -179,6 +181,43 @@ TEST_F(NullRun, ASaveKeepsHisPoseAndTemperAndNoOtherCharacter) {
     EXPECT_FLOAT_EQ(null->tovinAnger, 2.5f);
     EXPECT_FLOAT_EQ(null->tovinTempAnger, 0.25f);
     EXPECT_FLOAT_EQ(null->tovinWait, 1.5f);
+}
+
+/// Across the screen: where the letters of a text of one line begin and end.
+std::pair<float, float> InkOf(const Text& text) {
+    const Area area = Area::Of(text.object);
+    const float start = area.ToScreen({text.OffsetOf(0), 0}).x;
+    const float end = area.ToScreen({text.OffsetOf(CharacterCount(text.text)), 0}).x;
+    return std::minmax(start, end);
+}
+
+TEST_F(NullRun, TheMusicTurnsTheHudTextsOverWhereTheyStand) {
+    NullMusicManager& music = *manager->Music;
+    music.object.SetActive(true);
+    GameControllerScript& gc = *manager->gc;
+    struct Case {
+        int health;
+        int type;  // a beat, or a note of the second channel
+        Ref<Text> text;
+        bool NullMusicManager::*flipped;
+    };
+    const Case cases[] = {{7, 0, gc.warning, &NullMusicManager::B}, {1, 2, gc.itemText, &NullMusicManager::C}};
+    for (const auto& [health, type, text, flipped] : cases) {
+        manager->health = health;
+        music.UpdateHudElements(type);
+        if (!(music.*flipped)) music.UpdateHudElements(type);
+        ASSERT_TRUE(music.*flipped) << text->Name();
+        music.UpdateHudElements(type);
+        Step();
+        const auto [left, right] = InkOf(*text);
+        music.UpdateHudElements(type);
+        Step();
+        ASSERT_TRUE(music.*flipped) << text->Name();
+        const auto [turnedLeft, turnedRight] = InkOf(*text);
+        EXPECT_GE(turnedLeft, 0) << text->text;
+        EXPECT_LE(turnedRight, Display::Size().x) << text->text;
+        EXPECT_NEAR((turnedLeft + turnedRight) / 2, (left + right) / 2, (right - left) / 5) << text->text;
+    }
 }
 
 TEST_F(NullRun, VudiTakesOverOnlyFromANullStrandedUpstairs) {

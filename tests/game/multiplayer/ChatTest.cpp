@@ -78,6 +78,14 @@ TEST_F(ChatTest, ALineFlashesOnlyWhileTheBoxIsShutAndPopupsAreOn) {
     }
 }
 
+TEST_F(ChatTest, LineBreaksBeforeALinePushTheEarlierOnesOutWhileItsFlashShowsItAlone) {
+    chat().AddMessage("[Ben] hello");
+    const std::string notice = "Access to chat by pressing the chat button.";
+    chat().AddMessage(std::string(26, '\n') + notice);
+    EXPECT_EQ(Log(), "[Ben] hello\n" + std::string(26, '\n') + notice + "\n");
+    EXPECT_EQ(chat().popupMessage->text, notice);
+}
+
 TEST(ChatLineTest, ALineFromAnotherPlayerLosesEveryTag) {
     const std::pair<std::string_view, std::string_view> texts[] = {
         {"<b>bold</b> move", "bold move"},

@@ -426,6 +426,7 @@ TEST(LobbyConnectionTest, NicknamesAreWordsOfThreeToTwentyCharacters) {
     for (const auto& [name, valid] : names) EXPECT_EQ(Connection::IsValidNickname(name), valid) << name;
     EXPECT_EQ(WordsFilter({"darn"}).Filter("  what   DARNED  luck "), "what ****** luck");
     EXPECT_EQ(WordsFilter({"darn"}).Filter("ass kicks"), "*** kicks");
+    EXPECT_EQ(WordsFilter({"darn"}).Filter("\n\nAccess  to\tthe chat \n"), "\n\nAccess to\tthe chat");
 }
 
 TEST(LobbyConnectionTest, TheQueueAndTheStatisticsReadAsTheScreenShowsThem) {

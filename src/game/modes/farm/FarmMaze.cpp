@@ -116,11 +116,16 @@ void FarmFlagScript::Describe(Fields& fields) {
 }
 
 void FarmFlagScript::Start() {
-    MainMusic->LoopEnd = Settings::GetBool("CopyrightMusic", true) ? 0 : kLoopSeconds;
+    LoopTheMusic(Settings::GetBool("CopyrightMusic", true));
+    // Only a change of the setting moves the loop's end, which is the music's own the rest of the time.
+    musicSetting = Settings::Watch<bool>("CopyrightMusic", [this](bool asMade) { LoopTheMusic(asMade); });
+}
+
+void FarmFlagScript::LoopTheMusic(bool asMade) const {
+    MainMusic->LoopEnd = asMade ? 0 : kLoopSeconds;
 }
 
 void FarmFlagScript::Update() {
-    MainMusic->LoopEnd = Settings::GetBool("CopyrightMusic", true) ? 0 : kLoopSeconds;
     if (!winned) return;
     if (!IsMultiplayer()) Time::SetScale(0);
     if (TripScreens::WantsToLeave()) Scenes::Load("Starter");

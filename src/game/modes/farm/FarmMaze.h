@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace zt {
@@ -80,6 +81,9 @@ public:
 
 private:
     Routine FadeInMelody();
+    void LoopTheMusic(bool asMade) const;
+
+    Subscription musicSetting;
 };
 
 /// Mows the corn from the south, and whatever else it meets but the ground, the player and the characters.

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/Zude.h"
 #include "game/core/InputManager.h"
+#include "game/modes/NullMusicManager.h"
 #include "game/session/RunRules.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/hud/SystemTimeScript.h"
@@ -17,6 +18,7 @@ namespace zt {
 namespace {
 
 constexpr std::string_view kStaminaCase = "STAMINOMETER_BG";
+constexpr float kWarningWidth = 125;
 
 /// What differs between touch and the desktop.
 struct CornerLayout {
@@ -40,6 +42,13 @@ void Place(const Object& widget, Vec2 position, Vec2 size) {
 void Pin(const Object& widget, Vec2 anchor) {
     RectOf(widget).SetAnchors(anchor);
     RectOf(widget).pivot = {0, 0};
+}
+
+/// Moves the pivot of a widget pinned to a point across, and its position with it, so that it stays where it is.
+void TurnAbout(const Object& widget, float pivotX) {
+    Rect& rect = RectOf(widget);
+    rect.anchoredPosition.x += (pivotX - rect.pivot.x) * rect.sizeDelta.x;
+    rect.pivot.x = pivotX;
 }
 
 void Dress(const Object& widget, std::string_view picture) {
@@ -91,7 +100,8 @@ void TransformItemSlotsV2(GameControllerScript& gc) {
     gc.itemSelectOffset = {-221, -178, -134, -90, -46, -3};
     Dress(gc.itemSelect->object, "hud/slot_selection_2");
     Place(gc.itemSelect->object, {-221, -7}, {36, 35});
-    Place(gc.itemText->object, {-107, -46}, {200, 70});
+    // About its right end, as in the first layout.
+    Place(gc.itemText->object, {-7, -46}, {200, 70});
     gc.itemText->fontSize = 20;
     gc.itemText->align = Align::TopRight;
 }
@@ -126,7 +136,9 @@ void GameControllerScript::MoveSlider() {
     warning->margins = {};
     warning->fontSize = 16;
     Pin(warning->object, layout.textAnchor);
-    Place(warning->object, layout.text, {125, 4});
+    Place(warning->object, layout.text, {kWarningWidth, 4});
+    // NULL's music turns it over and moves it to the left, which leaves it in place about this point.
+    TurnAbout(warning->object, 0.5f + (NullMusicManager::kFlipShift / 2) / kWarningWidth);
     RectOf(timeBoots->object).anchoredPosition.y = layout.bootsY;
     RectOf(characterTimeText->object).anchoredPosition.y = layout.characterY;
     RectOf(SquishTimer->object).anchoredPosition.y = layout.squishY;

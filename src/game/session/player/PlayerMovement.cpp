@@ -82,7 +82,7 @@ Vec3 PlayerScript::GetAllGrappleHooks() const {
 }
 
 void PlayerScript::PlayerRotate() {
-    if (IsMovementPaused()) return;
+    if (IsMovementPaused() || keepHeading) return;
     const float turn = InputManager::TurnX(false) * mouseSensitivity;
     playerRotation = glm::normalize(FromYaw(flipped ? -turn : turn) * playerRotation);
 }
@@ -93,7 +93,7 @@ void PlayerScript::PlayerMove() {
 
     Vec3 input = kZero;
     if (!IsMovementPaused()) {
-        const Vec3 sideways = object.Right() * InputManager::Strafe(true);
+        const Vec3 sideways = keepHeading ? kZero : object.Right() * InputManager::Strafe(true);
         input = object.Forward() * InputManager::Forward(true) + (flipped ? -sideways : sideways);
         usingStamina = PlatTools::GetPlatformPlayer().GetButton("Run");
     }

@@ -53,6 +53,8 @@ public:
     bool usingStamina = false;  ///< the run button is held
     bool running = false;       ///< it is held, and there is stamina left
     bool flipped = false;
+    /// He can neither turn nor step aside, only go on or back.
+    bool keepHeading = false;
 
     // Stamina and health.
 
