@@ -1,0 +1,187 @@
+#include "engine/ui/Readability.h"
+
+#include <regex>
+
+#include "engine/render/Display.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "engine/ui/WorldText.h"
+
+namespace zt::Ui {
+namespace {
+
+/// What a widget may overlap or overrun by, in pixels, unseen.
+constexpr float kSlack = 2;
+/// From this canvas up, what is drawn opens at the player's asking and goes as soon as he looks away.
+constexpr int kFleetingOrder = 900;
+constexpr size_t kLongestQuote = 40;
+
+/// A tag that the markup knows, whole, or cut off at the end of what shows.
+const std::regex& Markup() {
+    static const std::regex markup(R"(</?(b|i|u|s|br|noparse|size=[^<>]*|color=[^<>]*|#[0-9a-f]{3,8})>|<[/#a-z=]*_?$)",
+                                   std::regex::icase);
+    return markup;
+}
+
+std::string AsRead(const Lettering& lettering) {
+    return lettering.richText ? RichText::Strip(lettering.text) : lettering.text;
+}
+
+std::string Quoted(std::string_view read) {
+    std::string shown = Replace(read, "\n", " ");
+    if (shown.size() > kLongestQuote) shown = shown.substr(0, kLongestQuote) + "…";
+    return format("\"{}\"", shown);
+}
+
+Box OnScreen(const Area& area, const Box& local) {
+    Area part = area;
+    part.box = local;
+    return part.OnScreen();
+}
+
+bool Overlaps(const Box& box, const Box& other) {
+    const Vec2 common = box.Within(other).Size();
+    return common.x > kSlack && common.y > kSlack;
+}
+
+/// How far the box reaches out of the bounds, the most at any side.
+float Overrun(const Box& box, const Box& bounds) {
+    const Vec2 low = bounds.min - box.min;
+    const Vec2 high = box.max - bounds.max;
+    return std::max({low.x, low.y, high.x, high.y, 0.0f});
+}
+
+/// What a widget draws, in pixels, or none when it draws nothing.
+std::optional<Box> Drawn(const Widget& widget) {
+    if (widget.alpha <= 0 || widget.graphic->color.a <= 0) return std::nullopt;
+    std::optional<Box> drawn;
+    if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
+        if (const std::optional<Box> ink = text->Ink()) drawn = OnScreen(widget.area, *ink);
+    } else if (const auto* image = dynamic_cast<const Image*>(widget.graphic); !image || image->fillAmount > 0) {
+        drawn = widget.area.OnScreen();
+    }
+    if (!drawn) return std::nullopt;
+    const Box clipped = drawn->Within(widget.clip);
+    if (clipped.Size().x <= 0 || clipped.Size().y <= 0) return std::nullopt;
+    return clipped;
+}
+
+/// The control that the object is or lies in, within its canvas.
+const Object* ControlOf(const Object& object) {
+    for (const Object* at = &object; at; at = ParentInCanvas(*at).Pointer()) {
+        if (at->Get<Control>()) return at;
+    }
+    return nullptr;
+}
+
+bool InScrollView(const Object& object) {
+    for (const Object* at = &object; at; at = ParentInCanvas(*at).Pointer()) {
+        if (at->Get<ScrollView>()) return true;
+    }
+    return false;
+}
+
+/// What must be read or pressed: a text, or the image of a control.
+struct Target {
+    const Widget* widget = nullptr;
+    Box box;
+    std::string name;
+};
+
+std::optional<Target> TargetOf(const Widget& widget) {
+    const std::optional<Box> drawn = Drawn(widget);
+    if (!drawn) return std::nullopt;
+    const Object& object = widget.graphic->object;
+    if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
+        const std::string read = AsRead(*text);
+        if (read.empty()) return std::nullopt;
+        return Target{&widget, *drawn, Quoted(read)};
+    }
+    if (!dynamic_cast<const Image*>(widget.graphic) || !object.Get<Control>()) return std::nullopt;
+    const Ref<Text> label = object.GetInChildren<Text>();
+    const bool named = label && !AsRead(*label).empty();
+    return Target{&widget, *drawn, "the control " + (named ? Quoted(AsRead(*label)) : object.FullPath())};
+}
+
+std::string CoverName(const Widget& widget) {
+    if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
+        return format("the text {} of {}", Quoted(AsRead(*text)), widget.graphic->object.FullPath());
+    }
+    return widget.graphic->object.FullPath();
+}
+
+bool FillsScreen(const Widget& widget) {
+    const std::optional<Box> drawn = Drawn(widget);
+    return drawn && dynamic_cast<const Image*>(widget.graphic) &&
+           drawn->Inset(Vec4(-kSlack)).Within(Box{{}, Display::Size()}).Size() == Display::Size();
+}
+
+void FindOverruns(const Widget& widget, const Target& target, std::vector<std::string>& faults) {
+    const auto* text = dynamic_cast<const Text*>(widget.graphic);
+    if (!text) return;
+    const std::optional<Box> ink = text->Ink();
+    const Box whole = OnScreen(widget.area, *ink);
+    const Box own = OnScreen(widget.area, widget.area.box.Inset(text->margins));
+    if (const float past = Overrun(whole, own); past > kSlack && own.Size().x > kSlack && own.Size().y > kSlack) {
+        faults.push_back(format("{} runs past its box by {:.0f} pixels", target.name, past));
+    }
+    const Box screen{{}, Display::Size()};
+    if (const float past = Overrun(whole, screen); past > kSlack) {
+        faults.push_back(format("{} runs past the screen by {:.0f} pixels", target.name, past));
+    } else if (const float cut = Overrun(whole, widget.clip); cut > kSlack && !InScrollView(widget.graphic->object)) {
+        faults.push_back(format("{} is cut off by {:.0f} pixels", target.name, cut));
+    }
+}
+
+void FindMarkup(const Lettering& lettering, std::string_view where, std::vector<std::string>& faults) {
+    const std::string read = AsRead(lettering);
+    if (std::smatch found; std::regex_search(read, found, Markup())) {
+        faults.push_back(format("{}{} shows the markup \"{}\"", Quoted(read), where, found.str()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Unreadable() {
+    const std::vector<Widget> widgets = GatherWidgets();
+    size_t first = 0;
+    for (size_t index = 0; index < widgets.size(); ++index) {
+        if (FillsScreen(widgets[index])) first = index;
+    }
+    std::vector<std::string> faults;
+    for (size_t index = first; index < widgets.size(); ++index) {
+        const Widget& widget = widgets[index];
+        const std::optional<Target> target = TargetOf(widget);
+        if (!target) continue;
+        if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
+            FindMarkup(*text, "", faults);
+            FindOverruns(widget, *target, faults);
+        }
+        const Object* control = ControlOf(widget.graphic->object);
+        for (size_t above = index + 1; above < widgets.size(); ++above) {
+            const Widget& cover = widgets[above];
+            const Object& coverObject = cover.graphic->object;
+            if (cover.canvas->sortOrder >= kFleetingOrder || coverObject.IsInside(widget.graphic->object)) continue;
+            if (control && ControlOf(coverObject) == control) continue;
+            const std::optional<Box> drawn = Drawn(cover);
+            if (!drawn || !Overlaps(*drawn, target->box)) continue;
+            const Vec2 common = drawn->Within(target->box).Size();
+            faults.push_back(format("{} is covered by {} over {:.0f} by {:.0f} pixels", target->name, CoverName(cover),
+                                    common.x, common.y));
+            break;
+        }
+    }
+    for (const Ref<WorldText>& text : FindAll<WorldText>()) {
+        if (text->IsActiveAndEnabled())
+            FindMarkup(*text, format(" in the world at {}", text->object.FullPath()), faults);
+    }
+    return faults;
+}
+
+}  // namespace zt::Ui
