@@ -1,6 +1,7 @@
 #include "engine/ui/Readability.h"
 
 #include <regex>
+#include <span>
 
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
@@ -92,7 +93,17 @@ struct Target {
     const Widget* widget = nullptr;
     Box box;
     std::string name;
+    /// A picture that shows something, such as a bar or a logo, which only another layer can cover, since pictures
+    /// of one screen are laid over each other on purpose.
+    bool figure = false;
 };
+
+bool FillsScreen(const Box& drawn) {
+    return drawn.Inset(Vec4(-kSlack)).Within(Box{{}, Display::Size()}).Size() == Display::Size();
+}
+
+/// Larger than this part of the screen each way, a picture is the scene's own backdrop and no figure.
+constexpr float kLargestFigure = 0.5f;
 
 std::optional<Target> TargetOf(const Widget& widget) {
     const std::optional<Box> drawn = Drawn(widget);
@@ -103,10 +114,35 @@ std::optional<Target> TargetOf(const Widget& widget) {
         if (read.empty()) return std::nullopt;
         return Target{&widget, *drawn, Quoted(read)};
     }
-    if (!dynamic_cast<const Image*>(widget.graphic) || !object.Get<Control>()) return std::nullopt;
+    if (!dynamic_cast<const Image*>(widget.graphic)) return std::nullopt;
+    if (!object.Get<Control>()) {
+        const Vec2 share = drawn->Size() / Display::Size();
+        if (share.x > kLargestFigure || share.y > kLargestFigure || InScrollView(object)) return std::nullopt;
+        return Target{&widget, *drawn, "the picture " + object.FullPath(), true};
+    }
     const Ref<Text> label = object.GetInChildren<Text>();
     const bool named = label && !AsRead(*label).empty();
     return Target{&widget, *drawn, "the control " + (named ? Quoted(AsRead(*label)) : object.FullPath())};
+}
+
+/// The widgets that can be seen: those from the last that fills the screen on.
+std::span<const Widget> Seen(const std::vector<Widget>& widgets) {
+    size_t first = 0;
+    for (size_t index = 0; index < widgets.size(); ++index) {
+        const std::optional<Box> drawn = Drawn(widgets[index]);
+        if (drawn && dynamic_cast<const Image*>(widgets[index].graphic) && FillsScreen(*drawn)) first = index;
+    }
+    return std::span(widgets).subspan(first);
+}
+
+/// Whether what a widget draws there hides the target from the player.
+bool Hides(const Widget& cover, const Target& target) {
+    const Widget& widget = *target.widget;
+    const Object& coverObject = cover.graphic->object;
+    if (cover.canvas->sortOrder >= kFleetingOrder || coverObject.IsInside(widget.graphic->object)) return false;
+    if (target.figure && cover.canvas == widget.canvas) return false;
+    const Object* control = ControlOf(widget.graphic->object);
+    return !control || ControlOf(coverObject) != control;
 }
 
 std::string CoverName(const Widget& widget) {
@@ -116,26 +152,30 @@ std::string CoverName(const Widget& widget) {
     return widget.graphic->object.FullPath();
 }
 
-bool FillsScreen(const Widget& widget) {
-    const std::optional<Box> drawn = Drawn(widget);
-    return drawn && dynamic_cast<const Image*>(widget.graphic) &&
-           drawn->Inset(Vec4(-kSlack)).Within(Box{{}, Display::Size()}).Size() == Display::Size();
+/// The panel or button that a text is written on: the nearest object above it, within its canvas, that draws a picture.
+const Object* BoardOf(const Object& object) {
+    for (Ref<Object> at = ParentInCanvas(object); at; at = ParentInCanvas(*at)) {
+        if (const Ref<Image> image = at->Get<Image>(); image && image->IsEnabled() && image->color.a > 0) {
+            return at.Pointer();
+        }
+    }
+    return nullptr;
 }
 
 void FindOverruns(const Widget& widget, const Target& target, std::vector<std::string>& faults) {
     const auto* text = dynamic_cast<const Text*>(widget.graphic);
     if (!text) return;
-    const std::optional<Box> ink = text->Ink();
-    const Box whole = OnScreen(widget.area, *ink);
-    const Box own = OnScreen(widget.area, widget.area.box.Inset(text->margins));
-    if (const float past = Overrun(whole, own); past > kSlack && own.Size().x > kSlack && own.Size().y > kSlack) {
-        faults.push_back(format("{} runs past its box by {:.0f} pixels", target.name, past));
-    }
+    const Box whole = OnScreen(widget.area, *text->Ink());
     const Box screen{{}, Display::Size()};
     if (const float past = Overrun(whole, screen); past > kSlack) {
         faults.push_back(format("{} runs past the screen by {:.0f} pixels", target.name, past));
     } else if (const float cut = Overrun(whole, widget.clip); cut > kSlack && !InScrollView(widget.graphic->object)) {
         faults.push_back(format("{} is cut off by {:.0f} pixels", target.name, cut));
+    } else if (const Object* board = BoardOf(widget.graphic->object)) {
+        // Past its own rectangle, a text is still read where it stays on what it is written on.
+        if (const float past = Overrun(whole, Area::Of(*board).OnScreen()); past > kSlack) {
+            faults.push_back(format("{} runs past its box {} by {:.0f} pixels", target.name, board->FullPath(), past));
+        }
     }
 }
 
@@ -149,13 +189,10 @@ void FindMarkup(const Lettering& lettering, std::string_view where, std::vector<
 }  // namespace
 
 std::vector<std::string> Unreadable() {
-    const std::vector<Widget> widgets = GatherWidgets();
-    size_t first = 0;
-    for (size_t index = 0; index < widgets.size(); ++index) {
-        if (FillsScreen(widgets[index])) first = index;
-    }
+    const std::vector<Widget> gathered = GatherWidgets();
+    const std::span<const Widget> widgets = Seen(gathered);
     std::vector<std::string> faults;
-    for (size_t index = first; index < widgets.size(); ++index) {
+    for (size_t index = 0; index < widgets.size(); ++index) {
         const Widget& widget = widgets[index];
         const std::optional<Target> target = TargetOf(widget);
         if (!target) continue;
@@ -163,14 +200,9 @@ std::vector<std::string> Unreadable() {
             FindMarkup(*text, "", faults);
             FindOverruns(widget, *target, faults);
         }
-        const Object* control = ControlOf(widget.graphic->object);
-        for (size_t above = index + 1; above < widgets.size(); ++above) {
-            const Widget& cover = widgets[above];
-            const Object& coverObject = cover.graphic->object;
-            if (cover.canvas->sortOrder >= kFleetingOrder || coverObject.IsInside(widget.graphic->object)) continue;
-            if (control && ControlOf(coverObject) == control) continue;
+        for (const Widget& cover : widgets.subspan(index + 1)) {
             const std::optional<Box> drawn = Drawn(cover);
-            if (!drawn || !Overlaps(*drawn, target->box)) continue;
+            if (!drawn || !Overlaps(*drawn, target->box) || !Hides(cover, *target)) continue;
             const Vec2 common = drawn->Within(target->box).Size();
             faults.push_back(format("{} is covered by {} over {:.0f} by {:.0f} pixels", target->name, CoverName(cover),
                                     common.x, common.y));
@@ -178,10 +210,29 @@ std::vector<std::string> Unreadable() {
         }
     }
     for (const Ref<WorldText>& text : FindAll<WorldText>()) {
-        if (text->IsActiveAndEnabled())
+        if (text->IsActiveAndEnabled()) {
             FindMarkup(*text, format(" in the world at {}", text->object.FullPath()), faults);
+        }
     }
     return faults;
+}
+
+float Crowding(const Object& object) {
+    const Ref<Canvas> canvas = object.GetInParent<Canvas>();
+    if (!object.IsActive() || !canvas || !canvas->IsEnabled()) return 0;
+    const Box footprint = Area::Of(object).OnScreen();
+    const std::vector<Widget> gathered = GatherWidgets();
+    float crowding = 0;
+    for (const Widget& widget : Seen(gathered)) {
+        if (widget.graphic->object.IsInside(object) || widget.canvas->sortOrder >= kFleetingOrder) continue;
+        const std::optional<Target> target = TargetOf(widget);
+        if (!target || (target->figure && widget.canvas == canvas.Pointer()) || !Overlaps(footprint, target->box)) {
+            continue;
+        }
+        const Vec2 common = footprint.Within(target->box).Size();
+        crowding += common.x * common.y;
+    }
+    return crowding;
 }
 
 }  // namespace zt::Ui

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace zt {
+class Object;
+}
+
 namespace zt::Ui {
 
 /// What keeps the visible texts and controls of the screen from being read or pressed, one line for each fault: a
@@ -13,5 +17,9 @@ namespace zt::Ui {
 /// control, an open dropdown's list or the log. What lies under a widget that fills the whole screen is not read.
 /// Texts in the world stand among the scenery and are checked for markup alone.
 std::vector<std::string> Unreadable();
+
+/// How many pixels of the texts, controls and figures that can be seen, other than its own, the object's rectangle lies
+/// over or under. Figures of its own canvas are not counted, since only another layer can cover them.
+float Crowding(const Object& object);
 
 }  // namespace zt::Ui

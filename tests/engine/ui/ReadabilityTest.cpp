@@ -37,6 +37,9 @@ TEST_F(Readability, ACleanLayoutPasses) {
              // A sheet over the whole screen hides what lies below it, to be read again once it goes.
              R"(<Object name="Sheet"><Image color="black 0.5"/><Object name="Note"><Rect size="300 40"/>
                   <Text text="Paused"/></Object></Object>)",
+             // Past its own rectangle, but on its panel.
+             R"(<Object name="Badge"><Rect anchor="top-left" size="200 80"/><Image/>
+                  <Object name="Figure"><Rect size="20 20"/><Text text="100%" color="ink" wrap="0"/></Object></Object>)",
              // Beside the panel.
              R"(<Object name="Aside"><Rect anchor="left" at="20 0" size="200 100"/><Image/></Object>)",
          }) {
@@ -55,8 +58,10 @@ TEST_F(Readability, EachFaultIsNamedWithWhatCausesIt) {
                           <Text text="Press T to chat"/></Object>)",
                     kPanel),
              "\"Hello you\" is covered by the text \"Press T to chat\" of /Screen/Hint"},
-            {R"(<Object name="Long"><Rect size="100 40"/><Text text="Unbreakable_words_run_out" wrap="0"/></Object>)",
-             "\"Unbreakable_words_run_out\" runs past its box by"},
+            {R"(<Object name="Badge"><Rect size="160 60"/><Image/>
+                  <Object name="Long"><Rect size="100 40"/><Text text="Unbreakable_words_run_out" wrap="0"/></Object>
+                </Object>)",
+             "\"Unbreakable_words_run_out\" runs past its box /Screen/Badge by"},
             {R"(<Object name="Cut"><Rect size="100 40"/><Mask/><Image/>
                    <Object name="Words"><Rect size="300 40"/><Text text="Longer than its mask" color="ink"/></Object>
                  </Object>)",
