@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/Readability.h"
 #include "support/Stage.h"
 
@@ -77,6 +78,21 @@ TEST_F(Readability, EachFaultIsNamedWithWhatCausesIt) {
         const std::vector<std::string> faults = FaultsOf(widgets);
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
     }
+}
+
+TEST_F(Readability, ABoxThatKeepsClearMovesOffWhatItWouldHideAndStaysWhereItIsClear) {
+    // The notice's first spot is over the panel's title; the second over its button; the third is clear.
+    const std::vector<std::string> faults = FaultsOf(format(R"({}
+        <Object name="Notices"><Canvas sortOrder="200"/>
+          <Object name="Notice"><Rect anchor="center" at="0 70" size="300 40"/><Image/>
+            <KeepClear spots="0.5 0.5 0 70 | 0.5 0.5 0 -55 | 0.5 1 0 -10 | 0.5 0 0 10"/>
+          </Object>
+        </Object>)",
+                                                            kPanel));
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_EQ(Area::Of(The("Notice")).OnScreen().max.y, 710);
+    Step(3);
+    EXPECT_EQ(Area::Of(The("Notice")).OnScreen().max.y, 710);
 }
 
 }  // namespace
