@@ -145,6 +145,16 @@ bool Hides(const Widget& cover, const Target& target) {
     return !control || ControlOf(coverObject) != control;
 }
 
+/// Whether the cover is a solid panel of the same screen that hides the target whole, as a card hides the hint under
+/// its slot once somebody takes the slot: then the target is not shown at all.
+bool PutsAway(const Widget& cover, const Box& drawn, const Target& target) {
+    const bool solid = dynamic_cast<const Image*>(cover.graphic) && cover.alpha * cover.graphic->color.a >= 1;
+    if (!dynamic_cast<const Text*>(target.widget->graphic)) return false;
+    const Box common = drawn.Within(target.box);
+    return solid && cover.canvas == target.widget->canvas && common.min == target.box.min &&
+           common.max == target.box.max;
+}
+
 std::string CoverName(const Widget& widget) {
     if (const auto* text = dynamic_cast<const Text*>(widget.graphic)) {
         return format("the text {} of {}", Quoted(AsRead(*text)), widget.graphic->object.FullPath());
@@ -203,6 +213,7 @@ std::vector<std::string> Unreadable() {
         for (const Widget& cover : widgets.subspan(index + 1)) {
             const std::optional<Box> drawn = Drawn(cover);
             if (!drawn || !Overlaps(*drawn, target->box) || !Hides(cover, *target)) continue;
+            if (PutsAway(cover, *drawn, *target)) break;
             const Vec2 common = drawn->Within(target->box).Size();
             faults.push_back(format("{} is covered by {} over {:.0f} by {:.0f} pixels", target->name, CoverName(cover),
                                     common.x, common.y));

@@ -14,8 +14,9 @@ namespace zt::Ui {
 /// screen, and markup that is shown as it stands. Empty when all can be read.
 ///
 /// A widget covers only by what it draws, so a clear or empty one covers nothing, and nor does a part of the same
-/// control, an open dropdown's list or the log. What lies under a widget that fills the whole screen is not read.
-/// Texts in the world stand among the scenery and are checked for markup alone.
+/// control, an open dropdown's list or the log. A solid panel of the same screen that hides a text whole puts it away.
+/// What lies under a widget that fills the whole screen is not read. Texts in the world stand among the scenery and are
+/// checked for markup alone.
 std::vector<std::string> Unreadable();
 
 /// How many pixels of the texts, controls and figures that can be seen, other than its own, the object's rectangle lies
