@@ -182,8 +182,11 @@ void FindOverruns(const Widget& widget, const Target& target, std::vector<std::s
     } else if (const float cut = Overrun(whole, widget.clip); cut > kSlack && !InScrollView(widget.graphic->object)) {
         faults.push_back(format("{} is cut off by {:.0f} pixels", target.name, cut));
     } else if (const Object* board = BoardOf(widget.graphic->object)) {
-        // Past its own rectangle, a text is still read where it stays on what it is written on.
-        if (const float past = Overrun(whole, Area::Of(*board).OnScreen()); past > kSlack) {
+        // Past its own rectangle, a text is still read where it stays on what it is written on; one whose rectangle
+        // lies off its parent's picture, such as a label above a slot, is not written on it.
+        const Box boardBox = Area::Of(*board).OnScreen();
+        const bool onBoard = Overrun(widget.area.OnScreen(), boardBox) <= kSlack;
+        if (const float past = Overrun(whole, boardBox); onBoard && past > kSlack) {
             faults.push_back(format("{} runs past its box {} by {:.0f} pixels", target.name, board->FullPath(), past));
         }
     }
