@@ -93,10 +93,20 @@ struct Target {
     const Widget* widget = nullptr;
     Box box;
     std::string name;
-    /// A picture that shows something, such as a bar or a logo, which only another layer can cover, since pictures
-    /// of one screen are laid over each other on purpose.
+    /// A picture that shows something, such as a bar or a logo, and lies on no panel: only another layer can cover it,
+    /// since pictures of one screen are laid over each other on purpose.
     bool figure = false;
 };
+
+/// The panel or button that a text is written on: the nearest object above it, within its canvas, that draws a picture.
+const Object* BoardOf(const Object& object) {
+    for (Ref<Object> at = ParentInCanvas(object); at; at = ParentInCanvas(*at)) {
+        if (const Ref<Image> image = at->Get<Image>(); image && image->IsEnabled() && image->color.a > 0) {
+            return at.Pointer();
+        }
+    }
+    return nullptr;
+}
 
 bool FillsScreen(const Box& drawn) {
     return drawn.Inset(Vec4(-kSlack)).Within(Box{{}, Display::Size()}).Size() == Display::Size();
@@ -117,7 +127,10 @@ std::optional<Target> TargetOf(const Widget& widget) {
     if (!dynamic_cast<const Image*>(widget.graphic)) return std::nullopt;
     if (!object.Get<Control>()) {
         const Vec2 share = drawn->Size() / Display::Size();
-        if (share.x > kLargestFigure || share.y > kLargestFigure || InScrollView(object)) return std::nullopt;
+        // A picture on a panel is part of what the panel says, and the panel stands for it.
+        if (share.x > kLargestFigure || share.y > kLargestFigure || InScrollView(object) || BoardOf(object)) {
+            return std::nullopt;
+        }
         return Target{&widget, *drawn, "the picture " + object.FullPath(), true};
     }
     const Ref<Text> label = object.GetInChildren<Text>();
@@ -160,16 +173,6 @@ std::string CoverName(const Widget& widget) {
         return format("the text {} of {}", Quoted(AsRead(*text)), widget.graphic->object.FullPath());
     }
     return widget.graphic->object.FullPath();
-}
-
-/// The panel or button that a text is written on: the nearest object above it, within its canvas, that draws a picture.
-const Object* BoardOf(const Object& object) {
-    for (Ref<Object> at = ParentInCanvas(object); at; at = ParentInCanvas(*at)) {
-        if (const Ref<Image> image = at->Get<Image>(); image && image->IsEnabled() && image->color.a > 0) {
-            return at.Pointer();
-        }
-    }
-    return nullptr;
 }
 
 void FindOverruns(const Widget& widget, const Target& target, std::vector<std::string>& faults) {
