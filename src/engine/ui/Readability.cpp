@@ -1,5 +1,6 @@
 #include "engine/ui/Readability.h"
 
+#include <limits>
 #include <regex>
 #include <span>
 
@@ -175,6 +176,12 @@ std::string CoverName(const Widget& widget) {
     return widget.graphic->object.FullPath();
 }
 
+/// A log set from the bottom of its mask keeps its newest lines in sight, and lets the oldest go past the top.
+bool IsLogCutAtTop(const Text& text, const Box& ink, const Box& clip) {
+    const bool fromBottom = FractionOf(text.align).y == 0;
+    return fromBottom && Overrun(ink, {clip.min, {clip.max.x, std::numeric_limits<float>::max()}}) <= kSlack;
+}
+
 void FindOverruns(const Widget& widget, const Target& target, std::vector<std::string>& faults) {
     const auto* text = dynamic_cast<const Text*>(widget.graphic);
     if (!text) return;
@@ -182,9 +189,16 @@ void FindOverruns(const Widget& widget, const Target& target, std::vector<std::s
     const Box screen{{}, Display::Size()};
     if (const float past = Overrun(whole, screen); past > kSlack) {
         faults.push_back(format("{} runs past the screen by {:.0f} pixels", target.name, past));
-    } else if (const float cut = Overrun(whole, widget.clip); cut > kSlack && !InScrollView(widget.graphic->object)) {
-        faults.push_back(format("{} is cut off by {:.0f} pixels", target.name, cut));
-    } else if (const Object* board = BoardOf(widget.graphic->object)) {
+        return;
+    }
+    if (const float cut = Overrun(whole, widget.clip); cut > kSlack) {
+        // What a mask cuts is judged by the mask alone.
+        if (!InScrollView(widget.graphic->object) && !IsLogCutAtTop(*text, whole, widget.clip)) {
+            faults.push_back(format("{} is cut off by {:.0f} pixels", target.name, cut));
+        }
+        return;
+    }
+    if (const Object* board = BoardOf(widget.graphic->object)) {
         // Past its own rectangle, a text is still read where it stays on what it is written on; one whose rectangle
         // lies off its parent's picture, such as a label above a slot, is not written on it.
         const Box boardBox = Area::Of(*board).OnScreen();

@@ -41,6 +41,9 @@ TEST_F(Readability, ACleanLayoutPasses) {
              // Past its own rectangle, but on its panel.
              R"(<Object name="Badge"><Rect anchor="top-left" size="200 80"/><Image/>
                   <Object name="Figure"><Rect size="20 20"/><Text text="100%" color="ink" wrap="0"/></Object></Object>)",
+             // A log whose oldest lines go past the top of its mask.
+             R"(<Object name="Log"><Rect size="300 60"/><Mask/><Image color="ink"/>
+                  <Object name="Lines"><Text text="one&#10;two&#10;three&#10;four" align="bottom-left"/></Object></Object>)",
              // A hint under a card, which hides it whole.
              R"(<Object name="Hint"><Rect anchor="left" at="30 0" size="180 40"/><Text text="Wait here"/></Object>
                 <Object name="Card"><Rect anchor="left" at="20 0" size="200 60"/><Image/></Object>)",
