@@ -23,6 +23,8 @@ constexpr float kSlack = 2;
 /// From this canvas up, what is drawn opens at the player's asking and goes as soon as he looks away.
 constexpr int kFleetingOrder = 900;
 constexpr size_t kLongestQuote = 40;
+/// A box that must hide something had better hide a picture than words or a control.
+constexpr float kFigureWeight = 0.1f;
 
 /// A tag that the markup knows, whole, or cut off at the end of what shows.
 const std::regex& Markup() {
@@ -261,7 +263,7 @@ float Crowding(const Object& object) {
             continue;
         }
         const Vec2 common = footprint.Within(target->box).Size();
-        crowding += common.x * common.y;
+        crowding += common.x * common.y * (target->figure ? kFigureWeight : 1);
     }
     return crowding;
 }

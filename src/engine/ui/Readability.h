@@ -20,7 +20,8 @@ namespace zt::Ui {
 std::vector<std::string> Unreadable();
 
 /// How many pixels of the texts, controls and figures that can be seen, other than its own, the object's rectangle lies
-/// over or under. Figures of its own canvas are not counted, since only another layer can cover them.
+/// over or under, a figure's pixels counting a tenth. Figures of its own canvas are not counted, since only another
+/// layer can cover them.
 float Crowding(const Object& object);
 
 }  // namespace zt::Ui
