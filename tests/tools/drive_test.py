@@ -1,4 +1,5 @@
-"""The driver's walk, run for real in the school and the camp, and its aim and repeat, in the barn.
+"""The driver's walk, run for real in the school and the camp, its aim and repeat, in the barn, and its check that the
+school's screen can be read.
 usage: drive_test.py BUILD_DIR"""
 
 import subprocess
@@ -75,6 +76,32 @@ class Repeat(unittest.TestCase):
                 result = drive(script, self.BARN)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(fault, result.stderr)
+
+
+class Readable(unittest.TestCase):
+    OPEN_CHAT = "set /Chat/Box Object.active 1\nwait 0.2\n"
+    # Where the chat box stood before it learned to keep clear: over the stamina and the clock.
+    OVER_THE_HUD = ('set /Chat/Box Rect.anchorMin "0 0"\nset /Chat/Box Rect.anchorMax "0 0"\n'
+                    'set /Chat/Box Rect.pivot "0 0"\nset /Chat/Box Rect.at "24 24"\nwait 0.1\n')
+
+    def test_the_open_chat_keeps_off_the_hud_at_every_size(self):
+        for size in ["1280x720", "1024x768", "2560x1080"]:
+            with self.subTest(size=size):
+                result = drive(f"size {size}\n{self.OPEN_CHAT}expect readable\n")
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_what_hides_the_hud_is_named(self):
+        result = drive(self.OPEN_CHAT + self.OVER_THE_HUD + "expect readable\n")
+        self.assertNotEqual(result.returncode, 0)
+        for fault in ['"100%" is covered by /Chat/Box', "/Hud/Stamina/STAMINOMETER_BG/Board is covered by /Chat/Box"]:
+            self.assertIn(fault, result.stderr)
+        result = drive(self.OPEN_CHAT + self.OVER_THE_HUD + "expect not readable\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_size_reads_like_1280x720(self):
+        result = drive("size big\n")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn('"big" is no size like 1280x720', result.stderr)
 
 
 if __name__ == "__main__":

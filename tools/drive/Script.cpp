@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <regex>
@@ -17,6 +18,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Readability.h"
 #include "engine/ui/Ui.h"
 
 namespace zt::drive {
@@ -47,6 +49,14 @@ Key KeyNamed(std::string_view name) {
     const auto key = ParseKey(name);
     if (!key) throw Error(format("there is no key \"{}\"", name));
     return *key;
+}
+
+Resolution ParseSize(const std::string& text) {
+    Resolution size;
+    if (std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height) != 2 || size.width <= 0 || size.height <= 0) {
+        throw Error(format("\"{}\" is no size like 1280x720", text));
+    }
+    return size;
 }
 
 void PrintLines(const std::vector<std::string>& lines) {
@@ -91,6 +101,7 @@ std::span<const Script::Command> Script::Commands() {
         {"sounds", 0, 0, [](Script& s, Arguments) { PrintLines(s.Sounds()); }},
         {"tree", 0, 2, [](Script&, Arguments a) { PrintTree(a); }},
         {"shot", 1, 1, [](Script& s, Arguments a) { s.Shot(a[0]); }},
+        {"size", 1, 1, [](Script& s, Arguments a) { Display::SetResolution(ParseSize(a[0]), Display::Mode()); s.clock.Step(); }},
         {"expect", 1, kAny, [](Script& s, Arguments a) { s.Until(0, a); }},
         {"until", 2, kAny, [](Script& s, Arguments a) { s.Until(Number(a[0]), a.subspan(1)); }},
     };
@@ -178,6 +189,10 @@ Script::Verdict Script::Check(Arguments check) {
     const Arguments rest = check.subspan(1);
     const std::string wanted = Joined(rest);
     if (kind == "quit") return {Application::IsQuitting(), Scenes::ActiveName()};
+    if (kind == "readable") {
+        const std::vector<std::string> faults = Ui::Unreadable();
+        return {faults.empty(), faults.empty() ? "all can be read" : Join(faults, "; ")};
+    }
     if (rest.empty()) throw Error("the check is incomplete");
     if (kind == "not") {
         const Verdict verdict = Check(rest);

@@ -45,6 +45,7 @@ Act as a player
                            know of, until that near (6)
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
+  size WxH                 resize the window, as a player would drag it
   launch [LINK]            start the game again on the same data folder, opened with a zentrope:// invitation if given
 Arrange
   load SCENE
@@ -75,6 +76,8 @@ where CHECK is one of these, or "not" and one of these
   apart A B                on the screen they share no pixel; each is a PATH, or else a TEXT that shows
   drawn PATH               drawing the screen now draws some part of it
   quit                     the game has ended itself
+  readable                 no visible text or control is covered by a widget drawn over it, no text runs past its
+                           box, its mask or the screen, and no markup shows as it stands; each fault is named
 )";
 
 void TakeWorld(CommandLine& line) {

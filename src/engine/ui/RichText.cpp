@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include <array>
+
 #include "engine/base/Strings.h"
 
 namespace zt::RichText {
@@ -27,20 +29,29 @@ std::optional<Size> ParseSize(std::string_view value) {
 class Reader {
 public:
     std::vector<Character> Read(std::u32string_view text) {
+        const size_t length = text.size();
         while (!text.empty()) {
+            const size_t at = length - text.size();
             const size_t end = text.front() == '<' ? text.substr(0, kLongestTag).find('>') : std::string::npos;
             const std::string tag = end == std::string::npos ? "" : ToLower(EncodeUtf8(text.substr(1, end - 1)));
             if (tag == "noparse") {
-                text = TakeLiteral(text.substr(end + 1));
-            } else if (!tag.empty() && Obey(tag)) {
-                text.remove_prefix(end + 1);
-            } else {
-                Emit(text.front());
-                text.remove_prefix(1);
+                text = TakeLiteral(text.substr(end + 1), at + end + 1);
+                continue;
             }
+            until = at + end + 1;
+            if (!tag.empty() && Obey(tag)) {
+                text.remove_prefix(end + 1);
+                continue;
+            }
+            until = at + 1;
+            Emit(text.front());
+            text.remove_prefix(1);
         }
         return std::move(characters);
     }
+
+    /// Where each character ends in the text that was read.
+    const std::vector<size_t>& Ends() const { return ends; }
 
 private:
     void Emit(char32_t code) {
@@ -48,27 +59,36 @@ private:
         style.sizeFactor = sizes.back().factor;
         style.sizeOffset = sizes.back().offset;
         characters.push_back({code, style});
+        ends.push_back(until);
     }
 
     /// Returns what follows the literal text.
-    std::u32string_view TakeLiteral(std::u32string_view text) {
+    std::u32string_view TakeLiteral(std::u32string_view text, size_t at) {
         const size_t end = text.find(kLiteralEnd);
-        for (const char32_t code : text.substr(0, end)) Emit(code);
+        for (const char32_t code : text.substr(0, end)) {
+            until = ++at;
+            Emit(code);
+        }
         return end == std::string::npos ? U"" : text.substr(end + kLiteralEnd.size());
     }
 
-    bool* FlagNamed(std::string_view name) {
-        if (name == "b") return &style.bold;
-        if (name == "i") return &style.italic;
-        if (name == "u") return &style.underline;
-        return name == "s" ? &style.strike : nullptr;
+    /// How deep within tags of that name the text stands, and the style that it sets.
+    std::optional<std::pair<int*, bool*>> FlagNamed(std::string_view name) {
+        if (name == "b") return std::pair{&depths[0], &style.bold};
+        if (name == "i") return std::pair{&depths[1], &style.italic};
+        if (name == "u") return std::pair{&depths[2], &style.underline};
+        if (name == "s") return std::pair{&depths[3], &style.strike};
+        return std::nullopt;
     }
 
     /// False for what is no tag.
     bool Obey(std::string_view tag) {
         const bool closes = tag.starts_with('/');
-        if (bool* flag = FlagNamed(tag.substr(closes ? 1 : 0))) {
-            *flag = !closes;
+        if (const auto flag = FlagNamed(tag.substr(closes ? 1 : 0))) {
+            // A tag inside another of its kind does not end it when it closes.
+            auto& [depth, shown] = *flag;
+            *depth = std::max(*depth + (closes ? -1 : 1), 0);
+            *shown = *depth > 0;
             return true;
         }
         if (tag == "/color") return Pop(colors);
@@ -101,6 +121,10 @@ private:
 
     std::vector<Character> characters;
     Style style;
+    std::array<int, 4> depths{};
+    std::vector<size_t> ends;
+    /// Where the character that is emitted next ends.
+    size_t until = 0;
     std::vector<std::optional<Color>> colors{std::nullopt};
     std::vector<Size> sizes{Size{}};
 };
@@ -115,6 +139,13 @@ std::string Strip(std::string_view text) {
     std::u32string plain;
     for (const Character& character : Parse(text)) plain += character.code;
     return EncodeUtf8(plain);
+}
+
+std::string Typed(std::string_view text, size_t count) {
+    const std::u32string whole = DecodeUtf8(text);
+    Reader reader;
+    if (count >= reader.Read(whole).size()) return std::string(text);
+    return count == 0 ? "" : EncodeUtf8(std::u32string_view(whole).substr(0, reader.Ends().at(count - 1)));
 }
 
 std::string Literal(std::string_view text) {

@@ -35,6 +35,8 @@ struct Character {
 std::vector<Character> Parse(std::string_view text);
 /// What the player reads.
 std::string Strip(std::string_view text);
+/// As far as its first `count` characters that show, with the tags before them, so that no tag shows half written.
+std::string Typed(std::string_view text, size_t count);
 /// Wraps text from outside so that it is shown as it is, whatever it holds.
 std::string Literal(std::string_view text);
 

@@ -19,6 +19,10 @@ Vec2 Shake(Vec2 pen) {
     return glm::sin(kScatter * (pen.x + pen.y) * (1 + std::fmod(moment, kScatter.x)));
 }
 
+// Fractions of a letter's size, from the baseline.
+constexpr float kInkAbove = 0.72f;
+constexpr float kInkBelow = 0.2f;
+
 }  // namespace
 
 Text::Text() : typesetter(std::make_unique<Typesetter>()) {
@@ -59,6 +63,19 @@ float Text::OffsetOf(int index) const {
     const auto& letters = typesetter->Letters();
     if (letters.empty()) return box.At(FractionOf(align)).x;
     return index < std::ssize(letters) ? letters.at(index).pen.x : letters.back().pen.x + letters.back().advance;
+}
+
+std::optional<Box> Text::Ink() const {
+    if (text.empty()) return std::nullopt;
+    typesetter->Set(*this, Area::Of(object).box.Inset(margins));
+    std::optional<Box> ink;
+    for (const Typesetter::Letter& letter : typesetter->Letters()) {
+        if (letter.code <= ' ' || letter.advance <= 0) continue;
+        const Box box{letter.pen - Vec2(0, kInkBelow * letter.size),
+                      letter.pen + Vec2(letter.advance, kInkAbove * letter.size)};
+        ink = ink ? Box{glm::min(ink->min, box.min), glm::max(ink->max, box.max)} : box;
+    }
+    return ink;
 }
 
 }  // namespace zt

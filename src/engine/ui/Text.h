@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/ui/Area.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Lettering.h"
 
@@ -31,6 +33,8 @@ public:
     Vec2 PreferredSize() const;
     /// The x of the gap before a character of a single line, from the pivot; past the last, of the line's end.
     float OffsetOf(int index) const;
+    /// Around the letters that show, in the units of its rectangle from the pivot; none when no letter shows.
+    std::optional<Box> Ink() const;
 
 private:
     std::unique_ptr<Typesetter> typesetter;

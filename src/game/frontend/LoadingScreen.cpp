@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
 
@@ -79,7 +80,8 @@ Routine LoadingScreen::Type(std::string tip) {
     delayHints += seconds;
     co_await RealTween(seconds, [&](float done) {
         const bool cursor = done < 1 && FloorToInt(done * seconds / BlinkSeconds()) % 2 == 0;
-        tipText->text = Left(tip, RoundToInt(done * seconds * kLettersPerSecond)) + (cursor ? "<color=white>_" : "");
+        tipText->text = RichText::Typed(tip, std::max(RoundToInt(done * seconds * kLettersPerSecond), 0)) +
+                        (cursor ? "<color=white>_" : "");
     });
 }
 

@@ -230,10 +230,10 @@ void Quarter() {
 void End(const net::Sender& sender) {
     EndGameHere();
     if (const Ref<HudScreenTextScript> hud = zt::Find<HudScreenTextScript>()) {
-        hud->ShowHudText(kMessageSeconds,
-                         Manager().HasMoreThan2Players
-                             ? "No more remaining students."
-                             : "<color=red>" + RichText::Literal(sender.player.nickname) + "</color> has escaped");
+        hud->ShowHudText(kMessageSeconds, Manager().HasMoreThan2Players
+                                              ? "No more remaining students."
+                                              : "<color=red>" + MultiplayerManager::ShownName(sender.player.nickname) +
+                                                    "</color> has escaped");
     }
     Scenes::LoadAsync("MainMenu");
     if (const Ref<GameControllerScript> gc = Controller()) SwitchOff(gc->SpectatingDisplay);
@@ -473,9 +473,10 @@ bool Captured(const net::Sender& sender, std::optional<int> actor) {
     if (!caught || !gc) return true;
     RemoveModel(*caught);
     MarkOutOfPlay(*caught);
-    const std::string announcement = GenerateRandomCapturedMessage(caught->nickname);
+    const std::string announcement = GenerateRandomCapturedMessage(MultiplayerManager::ShownName(caught->nickname));
     if (Manager().isTovin) {
-        ShowNotice(kMessageSeconds, "Captured <color=green>" + RichText::Literal(caught->nickname) + "</color>");
+        ShowNotice(kMessageSeconds,
+                   "Captured <color=green>" + MultiplayerManager::ShownName(caught->nickname) + "</color>");
         gc->audioDevice->PlayOneShot(gc->GetRandomBuzz(true));
         MiniMessage(announcement, kBlue);
         return true;
@@ -501,7 +502,7 @@ bool Escaped(const net::Sender& sender, std::optional<int> actor) {
     if (!escaped || !gc) return true;
     if (Manager().HasMoreThan2Players) RemoveModel(*escaped);
     MarkOutOfPlay(*escaped);
-    const std::string announcement = GenerateRandomEscapedMessage(escaped->nickname);
+    const std::string announcement = GenerateRandomEscapedMessage(MultiplayerManager::ShownName(escaped->nickname));
     if (Manager().isTovin) {
         MiniMessage(announcement, kRed);
     } else if (IsLocal(*escaped)) {

@@ -175,7 +175,8 @@ bool OtherPlayerMovement(const net::Sender& sender, const std::string& userId, V
     }
     const std::string& nickname = sender.player.nickname;
     if (const Ref<WorldText> label = model->GetInChildren<WorldText>()) {
-        label->text = nickname.starts_with('<') ? "<color=white>" + nickname : RichText::Literal(nickname);
+        const std::string shown = MultiplayerManager::ShownName(nickname);
+        label->text = nickname.starts_with('<') ? "<color=white>" + shown : shown;
     }
     if (const Ref<AnimationOnWalk> walk = model->Get<AnimationOnWalk>()) {
         if (walk->Changes(position, rotation)) walk->Moving();

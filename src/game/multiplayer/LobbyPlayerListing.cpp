@@ -228,8 +228,9 @@ void LobbyPlayerListing::PaintPortraits(const std::vector<RoomPlayer>& others) c
 
 void LobbyPlayerListing::RebuildTovinChoice() {
     const Ref<Client> client = TheClient();
-    std::vector<std::string> options{"Random", "AI",
-                                     "<color=green>" + client->service.LocalPlayer().nickname + "</color>"};
+    std::vector<std::string> options{
+        "Random", "AI",
+        "<color=green>" + MultiplayerManager::ShownName(client->service.LocalPlayer().nickname) + "</color>"};
     std::vector<int> actors{GameSettings::kRandomTovin, GameSettings::kComputerTovin, client->LocalActor()};
     for (const RoomPlayer& other : client->service.OtherPlayers()) {
         options.push_back(other.nickname);

@@ -1,8 +1,10 @@
 #include "engine/base/Content.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Readability.h"
 #include "game/core/ApplicationConfigure.h"
 #include "game/core/GameSystem.h"
 #include "game/core/InputManager.h"
@@ -14,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Core : public Game {
 protected:
@@ -39,6 +42,21 @@ TEST_F(Core, NoticesCountRealTimeAndOutliveTheScene) {
     EXPECT_TRUE(timed);
     EXPECT_EQ(EventMessage::WriteTime(60), "60s");
     EXPECT_EQ(EventMessage::WriteTime(61), "1:01");
+}
+
+TEST_F(Core, NoticesAndErrorsStandWhereTheyHideNothingOfTheMenuAtAnySize) {
+    const Resolution usual = Display::CurrentResolution();
+    Load("MainMenu");
+    InputManager::DisplayEvent("Submitting your scores online...", 30);
+    InputManager::DisplayException(std::runtime_error("Due to inactivity, you were disconnected."), 30);
+    for (const Resolution size : {Resolution{1280, 720}, Resolution{1024, 768}, Resolution{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        Display::SetResolution(size, ScreenMode::Windowed);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Submitting your scores online...") && Shows("Due to inactivity, you were disconnected."));
+        EXPECT_THAT(Ui::Unreadable(), IsEmpty());
+    }
+    Display::SetResolution(usual, ScreenMode::Windowed);
 }
 
 TEST_F(Core, AnErrorBoxWaitsWhileItsDetailsAreRead) {

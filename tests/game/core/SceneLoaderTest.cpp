@@ -1,5 +1,7 @@
 #include "engine/base/Content.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "game/core/SceneLoader.h"
 #include "support/Game.h"
 #include "support/OnlineStage.h"
@@ -26,6 +28,21 @@ TEST_F(Loader, TheModeSelectsLoaderHoldsTheSceneUntilConfirmed) {
     EXPECT_TRUE(Shows("Waiting for confirmation...") && Shows("100%"));
     Click("Continue");
     EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Next"; }, 0.3f));
+}
+
+TEST_F(Loader, ATipIsTypedOneShownLetterAFrameAndNeverShowsHalfATag) {
+    Show(R"(<Prefab source="core/LoadingScreen" active="1"/>)");
+    const Text& tip = *The("Tip").FindChild("Text")->Get<Text>();
+    size_t shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::string read = RichText::Strip(tip.text);
+        ASSERT_EQ(read.find('<'), std::string::npos) << read;
+        const size_t letters = DecodeUtf8(read).size() - (read.ends_with('_') ? 1 : 0);
+        EXPECT_LE(letters, shown + 1) << read;
+        shown = letters;
+        Step();
+    }
+    EXPECT_TRUE(RichText::Strip(tip.text).starts_with("TIP: ")) << tip.text;
 }
 
 TEST_F(Loader, SizesAreWrittenInTheirUnit) {
