@@ -9,12 +9,20 @@
 namespace zt {
 namespace {
 
+bool SameAccount(std::string_view one, std::string_view other) {
+    return ToLower(one) == ToLower(other);
+}
+
 std::string NewId() {
     std::random_device entropy;
     return format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
 }  // namespace
+
+bool CoinJournal::IsFor(const CoinChange& change, std::string_view account) {
+    return change.account.empty() || SameAccount(change.account, account);
+}
 
 CoinJournal CoinJournal::Read(std::string_view text) {
     CoinJournal journal;
@@ -27,8 +35,10 @@ CoinJournal CoinJournal::Read(std::string_view text) {
     };
     for (const nlohmann::json& each : stored["changes"]) {
         if (!each.is_object() || !each.value("id", nlohmann::json()).is_string()) continue;
+        const nlohmann::json account = each.value("account", nlohmann::json());
         journal.changes.push_back({each["id"], whole(each, "change").value_or(0), whole(each, "firstBalance"),
-                                   each.value("offered", nlohmann::json()) == true});
+                                   each.value("offered", nlohmann::json()) == true,
+                                   account.is_string() ? account.get<std::string>() : ""});
     }
     return journal;
 }
@@ -40,36 +50,52 @@ std::string CoinJournal::Write() const {
             written["changes"].emplace_back(nlohmann::json{{"id", each.id}, {"change", each.change}});
         if (each.firstBalance) entry["firstBalance"] = *each.firstBalance;
         if (each.offered) entry["offered"] = true;
+        if (!each.account.empty()) entry["account"] = each.account;
     }
     return written.dump();
 }
 
-const CoinChange& CoinJournal::Add(int change) {
-    if (!changes.empty() && !changes.back().offered && !changes.back().firstBalance) {
+const CoinChange& CoinJournal::Add(int change, std::string_view account) {
+    if (!changes.empty() && !changes.back().offered && !changes.back().firstBalance &&
+        SameAccount(changes.back().account, account)) {
         changes.back().change += change;
         return changes.back();
     }
-    return changes.emplace_back(CoinChange{NewId(), change, std::nullopt, false});
+    return changes.emplace_back(CoinChange{NewId(), change, std::nullopt, false, std::string(account)});
 }
 
-const CoinChange& CoinJournal::AddFirstBalance(int balance) {
-    return changes.emplace_back(CoinChange{NewId(), 0, balance, false});
+const CoinChange& CoinJournal::AddFirstBalance(int balance, std::string_view account) {
+    return changes.emplace_back(CoinChange{NewId(), 0, balance, false, std::string(account)});
 }
 
-void CoinJournal::Offer(std::string_view id) {
+const CoinChange* CoinJournal::Next(std::string_view account) const {
+    const auto found = std::ranges::find_if(changes, [&](const CoinChange& each) { return IsFor(each, account); });
+    return found == changes.end() ? nullptr : &*found;
+}
+
+void CoinJournal::Offer(std::string_view id, std::string_view account) {
     const auto found = std::ranges::find(changes, id, &CoinChange::id);
-    if (found != changes.end()) found->offered = true;
+    if (found == changes.end()) return;
+    found->offered = true;
+    // Once it may have reached an account, no other may apply it too.
+    if (found->account.empty()) found->account = account;
 }
 
-int CoinJournal::Unacknowledged() const {
+int CoinJournal::Unacknowledged(std::string_view account) const {
     int sum = 0;
-    for (const CoinChange& each : changes) sum += each.change;
+    for (const CoinChange& each : changes) {
+        if (IsFor(each, account)) sum += each.change;
+    }
     return sum;
 }
 
-std::optional<int> CoinJournal::Acknowledge(std::string_view id, int balance) {
-    if (std::erase_if(changes, [&](const CoinChange& each) { return each.id == id; }) == 0) return std::nullopt;
-    return balance + Unacknowledged();
+std::optional<int> CoinJournal::Acknowledge(std::string_view id, int balance, std::string_view shownFor) {
+    const auto found = std::ranges::find(changes, id, &CoinChange::id);
+    if (found == changes.end()) return std::nullopt;
+    const bool shown = IsFor(*found, shownFor);
+    changes.erase(found);
+    if (!shown) return std::nullopt;
+    return balance + Unacknowledged(shownFor);
 }
 
 int CoinJournal::Drop(std::string_view id) {

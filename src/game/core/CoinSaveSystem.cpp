@@ -45,6 +45,23 @@ bool CanSync() {
 
 constexpr std::string_view kBalanceKey = "coins";
 constexpr std::string_view kJournalKey = "CoinJournal";
+/// The account whose changes the balance shown holds.
+constexpr std::string_view kShownForKey = "CoinsShownFor";
+
+/// None while nobody is signed in.
+std::string SignedIn() {
+    return Settings::HasKey("AccountSession") ? Settings::GetString("Account", "") : "";
+}
+
+/// Signed out, the device goes on showing the last account's balance.
+std::string ShownFor() {
+    const std::string account = SignedIn();
+    return account.empty() ? Settings::GetString(kShownForKey, "") : account;
+}
+
+int Balance() {
+    return Settings::GetInt(kBalanceKey, kFirstBalance);
+}
 
 /// Both go into the one preference file at once, and so survive or are lost together.
 void Store(const CoinJournal& journal, int balance) {
@@ -53,17 +70,33 @@ void Store(const CoinJournal& journal, int balance) {
     Preferences::Save();
 }
 
+/// When another account signs in, the balance shown gives back what the last one has still to be sent, and takes what
+/// this one has.
+void ShowForSignedIn(const CoinJournal& journal) {
+    const std::string account = SignedIn();
+    if (account.empty()) return;
+    const std::string shownFor = Settings::GetString(kShownForKey, account);
+    if (ToLower(shownFor) == ToLower(account) && Settings::HasKey(kShownForKey)) return;
+    Settings::SetString(kShownForKey, account);
+    Store(journal, Balance() - journal.Unacknowledged(shownFor) + journal.Unacknowledged(account));
+}
+
 /// The balance that older versions kept is the device's first change: on a signed-in device the account's own, which
 /// it takes only while it has none, and otherwise what the device earned and spent since the coins of a fresh install.
 CoinJournal Journal() {
-    if (Settings::HasKey(kJournalKey)) return CoinJournal::Read(Settings::GetString(kJournalKey, ""));
+    if (Settings::HasKey(kJournalKey)) {
+        CoinJournal journal = CoinJournal::Read(Settings::GetString(kJournalKey, ""));
+        ShowForSignedIn(journal);
+        return journal;
+    }
     CoinJournal journal;
-    const int balance = Settings::GetInt(kBalanceKey, kFirstBalance);
+    const int balance = Balance();
     if (Settings::HasKey("AccountSession")) {
-        if (Settings::HasKey(kBalanceKey)) journal.AddFirstBalance(balance);
+        if (Settings::HasKey(kBalanceKey)) journal.AddFirstBalance(balance, SignedIn());
     } else if (balance != kFirstBalance) {
         journal.Add(balance - kFirstBalance);
     }
+    Settings::SetString(kShownForKey, SignedIn());
     Store(journal, balance);
     return journal;
 }
@@ -71,8 +104,8 @@ CoinJournal Journal() {
 void Change(int change) {
     if (change == 0) return;
     CoinJournal journal = Journal();
-    journal.Add(change);
-    Store(journal, Settings::GetInt(kBalanceKey, kFirstBalance) + change);
+    journal.Add(change, SignedIn());
+    Store(journal, Balance() + change);
 }
 
 }  // namespace
@@ -103,31 +136,36 @@ void SaveViaShop(int /*coins*/, int price, std::function<void()> onCompleted) {
 
 std::optional<CoinChange> NextChange() {
     const CoinJournal journal = Journal();
-    if (journal.IsEmpty()) return std::nullopt;
-    return journal.Changes().front();
+    const CoinChange* next = journal.Next(SignedIn());
+    if (!next) return std::nullopt;
+    return *next;
 }
 
 bool HasUnsentChanges() {
-    return !Journal().IsEmpty();
+    return Journal().Next(SignedIn()) != nullptr;
 }
 
 void Offer(const std::string& id) {
     CoinJournal journal = Journal();
     const auto found = std::ranges::find(journal.Changes(), id, &CoinChange::id);
     if (found == journal.Changes().end() || found->offered) return;
-    journal.Offer(id);
-    Store(journal, Settings::GetInt(kBalanceKey, kFirstBalance));
+    journal.Offer(id, SignedIn());
+    Store(journal, Balance());
 }
 
 void Acknowledge(const std::string& id, int balance) {
     CoinJournal journal = Journal();
-    if (const std::optional<int> shown = journal.Acknowledge(id, balance)) Store(journal, *shown);
+    const std::optional<int> shown = journal.Acknowledge(id, balance, ShownFor());
+    Store(journal, shown.value_or(Balance()));
 }
 
 void Drop(const std::string& id) {
     CoinJournal journal = Journal();
+    const auto found = std::ranges::find(journal.Changes(), id, &CoinChange::id);
+    if (found == journal.Changes().end()) return;
+    const bool shown = CoinJournal::IsFor(*found, ShownFor());
     const int change = journal.Drop(id);
-    Store(journal, Settings::GetInt(kBalanceKey, kFirstBalance) - change);
+    Store(journal, Balance() - (shown ? change : 0));
 }
 
 bool TakeBalance(int balance) {

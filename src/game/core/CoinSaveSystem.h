@@ -21,10 +21,10 @@ void SaveViaShop(int coins, int price, std::function<void()> onCompleted);
 
 // The account client's side.
 
-/// The oldest change on its way, if any.
+/// The oldest change on its way to the account signed in, if any: its own, or one made while nobody was.
 std::optional<CoinChange> NextChange();
 bool HasUnsentChanges();
-/// Stored before `id` is sent, which then stays as it is.
+/// Stored before `id` is sent, which then stays as it is and belongs to the account signed in.
 void Offer(const std::string& id);
 /// The account has applied `id` and holds `balance`.
 void Acknowledge(const std::string& id, int balance);

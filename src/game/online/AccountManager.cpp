@@ -295,7 +295,8 @@ Routine AccountManager::SendChanges() {
     while (const std::optional<CoinChange> change = CoinSaveSystem::NextChange()) {
         if (ApplicationConfigure::IsOffline() || !Settings::HasKey("AccountSession")) break;
         resendNow = false;
-        nlohmann::json body = {{"coins", CoinSaveSystem::Load()}, {"sessionId", StoredSession()}};
+        const std::string session = StoredSession();
+        nlohmann::json body = {{"coins", CoinSaveSystem::Load()}, {"sessionId", session}};
         if (change->firstBalance) {
             body["coins"] = *change->firstBalance;
         } else {
@@ -310,7 +311,8 @@ Routine AccountManager::SendChanges() {
         for (auto& each : std::exchange(afterCoinTry, {})) each();
         const std::optional<int> balance = request.Succeeded() ? ParseInt(request.Text()) : std::nullopt;
         if (balance) {
-            coins = *balance;
+            // Another account may have signed in meanwhile.
+            if (StoredSession() == session) coins = *balance;
             CoinSaveSystem::Acknowledge(change->id, *balance);
             resend = kFirstResendSeconds;
         } else if (request.Status() == kStatusBadRequest) {

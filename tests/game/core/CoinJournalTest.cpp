@@ -59,5 +59,44 @@ TEST(CoinJournal, KeepsAnOlderVersionsBalanceAndDropsWhatTheAccountRefuses) {
     }
 }
 
+TEST(CoinJournal, SendsAChangeOnlyToTheAccountThatMadeIt) {
+    CoinJournal journal;
+    const std::string bought = journal.Add(-112, "tester").id;
+    const std::string earned = journal.Add(50).id;  // while nobody was signed in
+    EXPECT_NE(earned, bought) << "one account's change is not joined to another's";
+    const std::string won = journal.Add(30, "Tester").id;
+    EXPECT_EQ(journal.Add(20, "tester").id, won) << "a name in another case is the same account";
+    journal = CoinJournal::Read(journal.Write());
+
+    struct Case {
+        const char* account;
+        std::string next;
+        int unacknowledged;
+    };
+    const auto check = [&](const Case& each, const char* why) {
+        const CoinChange* next = journal.Next(each.account);
+        EXPECT_EQ(next ? next->id : "", each.next) << each.account << ": " << why;
+        EXPECT_EQ(journal.Unacknowledged(each.account), each.unacknowledged) << each.account << ": " << why;
+    };
+    for (const Case& each : {Case{"tester", bought, -12}, Case{"TESTER", bought, -12}, Case{"tester2", earned, 50},
+                             Case{"", earned, 50}}) {
+        check(each, "the offline coins are for whoever signs in");
+    }
+    journal.Offer(earned, "tester2");
+    journal = CoinJournal::Read(journal.Write());
+    for (const Case& each : {Case{"tester", bought, -62}, Case{"tester2", earned, 50}, Case{"", "", 0}}) {
+        check(each, "offered once, they are that account's alone");
+    }
+
+    EXPECT_EQ(journal.Acknowledge(bought, 388, "tester2"), std::nullopt) << "shown for another account";
+    EXPECT_EQ(journal.Acknowledge(earned, 550, "tester2"), 550);
+    EXPECT_EQ(journal.Acknowledge(won, 438, "tester"), 438);
+    EXPECT_TRUE(journal.IsEmpty());
+
+    // What an older version wrote belongs to nobody.
+    journal = CoinJournal::Read(R"({"changes":[{"id":"a","change":5,"offered":true}]})");
+    EXPECT_EQ(journal.Next("tester2"), &journal.Changes().front());
+}
+
 }  // namespace
 }  // namespace zt

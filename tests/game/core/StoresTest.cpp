@@ -153,6 +153,40 @@ TEST_F(Stores, TheBalanceOfAnOlderVersionIsTheDevicesFirstChange) {
     EXPECT_EQ(CoinSaveSystem::NextChange()->firstBalance, 500) << "a later balance is no change";
 }
 
+TEST_F(Stores, TheBalanceShownLeavesOutWhatAnotherAccountHasToBeSent) {
+    const auto signIn = [](const char* account) {
+        Settings::SetString("Account", account);
+        Settings::SetString("AccountSession", std::string("session of ") + account);
+    };
+    signIn("tester");
+    CoinSaveSystem::SaveViaShop(388, 112, {});
+    Settings::DeleteKey("AccountSession");
+    EXPECT_EQ(CoinSaveSystem::Load(), 388) << "signed out, the last account's balance stays";
+    CoinSaveSystem::Save(438, true);
+
+    signIn("tester2");
+    EXPECT_EQ(CoinSaveSystem::Load(), 550) << "the purchase is tester's, the offline coins are anybody's";
+    ASSERT_TRUE(CoinSaveSystem::NextChange());
+    const CoinChange earned = *CoinSaveSystem::NextChange();
+    EXPECT_EQ(earned.change, 50);
+    EXPECT_FALSE(CoinSaveSystem::TakeBalance(700)) << "the offline coins are still on their way";
+    CoinSaveSystem::Offer(earned.id);
+    CoinSaveSystem::Acknowledge(earned.id, 650);
+    EXPECT_EQ(CoinSaveSystem::Load(), 650) << "tester2's own balance";
+    EXPECT_FALSE(CoinSaveSystem::HasUnsentChanges()) << "tester's purchase is not for tester2";
+    EXPECT_TRUE(CoinSaveSystem::TakeBalance(640));
+
+    Relaunch();
+    signIn("tester");
+    EXPECT_EQ(CoinSaveSystem::Load(), 528) << "the last balance seen, with tester's purchase";
+    ASSERT_TRUE(CoinSaveSystem::NextChange());
+    EXPECT_EQ(CoinSaveSystem::NextChange()->change, -112);
+    CoinSaveSystem::Acknowledge(CoinSaveSystem::NextChange()->id, 388);
+    EXPECT_EQ(CoinSaveSystem::Load(), 388);
+    EXPECT_FALSE(CoinSaveSystem::HasUnsentChanges());
+    TakeFailures();
+}
+
 TEST_F(Stores, AnAchievementPopsUpAndPaysOnce) {
     Time::SetScale(0);
     for (int time = 0; time < 2; ++time) AchievementManager::Earn(Achievements::HardestAndGoodReward);

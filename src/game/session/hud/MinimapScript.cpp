@@ -120,6 +120,8 @@ void AdvancedMap::Update() {
         return Fly();
     }
     text->text = format("Press {} to turn on advanced mode.", control);
+    // The old shaders broke the map: its camera stays where the minimap sent it, far from the school.
+    if (Settings::GetBool("1.4Shaders", false)) return;
     const Object& eye = Camera::Main()->object;
     miniCamera->SetPosition(eye.Position() + kUp * kCameraHeight);
     miniCamera->SetEulerAngles({90, 0, -eye.EulerAngles().y});

@@ -52,14 +52,19 @@ void MeetTovinHiding(PlayerScript& player, const NPC& tovin, HideAndSeekGame& ga
     if (!rulerBroken) CatchPlayer(player, tovin);
 }
 
+/// A seeker wins the round by touching the head teacher, unless the seeker is flattened and the head teacher is not.
+void SeekerMeetsTovin(const PlayerScript& player, const NPC& tovin, HideAndSeekGame& game) {
+    if (!player.IsFlat || tovin.IsFlatten()) game.EndRound(false);
+}
+
 void MeetTovin(PlayerScript& player, const NPC& tovin) {
+    const Ref<HideAndSeekGame> game = player.gc->HASManager;
+    if (game && game->hiderOrSeeker == "Seeker") return SeekerMeetsTovin(player, tovin, *game);
     if (tovin.IsFlatten()) return;
     if (IsOutdoors()) return player.GetCaught();
     if (player.appleEat) return;
     const bool rulerBroken = player.tovin && player.tovin->IsAnimRulerBroken;
-    if (const Ref<HideAndSeekGame> game = player.gc->HASManager) {
-        return MeetTovinHiding(player, tovin, *game, rulerBroken);
-    }
+    if (game) return MeetTovinHiding(player, tovin, *game, rulerBroken);
     if (PlaysTovin() || rulerBroken) return;
     player.PlayerHasApple() ? GiveApple(player) : CatchPlayer(player, tovin);
 }
@@ -98,9 +103,6 @@ void TouchSoda(PlayerScript& player, const SodaSparyScript& spray) {
 }  // namespace
 
 void PlayerScript::OnTriggerEnter(Collider& other) {
-    if (other.Name() == "Tovin" && gc->HASManager && gc->HASManager->hiderOrSeeker == "Seeker") {
-        return gc->HASManager->EndRound(false);
-    }
     if (other.Name() == "Tovin" && !gc->debugMode) MeetTovin(*this, *other.Get<NPC>());
     if (other.Name() == "Trap" && !InSchool()) trapped = true;
 }
