@@ -88,6 +88,8 @@ struct Transport::Host {
             socket.enet.reset(enet);
             enet->maximumPacketSize = kMaxPacketBytes;
             enet->maximumWaitingData = kMaxWaitingBytes;
+            // A datagram damaged on the way is dropped, as if lost, and never read as something else.
+            enet->checksum = enet_crc32;
             if (sockets > 1 && (socket.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) < 0) {
                 throw std::runtime_error("Cannot make an event for the rooms' threads.");
             }

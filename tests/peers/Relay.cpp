@@ -1,4 +1,5 @@
-// A lossy link for plays: passes datagrams between players and the rooms, late, unevenly and not all of them.
+// A lossy link for plays: passes datagrams between players and the rooms, late, unevenly, not all of them, and some
+// damaged.
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -21,21 +22,31 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
-    R"(Usage: zentrope-relay --listen HOST:PORT --to HOST:PORT [--delay MS] [--jitter MS] [--loss PERCENT] [--seed N]
+    R"(Usage: zentrope-relay --listen HOST:PORT --to HOST:PORT [--delay MS] [--jitter MS] [--loss PERCENT]
+                      [--damage PERCENT] [--seed N]
 
 Passes UDP datagrams from each sender to the other address and back, through a socket of its own for each sender, as a
 poor network would: each one, either way, is held back the delay plus or minus up to the jitter, so that some overtake
-others, and the loss in a hundred is dropped. Runs until it is interrupted.
+others, and the loss in a hundred is dropped. Of those that pass, the damage in a hundred arrive harmed in one of five
+ways: a bit flipped, cut short, doubled, held back a second behind the others, or again a few seconds later. Runs
+until it is interrupted.
 )";
 
 constexpr std::size_t kLargestDatagram = 65536;
 constexpr int kIdleWaitMs = 100;
+/// How far a datagram held back falls behind, and how late one comes again.
+constexpr int kHeldBackMs = 1000;
+constexpr int kShortestReplayMs = 2000;
+constexpr int kLongestReplayMs = 8000;
 
 struct Link {
     int delayMs = 0;
     int jitterMs = 0;
     double loss = 0;
+    double damage = 0;
 };
+
+enum class Harm { Flip, Cut, Double, HoldBack, Replay, Count };
 
 struct Datagram {
     Clock::time_point due;
@@ -121,11 +132,34 @@ private:
     }
 
     void Pass(int socket, const sockaddr_in& to, std::string bytes) {
-        if (std::uniform_real_distribution<double>(0, 1)(random) < link.loss) return;
+        if (Chance() < link.loss) return;
         const int spread = std::uniform_int_distribution<int>(-link.jitterMs, link.jitterMs)(random);
         const auto due = Clock::now() + std::chrono::milliseconds(std::max(0, link.delayMs + spread));
+        if (bytes.empty() || Chance() >= link.damage) return waiting.push({due, socket, to, std::move(bytes)});
+        const auto harm = static_cast<Harm>(Between(0, static_cast<int>(Harm::Count) - 1));
+        switch (harm) {
+            case Harm::Flip: {
+                const auto bit = static_cast<std::size_t>(Between(0, static_cast<int>(bytes.size() * 8) - 1));
+                bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+                break;
+            }
+            case Harm::Cut:
+                bytes.resize(static_cast<std::size_t>(Between(0, static_cast<int>(bytes.size()) - 1)));
+                break;
+            case Harm::Double: waiting.push({due, socket, to, bytes}); break;
+            case Harm::HoldBack: return waiting.push({due + std::chrono::milliseconds(kHeldBackMs), socket, to, bytes});
+            case Harm::Replay: {
+                const auto again = std::chrono::milliseconds(Between(kShortestReplayMs, kLongestReplayMs));
+                waiting.push({due + again, socket, to, bytes});
+                break;
+            }
+            case Harm::Count: break;
+        }
         waiting.push({due, socket, to, std::move(bytes)});
     }
+
+    double Chance() { return std::uniform_real_distribution<double>(0, 1)(random); }
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
     void SendDue() {
         while (!waiting.empty() && waiting.top().due <= Clock::now()) {
@@ -167,7 +201,8 @@ int Run(int count, char** arguments) {
     }
     try {
         const auto number = [&](const char* name) { return ParseInt(values[name]).value_or(0); };
-        const Link link{number("delay"), number("jitter"), ParseFloat(values["loss"]).value_or(0) / 100};
+        const auto share = [&](const char* name) { return ParseFloat(values[name]).value_or(0) / 100; };
+        const Link link{number("delay"), number("jitter"), share("loss"), share("damage")};
         Relay(AddressOf(values["listen"]), AddressOf(values["to"]), link, static_cast<unsigned>(number("seed"))).Run();
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

@@ -26,9 +26,15 @@ using testing::IsEmpty;
 
 /// A client that writes down what it is told.
 struct Member : RoomListener {
-    void OnAuthenticationRefused(const std::string& /*message*/) override { news.emplace_back("not admitted"); }
+    void OnAuthenticationRefused(const std::string& message) override {
+        news.emplace_back("not admitted");
+        reason = message;
+    }
     void OnDisconnected(DisconnectCause newCause) override { cause = newCause; }
-    void OnRefused(const wire::Refusal& newRefusal) override { refusal = newRefusal.code; }
+    void OnRefused(const wire::Refusal& newRefusal) override {
+        refusal = newRefusal.code;
+        refusalText = newRefusal.message;
+    }
     void OnPlayerLeft(const RoomPlayer& player, bool seatKept) override {
         news.push_back(format("{} {}", player.actor, seatKept ? "dropped" : "left"));
     }
@@ -48,6 +54,8 @@ struct Member : RoomListener {
     std::vector<std::string> news;
     std::map<int, std::vector<int>> events;
     std::optional<wire::RefusalCode> refusal;
+    std::string refusalText;
+    std::string reason;  ///< Of a refused admission.
     std::optional<DisconnectCause> cause;
     bool frozen = false;
     /// How often it reads: a longer wait stands for a link that carries less.
@@ -197,6 +205,14 @@ TEST_F(RoomTest, AFullRoomRefusesUntilItsMasterLeaves) {
     EXPECT_TRUE(members[1].client.SetAccess({.open = false}));
     Await([&] { return !dot.client.Room().access.open && members[0].client.State() == RoomClientState::InLobby; });
     EXPECT_EQ(Join(members[0]).refusal, wire::RefusalCode::RoomClosed);
+    EXPECT_EQ(members[0].refusalText, "This room is closed.");
+
+    // Once its game has started, the room says so.
+    EXPECT_TRUE(members[1].client.PublishScene("School"));
+    Await([&] { return dot.client.Room().scene == "School"; });
+    EXPECT_EQ(Join(members[0]).refusal, wire::RefusalCode::RoomClosed);
+    EXPECT_EQ(members[0].refusalText,
+              "Unable to join this in-progress game. Check with the host to see if you're allowed.");
 }
 
 TEST_F(RoomTest, TheSeatOfADroppedPlayerIsKeptForItsTimeToLive) {
@@ -295,6 +311,22 @@ TEST_F(RoomTest, AGuestsNameAndKeptSeatAreHisAlone) {
     EXPECT_TRUE(other.client.IsConnected()) << "once the seat has gone, so has the name";
     EXPECT_EQ(Connect("Oskaro", {.userId = std::string(wire::kAdministratorIds[0])}).cause,
               DisconnectCause::CustomAuthenticationFailed);
+}
+
+TEST_F(RoomTest, OfTwoGuestsWhoComeAtOnceUnderOneNameTheLaterIsToldThatItIsTaken) {
+    std::array<Member*, 2> twins{&members.emplace_back(), &members.emplace_back()};
+    for (Member* twin : twins) {
+        twin->client.Connect({.backend = server.Address(),
+                              .nickname = std::string(wire::kGuestMark) + "Twin",
+                              .userId = wire::MakeUserId("Twin", twin == twins[0] ? "aaaaa" : "bbbbb")});
+    }
+    Await([&] {
+        return std::ranges::all_of(twins, [](Member* twin) { return twin->client.IsConnected() || twin->cause; });
+    });
+    ASSERT_EQ(std::ranges::count_if(twins, [](Member* twin) { return twin->client.IsConnected(); }), 1);
+    const Member& later = twins[0]->client.IsConnected() ? *twins[1] : *twins[0];
+    EXPECT_EQ(later.cause, DisconnectCause::CustomAuthenticationFailed);
+    EXPECT_EQ(later.reason, "Another player is using that nickname. Choose another one.");
 }
 
 TEST_F(RoomTest, TheServerKeepsItsLoginRuleForPublicPlay) {

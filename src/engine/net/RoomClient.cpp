@@ -34,6 +34,7 @@ RoomClient::~RoomClient() {
 bool RoomClient::Connect(Login newLogin) {
     if (state != Disconnected) return false;
     login = std::move(newLogin);
+    refusedAdmission.clear();
     local.nickname = login.nickname;
     local.userId = login.userId;
     state = Authenticating;
@@ -73,7 +74,13 @@ void RoomClient::Poll() {
         queue.pop_front();
         Log::Guarded([&] { std::visit([this](const auto& content) { Handle(content); }, message); });
     }
-    if (closedByService) Disconnect(*closedByService);
+    if (closedByService) {
+        const DisconnectCause closed = *closedByService;
+        Disconnect(closed);
+        if (closed == DisconnectCause::CustomAuthenticationFailed && !refusedAdmission.empty()) {
+            listener.OnAuthenticationRefused(std::exchange(refusedAdmission, {}));
+        }
+    }
     if (state == Disconnecting) {
         state = Disconnected;
         Report();
@@ -149,6 +156,11 @@ void RoomClient::Handle(const wire::Statistics& update) {
 }
 
 void RoomClient::Handle(const wire::Refusal& refusal) {
+    // Before the welcome, it says why the service is about to end the connection.
+    if (state == Connecting) {
+        refusedAdmission = refusal.message;
+        return;
+    }
     if (state == Joining && refusal.operation != wire::Operation::Other) state = InLobby;
     Report();
     listener.OnRefused(refusal);

@@ -154,6 +154,7 @@ private:
     RoomClientState state = RoomClientState::Disconnected;
     RoomClientState reportedState = RoomClientState::Disconnected;
     std::optional<DisconnectCause> closedByService;  ///< Takes effect after the messages that came before it.
+    std::string refusedAdmission;                    ///< The service's reason for the end of a connection to come.
     DisconnectCause cause = DisconnectCause::None;
 
     RoomPlayer local;

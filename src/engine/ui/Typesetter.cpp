@@ -52,8 +52,9 @@ void Typesetter::Set(const Lettering& newLettering, const Box& newBox) {
     const auto characters = RichText::Parse(lettering.richText ? lettering.text : RichText::Literal(lettering.text));
     float fontSize = lettering.fontSize;
     Measure(characters, fontSize);
+    // A text that may shrink breaks a word only once it can shrink no further.
     while (lettering.minFontSize > 0 && fontSize > lettering.minFontSize &&
-           (extent.x > box.Size().x || extent.y > box.Size().y)) {
+           (extent.x > box.Size().x || extent.y > box.Size().y || breaksWord)) {
         fontSize = std::max(fontSize * kShrinkStep, lettering.minFontSize);
         Measure(characters, fontSize);
     }
@@ -105,30 +106,38 @@ void Typesetter::Measure(const std::vector<RichText::Character>& characters, flo
     SetStruckWordsApart(letters);
     lines.clear();
     extent = {};
+    breaksWord = false;
     do {
         const Line& line = lines.emplace_back(TakeLine(lines.empty() ? 0 : lines.back().end, fontSize));
         extent = {std::max(extent.x, line.width), extent.y + HeightOf(line)};
+        breaksWord = breaksWord || line.breaksWord;
     } while (lines.back().end < letters.size());
 }
 
 Typesetter::Line Typesetter::TakeLine(size_t begin, float fontSize) const {
     if (begin == letters.size()) return {begin, begin, 0, fontSize};
     Line line{begin, begin};
-    std::optional<Line> atLastSpace;
+    std::optional<Line> atLastBreak;
     float pen = 0;
     while (line.end < letters.size()) {
         const Letter& letter = letters[line.end];
         const bool isSpace = letter.code <= ' ';
         const bool overflows = lettering.wrap && !isSpace && letter.advance > 0 && pen + letter.advance > box.Size().x;
-        if (overflows && line.end > begin) return atLastSpace.value_or(line);
+        if (overflows && line.end > begin) {
+            if (atLastBreak) return *atLastBreak;
+            line.breaksWord = true;
+            return line;
+        }
         pen += letter.advance;
         line.size = std::max(line.size, letter.size);
         ++line.end;
         if (letter.code == '\n') break;
         if (isSpace) {
-            atLastSpace = line;
+            atLastBreak = line;
         } else {
             line.width = pen;
+            // Nicknames join their words so.
+            if (letter.code == '_') atLastBreak = line;
         }
     }
     return line;

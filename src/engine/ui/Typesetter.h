@@ -47,7 +47,8 @@ private:
         size_t begin = 0;
         size_t end = 0;
         float width = 0;
-        float size = 0;  ///< of its largest letter
+        float size = 0;           ///< of its largest letter
+        bool breaksWord = false;  ///< It ends inside a word that is too long for a line.
     };
 
     void Measure(const std::vector<RichText::Character>& characters, float fontSize);
@@ -60,6 +61,7 @@ private:
     std::vector<Letter> letters;
     std::vector<Line> lines;
     Vec2 extent{};
+    bool breaksWord = false;  ///< Some line ends inside a word.
 };
 
 }  // namespace zt

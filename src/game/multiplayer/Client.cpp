@@ -18,6 +18,7 @@
 #include "game/multiplayer/LevelLoading.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/multiplayer/PlayerAvatarApplier.h"
+#include "game/multiplayer/PlayerAvatarSettings.h"
 #include "game/online/AccountManager.h"
 #include "game/online/DiscordInstancer.h"
 #include "game/session/controller/GameControllerScript.h"
@@ -104,13 +105,9 @@ std::string Username(const Ref<Connection>& screen, bool marked) {
 
 /// The lobby's figure as the editor leaves it, or the saved avatar where there is no lobby.
 wire::List AvatarOf(const Ref<Connection>& screen) {
-    if (screen && screen->Avatar) {
-        const PlayerAvatarApplier::Full full = screen->Avatar->GetFull();
-        return wire::List(full.begin(), full.end());
-    }
-    return {Settings::GetString("Avatar_Arms", "#1479C8"), Settings::GetString("Avatar_Torso", "#1479C8"),
-            Settings::GetString("Avatar_Legs", "#16CC2E"), Settings::GetString("Avatar_Body", "#FDECA6"),
-            Settings::GetString("Avatar_Hair", "#604222"), std::to_string(Settings::GetInt("Avatar_Cosmetic", 0))};
+    const PlayerAvatarApplier::Full full =
+        screen && screen->Avatar ? screen->Avatar->GetFull() : PlayerAvatarSettings::SavedFull();
+    return wire::List(full.begin(), full.end());
 }
 
 std::string AvatarText(const RoomPlayer& player) {

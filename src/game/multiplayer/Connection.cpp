@@ -29,6 +29,7 @@
 #include "game/multiplayer/LobbyPlayerListing.h"
 #include "game/multiplayer/MultiplayerManager.h"
 #include "game/multiplayer/PlayerAvatarApplier.h"
+#include "game/multiplayer/PlayerAvatarSettings.h"
 #include "game/multiplayer/WordsFilter.h"
 #include "game/online/AccountManager.h"
 #include "game/online/Backend.h"
@@ -156,6 +157,8 @@ void Connection::Describe(Fields& fields) {
 }
 
 void Connection::Start() {
+    // The editor dresses the figure only once it is opened, and the room sees the figure.
+    if (Avatar) PlayerAvatarSettings::Wear(*Avatar);
     if (ServerRegion) ServerRegion->SetValueWithoutNotify(Preferences::GetInt("Region", kDefaultRegion));
     PreloadLevels = Settings::GetBool("MP-PreloadLevels", true);
     if (NicknameField) {

@@ -200,10 +200,11 @@ void LobbyPlayerListing::FillSlot(const Ref<Object>& slot, const RoomPlayer* pla
     const Ref<Text> name = slot->GetInChildren<Text>();
     const Ref<Object> holder = slot->FindChild("Picture");
     const Ref<Image> picture = holder ? holder->Get<Image>() : Ref<Image>();
+    // A slot never shows an empty picture, which would be a white square: the default stands until one comes.
     if (!player) {
         slot->SetActive(false);
         if (name) name->text.clear();
-        if (picture) picture->image = {};
+        if (picture) picture->image = DefaultPicture;
         return;
     }
     const std::string nickname = player->nickname.empty() ? "(null)" : player->nickname;
@@ -250,11 +251,9 @@ void LobbyPlayerListing::RebuildTovinChoice() {
 }
 
 Routine LobbyPlayerListing::FetchProfilePicture(std::string username, Ref<Image> picture, Ref<Text> nameText) {
+    if (picture) picture->image = DefaultPicture;
     co_await Until([this] { return !CurrentlyFetchingProfilePicture; });
-    if (username.starts_with("<") || !AccountManager::hasInstance()) {
-        if (picture) picture->image = DefaultPicture;
-        co_return;
-    }
+    if (username.starts_with("<") || !AccountManager::hasInstance()) co_return;
     // A fetch that fails leaves the last one's picture and tag behind, which belong to somebody else.
     AccountManager::LatestGotProfilePicture = {};
     AccountManager::LatestUserTag.clear();

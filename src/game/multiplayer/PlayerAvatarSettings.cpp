@@ -50,11 +50,24 @@ std::array<std::string, 5> PlayerAvatarSettings::SavedColors() {
     return colors;
 }
 
+PlayerAvatarApplier::Full PlayerAvatarSettings::SavedFull() {
+    const auto colors = SavedColors();
+    PlayerAvatarApplier::Full full;
+    std::ranges::copy(colors, full.begin());
+    full.back() = std::to_string(Settings::GetInt("Avatar_Cosmetic", 0));
+    return full;
+}
+
+void PlayerAvatarSettings::Wear(PlayerAvatarApplier& figure) {
+    const auto colors = SavedColors();
+    figure.Set(colors[0], colors[1], colors[2], colors[3], colors[4]);
+    figure.SetAccessory(Settings::GetInt("Avatar_Cosmetic", 0));
+}
+
 void PlayerAvatarSettings::Start() {
     Template = TitleText->text;
     AvatarColors = SavedColors();
-    Avatar->Set(AvatarColors[0], AvatarColors[1], AvatarColors[2], AvatarColors[3], AvatarColors[4]);
-    Avatar->SetAccessory(Settings::GetInt("Avatar_Cosmetic", 0));
+    Wear(*Avatar);
 }
 
 void PlayerAvatarSettings::Update() {

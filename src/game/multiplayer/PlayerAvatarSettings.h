@@ -4,11 +4,11 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
+#include "game/multiplayer/PlayerAvatarApplier.h"
 
 namespace zt {
 
 class CanvasGroup;
-class PlayerAvatarApplier;
 class Text;
 class TextField;
 class Turntable;
@@ -44,6 +44,10 @@ public:
 
     /// The saved colours, or their defaults.
     static std::array<std::string, 5> SavedColors();
+    /// The saved colours and accessory, as the avatar travels.
+    static PlayerAvatarApplier::Full SavedFull();
+    /// Dresses a figure in the saved avatar.
+    static void Wear(PlayerAvatarApplier& figure);
 };
 
 }  // namespace zt

@@ -96,7 +96,7 @@ void Admission::Release(const Identity& identity, std::chrono::milliseconds seat
 std::string Admission::KeyFor(const std::string& name, std::string_view key) {
     const std::scoped_lock lock(mutex);
     if (!IsFreeFor(ToLower(name), key)) {
-        throw std::invalid_argument("Another player is using that nickname. Choose another one.");
+        throw std::invalid_argument(std::string(kNicknameInUse));
     }
     const auto claim = claims.find(ToLower(name));
     return claim != claims.end() && !key.empty() && claim->second.key == key ? std::string(key) : RandomToken();

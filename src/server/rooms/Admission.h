@@ -9,6 +9,9 @@
 
 namespace zt::server {
 
+/// What a guest reads whose nickname another holds.
+constexpr std::string_view kNicknameInUse = "Another player is using that nickname. Choose another one.";
+
 /// Who may play on this server, as the backend tells the game and the room service enforces.
 struct Availability {
     enum class Level : std::uint8_t {

@@ -13,6 +13,9 @@ constexpr int kMaxTimeToLiveMs = 60'000;
 /// player sends another in play, and far less than a poor link carries.
 constexpr std::size_t kShareBytes = 16 * 1024;
 constexpr std::size_t kMaxLabelBytes = 64;
+constexpr const char* kClosedText = "This room is closed.";
+constexpr const char* kStartedText =
+    "Unable to join this in-progress game. Check with the host to see if you're allowed.";
 
 /// The calls that start a game, and the event that hands it to a latecomer.
 constexpr std::array<std::string_view, 3> kMasterCalls = {"ReadyEnabled", "StartGame", "GetIsTovin"};
@@ -49,7 +52,10 @@ Room::Room(wire::Transport& transport, std::string name, std::string lobby, cons
 
 int Room::Join(wire::PeerId peer, wire::Player player, const std::string& owner) {
     const bool created = lastActor == 0;
-    if (!created && !info.access.open) throw Refused{RefusalCode::RoomClosed, "This room is closed."};
+    // Once the master has taken the room into a game, that is why it is closed.
+    if (!created && !info.access.open) {
+        throw Refused{RefusalCode::RoomClosed, info.scene.empty() ? kClosedText : kStartedText};
+    }
     const auto kept = std::ranges::find(seats, player.userId, [](auto& seat) { return seat.second.player.userId; });
     if (kept == seats.end() && IsFull()) throw Refused{RefusalCode::RoomFull, "This room is full."};
 

@@ -184,8 +184,13 @@ void RoomService::Handle(Connection& client, const wire::Hello& hello) {
     client.owner = identity->Owner();
     const bool isAdministrator =
         std::ranges::find(wire::kAdministratorIds, hello.userId) != wire::kAdministratorIds.end();
-    if (!wire::IsUserIdOf(hello.userId, identity->name) || IsUserIdTaken(hello.userId, client.owner) ||
-        (isAdministrator && !identity->staff) || !admission.Hold(*identity)) {
+    if (!wire::IsUserIdOf(hello.userId, identity->name) || (isAdministrator && !identity->staff)) {
+        throw Expelled{DisconnectCause::CustomAuthenticationFailed};
+    }
+    // Taken since the ticket was drawn, by another who came at once or by a seat kept for a player who dropped out:
+    // the player reads why before the connection ends.
+    if (IsUserIdTaken(hello.userId, client.owner) || !admission.Hold(*identity)) {
+        Send(client, wire::Refusal{wire::Operation::Other, RefusalCode::NameTaken, std::string(kNicknameInUse)});
         throw Expelled{DisconnectCause::CustomAuthenticationFailed};
     }
     client.identity = identity;

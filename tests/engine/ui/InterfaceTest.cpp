@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/Typesetter.h"
 #include "support/Hands.h"
 
 namespace zt {
@@ -104,6 +105,46 @@ TEST_F(Interface, StruckWordsStandASpaceApartFromWordsThatFollowThemDirectly) {
                                        {"<u>150</u>112", 0}}) {
         EXPECT_NEAR(widthOfZero(written) - zero, gap, 0.5f) << written;
     }
+}
+
+/// The lines that a text is set in, at `fontSize` in a box twice as tall, which may shrink it as far as `least`.
+std::vector<std::string> LinesOf(const std::string& text, float width, float fontSize, float least) {
+    Typesetter typesetter;
+    typesetter.Set({.text = text, .fontSize = fontSize, .minFontSize = least}, {{0, 0}, {width, fontSize * 2.5f}});
+    std::vector<std::string> lines;
+    std::optional<float> baseline;
+    for (const Typesetter::Letter& letter : typesetter.Letters()) {
+        if (letter.code <= ' ') continue;
+        if (baseline != letter.pen.y) lines.emplace_back();
+        baseline = letter.pen.y;
+        lines.back() += static_cast<char>(letter.code);
+    }
+    return lines;
+}
+
+TEST_F(Interface, AWordBreaksWhereNamesJoinWordsOrOnceTheTextCanShrinkNoFurther) {
+    // The box is as wide as one word is at 20, and the text asks for 28.
+    Typesetter measured;
+    measured.Set({.text = "Bartholomew", .fontSize = 20}, {{0, 0}, {1000, 100}});
+    const float width = measured.Extent().x;
+    struct Case {
+        std::string text;
+        float least;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"Bartholomew", 10, {"Bartholomew"}},
+        {"Bartholomew_Twenty", 10, {"Bartholomew_", "Twenty"}},
+        {"Ann Marie", 10, {"Ann", "Marie"}},
+        {"Cyd_Three", 0, {"Cyd_", "Three"}},
+    };
+    for (const Case& next : cases) {
+        EXPECT_EQ(LinesOf(next.text, width, 28, next.least), next.lines) << next.text;
+    }
+    // Where it cannot shrink, the word is broken, and nothing of it is lost.
+    const std::vector<std::string> broken = LinesOf("Bartholomew", width, 40, 30);
+    EXPECT_GT(broken.size(), 1U);
+    EXPECT_EQ(Join(broken, ""), "Bartholomew");
 }
 
 TEST_F(Interface, AClickNeedsPressAndReleaseOnAnUncoveredLiveButton) {

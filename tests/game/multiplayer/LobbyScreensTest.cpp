@@ -157,6 +157,28 @@ TEST_F(RoomPanelTest, APictureThatDoesNotComeIsNeverTheLastPlayersOne) {
     EXPECT_EQ(name.text, "Oskaro");
 }
 
+/// A room panel whose pictures come from a real server.
+class OnlineRoomPanelTest : public OnlineStage {};
+
+TEST_F(OnlineRoomPanelTest, APictureShowsTheDefaultOneWhileItComesAndWhenTheServerRefusesIt) {
+    Show(R"(<Object name="Account"><AccountManager/></Object>
+            <Object name="Lobby"><Canvas/><Prefab source="multiplayer/RoomPanel" name="Room Panel" active="1"/></Object>)",
+         "MM_Connect");
+    LobbyPlayerListing& panel = The<LobbyPlayerListing>();
+    Image& picture = *The("Player 1").FindChild("Picture")->Get<Image>();
+    Text& name = *The("Player 1").GetInChildren<Text>(Inactive::Include);
+    panel.UpdateList();
+    EXPECT_EQ(picture.image, panel.DefaultPicture);
+
+    panel.StartRoutine(panel.FetchProfilePicture("Nobody_Here", picture, name));
+    Step();
+    ASSERT_TRUE(panel.CurrentlyFetchingProfilePicture);
+    EXPECT_EQ(picture.image, panel.DefaultPicture);
+    ASSERT_TRUE(Await([&] { return !panel.CurrentlyFetchingProfilePicture; }));
+    EXPECT_EQ(picture.image, panel.DefaultPicture);
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("(Error Code 404)")));
+}
+
 /// Ada hosts a private room that fills up with players whose machines are played by hand.
 class FullRoomTest : public OnlineStage {
 protected:
