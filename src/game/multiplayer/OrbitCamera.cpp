@@ -1,5 +1,7 @@
 #include "game/multiplayer/OrbitCamera.h"
 
+#include <cmath>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
@@ -21,6 +23,40 @@ void OrbitCamera::Describe(Fields& fields) {
     fields.Optional("HorizontalAxis", &OrbitCamera::HorizontalAxis).Optional("fieldOfView", &OrbitCamera::fieldOfView);
 }
 
+std::optional<float> OrbitCamera::FacingWallDepth(float targetDepth) const {
+    // Rows close enough that a lintel seen from across a room falls between none of them, from the bottom left.
+    constexpr int kRows = 13;
+    constexpr int kColumns = 5;
+    constexpr float kMargin = 0.02f;
+    // Walls within this of the target stand behind or beside him.
+    constexpr float kFigureRoom = 2;
+    // A wall faces the eye when it is turned less than this from square to the view.
+    const float facing = std::cos(glm::radians(50.0f));
+    const float reach = targetDepth - kFigureRoom;
+    if (reach <= 0) return std::nullopt;
+    const Vec3 forward = camera->object.Forward();
+    const Vec2 size = camera->ViewSize();
+    std::optional<float> nearest;
+    const auto nearer = [&](Vec2 cell) {
+        const Ray ray = camera->ScreenPointToRay((kMargin + cell * (1 - 2 * kMargin)) * size);
+        const float along = glm::dot(ray.direction, forward);
+        const RayOptions walls{.distance = reach / along, .mask = kWalls, .triggers = Triggers::Ignore};
+        const auto wall = Physics::Raycast(ray, walls);
+        if (!wall) return;
+        const float square = glm::dot(wall->normal, forward);
+        if (square > -facing) return;
+        // Along the view to the wall's plane.
+        const float depth = glm::dot(wall->point - ray.origin, wall->normal) / square;
+        if (!nearest || depth < *nearest) nearest = depth;
+    };
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            nearer({static_cast<float>(column) / (kColumns - 1), static_cast<float>(row) / (kRows - 1)});
+        }
+    }
+    return nearest;
+}
+
 void OrbitCamera::LateUpdate() {
     if (!target) return;
     const Vec3 centre = target->Position();
@@ -32,9 +68,19 @@ void OrbitCamera::LateUpdate() {
     if (const auto wall = Physics::Raycast({centre, direction}, walls))
         reach = std::max(wall->distance - kWallGap, 0.0f);
     Object& eye = camera->object;
-    eye.SetPosition(centre + direction * reach);
-    eye.SetRotation(LookRotation(-direction));
     camera->fieldOfView = fieldOfView;
+    eye.SetRotation(LookRotation(-direction));
+    eye.SetPosition(centre + direction * reach);
+    // Backed out through an opening, the eye would see the wall round it from the far side: the lintel across the top
+    // of the view, the jambs down its sides. It comes forward through the opening until no wall that faces it stands
+    // between it and the target.
+    constexpr int kTries = 6;
+    for (int tries = 0; tries < kTries && reach > 0; ++tries) {
+        const std::optional<float> wall = FacingWallDepth(reach);
+        if (!wall) break;
+        reach = std::max(reach - *wall - kWallGap, 0.0f);
+        eye.SetPosition(centre + direction * reach);
+    }
 }
 
 }  // namespace zt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace zt {
@@ -7,7 +9,8 @@ namespace zt {
 class Camera;
 
 /// Circles a camera round a target and looks at it, at an angle about the upright axis that its owner sets. A wall
-/// between them pulls the camera in, so that the view never shows the inside of a brick.
+/// between them pulls the camera in, and so does a wall that the view meets before the target, so that the
+/// view never shows the inside of a brick nor his room's wall from beyond it.
 class OrbitCamera : public Component {
 public:
     /// After whoever sets the target and the angle.
@@ -23,6 +26,11 @@ public:
 
     static void Describe(Fields& fields);
     void LateUpdate() override;
+
+private:
+    /// How far ahead of the eye the nearest wall that faces it stands, short of the target at `targetDepth`, as the
+    /// view meets it.
+    std::optional<float> FacingWallDepth(float targetDepth) const;
 };
 
 }  // namespace zt
