@@ -23,28 +23,24 @@ void OrbitCamera::Describe(Fields& fields) {
     fields.Optional("HorizontalAxis", &OrbitCamera::HorizontalAxis).Optional("fieldOfView", &OrbitCamera::fieldOfView);
 }
 
-std::optional<float> OrbitCamera::FacingWallDepth(float targetDepth) const {
+std::optional<float> OrbitCamera::PartingWallDepth(float targetDepth) const {
     // Rows close enough that a lintel seen from across a room falls between none of them, from the bottom left.
     constexpr int kRows = 13;
     constexpr int kColumns = 5;
     constexpr float kMargin = 0.02f;
-    // Walls within this of the target stand behind or beside him.
-    constexpr float kFigureRoom = 2;
-    // A wall faces the eye when it is turned less than this from square to the view.
-    const float facing = std::cos(glm::radians(50.0f));
-    const float reach = targetDepth - kFigureRoom;
-    if (reach <= 0) return std::nullopt;
+    // A wall that he stands within this of is his room's, however it is seen.
+    constexpr float kFigureRoom = 1;
     const Vec3 forward = camera->object.Forward();
     const Vec2 size = camera->ViewSize();
     std::optional<float> nearest;
     const auto nearer = [&](Vec2 cell) {
         const Ray ray = camera->ScreenPointToRay((kMargin + cell * (1 - 2 * kMargin)) * size);
         const float along = glm::dot(ray.direction, forward);
-        const RayOptions walls{.distance = reach / along, .mask = kWalls, .triggers = Triggers::Ignore};
+        const RayOptions walls{.distance = targetDepth / along, .mask = kWalls, .triggers = Triggers::Ignore};
         const auto wall = Physics::Raycast(ray, walls);
-        if (!wall) return;
+        // Only a wall whose face has the eye before it and the target behind it parts them.
+        if (!wall || glm::dot(target->Position() - wall->point, wall->normal) > -kFigureRoom) return;
         const float square = glm::dot(wall->normal, forward);
-        if (square > -facing) return;
         // Along the view to the wall's plane.
         const float depth = glm::dot(wall->point - ray.origin, wall->normal) / square;
         if (!nearest || depth < *nearest) nearest = depth;
@@ -76,7 +72,7 @@ void OrbitCamera::LateUpdate() {
     // between it and the target.
     constexpr int kTries = 6;
     for (int tries = 0; tries < kTries && reach > 0; ++tries) {
-        const std::optional<float> wall = FacingWallDepth(reach);
+        const std::optional<float> wall = PartingWallDepth(reach);
         if (!wall) break;
         reach = std::max(reach - *wall - kWallGap, 0.0f);
         eye.SetPosition(centre + direction * reach);

@@ -9,7 +9,7 @@ namespace zt {
 class Camera;
 
 /// Circles a camera round a target and looks at it, at an angle about the upright axis that its owner sets. A wall
-/// between them pulls the camera in, and so does a wall that the view meets before the target, so that the
+/// between them pulls the camera in, and so does any other wall that the view meets between them, so that the
 /// view never shows the inside of a brick nor his room's wall from beyond it.
 class OrbitCamera : public Component {
 public:
@@ -28,9 +28,9 @@ public:
     void LateUpdate() override;
 
 private:
-    /// How far ahead of the eye the nearest wall that faces it stands, short of the target at `targetDepth`, as the
-    /// view meets it.
-    std::optional<float> FacingWallDepth(float targetDepth) const;
+    /// How far ahead of the eye, along the view, the nearest wall that the view meets between the eye and the target
+    /// at `targetDepth` stands: one with the eye before it and the target behind it.
+    std::optional<float> PartingWallDepth(float targetDepth) const;
 };
 
 }  // namespace zt

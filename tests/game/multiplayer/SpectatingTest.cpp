@@ -90,9 +90,19 @@ TEST_F(OrbitTest, TheEyeStaysInThePupilsHallWhenTheOrbitLeadsThroughADoorway) {
         EXPECT_GT(eye.z, 0) << fromWall << " " << angle;
         EXPECT_LE(eye.z, fromWall) << fromWall << " " << angle;
     }
-    // Far from the wall, the orbit keeps its whole reach.
-    Watch(20, 0);
-    EXPECT_NEAR(glm::distance(The("Eye").Position(), The("Pupil").Position()), std::hypot(14.0f, 4.0f), 1e-3);
+}
+
+TEST_F(OrbitTest, AWallThatPartsNothingLeavesTheOrbitItsWholeReach) {
+    // Far from it, behind the pupil, and beside him, seen slantwise at the edge of the view.
+    const struct {
+        float fromWall;
+        float angle;
+    } cases[] = {{20, 0}, {-3, 0}, {-1.5f, 45}, {-1.5f, -45}};
+    for (const auto& [fromWall, angle] : cases) {
+        Watch(fromWall, angle);
+        EXPECT_NEAR(glm::distance(The("Eye").Position(), The("Pupil").Position()), std::hypot(14.0f, 4.0f), 1e-3)
+            << fromWall << " " << angle;
+    }
 }
 
 /// Another player's figure, whose poses arrive by hand.
