@@ -14,6 +14,8 @@ const Registration<OrbitCamera> registration{"OrbitCamera"};
 constexpr LayerMask kWalls = LayerMask::Of({Layer::Default, Layer::Ground, Layer::Prop});
 /// Kept between the camera and a wall that it backs into.
 constexpr float kWallGap = 0.6f;
+/// Level with the eye, what keeps it off straight above the target.
+constexpr float kLeastReach = 0.5f;
 
 }  // namespace
 
@@ -56,26 +58,35 @@ std::optional<float> OrbitCamera::PartingWallDepth(float targetDepth) const {
 void OrbitCamera::LateUpdate() {
     if (!target) return;
     const Vec3 centre = target->Position();
-    const Vec3 away = FromYaw(HorizontalAxis) * -kForward * distance + kUp * height;
-    const float length = glm::length(away);
-    const Vec3 direction = away / length;
-    float reach = length;
-    const RayOptions walls{.distance = length, .mask = kWalls, .triggers = Triggers::Ignore};
-    if (const auto wall = Physics::Raycast({centre, direction}, walls))
-        reach = std::max(wall->distance - kWallGap, 0.0f);
+    const RayOptions walls{.distance = height, .mask = kWalls, .triggers = Triggers::Ignore};
+    // A wall behind pulls the eye in level, so that it comes to look down over the target and not into the back of
+    // his head.
+    float rise = height;
+    if (const auto above = Physics::Raycast({centre, kUp}, walls)) rise = std::max(above->distance - kWallGap, 0.0f);
+    const Vec3 raised = centre + kUp * rise;
+    const Vec3 back = FromYaw(HorizontalAxis) * -kForward;
+    float reach = distance;
+    if (const auto wall =
+            Physics::Raycast({raised, back}, {.distance = distance, .mask = kWalls, .triggers = Triggers::Ignore}))
+        reach = std::max(wall->distance - kWallGap, kLeastReach);
     Object& eye = camera->object;
     camera->fieldOfView = fieldOfView;
-    eye.SetRotation(LookRotation(-direction));
-    eye.SetPosition(centre + direction * reach);
+    const auto place = [&] {
+        eye.SetPosition(raised + back * reach);
+        eye.SetRotation(LookRotation(centre - eye.Position()));
+    };
+    place();
     // Backed out through an opening, the eye would see the wall round it from the far side: the lintel across the top
     // of the view, the jambs down its sides. It comes forward through the opening until no wall that faces it stands
     // between it and the target.
     constexpr int kTries = 6;
-    for (int tries = 0; tries < kTries && reach > 0; ++tries) {
-        const std::optional<float> wall = PartingWallDepth(reach);
+    for (int tries = 0; tries < kTries && reach > kLeastReach; ++tries) {
+        const std::optional<float> wall = PartingWallDepth(glm::distance(eye.Position(), centre));
         if (!wall) break;
-        reach = std::max(reach - *wall - kWallGap, 0.0f);
-        eye.SetPosition(centre + direction * reach);
+        // Along the level, as far as brings the eye past that wall along its view.
+        const float along = std::max(-glm::dot(eye.Forward(), back), 0.1f);
+        reach = std::max(reach - (*wall + kWallGap) / along, kLeastReach);
+        place();
     }
 }
 

@@ -8,9 +8,10 @@ namespace zt {
 
 class Camera;
 
-/// Circles a camera round a target and looks at it, at an angle about the upright axis that its owner sets. A wall
-/// between them pulls the camera in, and so does any other wall that the view meets between them, so that the
-/// view never shows the inside of a brick nor his room's wall from beyond it.
+/// Circles a camera round a target, `height` above him, and looks at him, at an angle about the upright axis that its
+/// owner sets. A wall behind pulls the camera in level, so that it comes to look down over him, and so does any other
+/// wall that the view meets between them, so that the view never shows the inside of a brick nor his room's wall from
+/// beyond it.
 class OrbitCamera : public Component {
 public:
     /// After whoever sets the target and the angle.
