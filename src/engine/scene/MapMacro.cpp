@@ -58,14 +58,25 @@ XmlElement Solid(XmlElement quad, std::string tag, std::string layer = "Default"
     return quad;
 }
 
-/// The walls on both sides of an opening.
+/// The walls on both sides of an opening, and the wall above it when it is lower than the storey.
 XmlElement Jambs(const XmlElement& edge) {
-    const float width = (kTileSize - AttributeOr(edge, "width", kTileSize)) / 2;
+    const float free = AttributeOr(edge, "width", kTileSize);
+    const float width = (kTileSize - free) / 2;
     XmlElement jambs = Element("Object", edge.where, {{"name", "Doorway"}});
     for (const float side : {-1.0f, 1.0f}) {
         jambs.children.push_back(Element("BoxCollider", edge.where,
                                          {{"center", Print({side * (kTileSize - width) / 2, kTileSize / 2, 0})},
                                           {"size", Print({width, kTileSize, kJambDepth})}}));
+    }
+    const float height = AttributeOr(edge, "height", kTileSize);
+    if (height < kTileSize) {
+        // High above every walker, so the navigation mesh need not know of it; rays and cameras meet it.
+        XmlElement lintel = Element("Object", edge.where, {{"name", "Lintel"}});
+        lintel.children.push_back(Element("NavIgnore", edge.where, {}));
+        lintel.children.push_back(Element("BoxCollider", edge.where,
+                                          {{"center", Print({0, (kTileSize + height) / 2, 0})},
+                                           {"size", Print({free, kTileSize - height, kJambDepth})}}));
+        jambs.children.push_back(std::move(lintel));
     }
     return jambs;
 }
@@ -102,7 +113,7 @@ private:
         if (entry.name == "Room") {
             entry.Allow({"key", "name", "walls", "solid", "upper", "rim", "floor", "ceiling", "storeys", "sealed"});
         } else if (entry.name == "Edge") {
-            entry.Allow({"key", "opening", "width", "door", "in"});
+            entry.Allow({"key", "opening", "width", "height", "door", "in"});
         } else if (entry.name == "Thing") {
             entry.Allow({"key", "wall", "in"});
         } else {
@@ -271,7 +282,7 @@ private:
     }
 
     void FillEdge(const XmlElement& edge, const Pose& pose, const XmlElement& outer, const XmlElement& inner) {
-        if (edge.Find("width")) building.Add(Placed(Jambs(edge), pose));
+        if (edge.Find("width") || edge.Find("height")) building.Add(Placed(Jambs(edge), pose));
         std::vector<XmlElement> contents = edge.children;
         if (AttributeOr(edge, "door", false)) contents.push_back(DoorOf(inner));
         for (XmlElement& object : contents) {

@@ -17,6 +17,7 @@
 #include "game/multiplayer/AnimationOnWalk.h"
 #include "game/multiplayer/Client.h"
 #include "game/multiplayer/MultiplayerManager.h"
+#include "game/multiplayer/NameLabel.h"
 #include "game/session/Item.h"
 #include "game/session/controller/GameControllerScript.h"
 #include "game/session/player/PlayerScript.h"
@@ -82,11 +83,12 @@ void SpectatingHud::Awake() {
     if (NotebookIcon) gc->NotebookIcon = NotebookIcon;
     if (ExitIcon) gc->ExitIcon = ExitIcon;
     if (gc->HasSecondHud()) FitSecondHud();
-    if (Hints && !InputManager::usingTouch()) {
-        const PlatPlayer& input = PlatTools::GetPlatformPlayer();
-        Hints->text = format("{} / {}: another player    1 / 3: first or third person    arrows or drag: turn",
-                             input.GetKeyName(kBack), input.GetKeyName(kNext));
-    }
+}
+
+std::string SpectatingHud::HintText() const {
+    const PlatPlayer& input = PlatTools::GetPlatformPlayer();
+    return format("{} / {}: another player    1 / 3: first or third person{}", input.GetKeyName(kBack),
+                  input.GetKeyName(kNext), FirstPerson ? "" : "    arrows or drag: turn");
 }
 
 void SpectatingHud::FitSecondHud() const {
@@ -113,11 +115,18 @@ std::optional<int> SpectatingHud::Wrap(int index, int by, size_t count) {
 }
 
 void SpectatingHud::ShowFocusBody(bool shown) const {
-    if (focus && PlayerSlotManager && focus->ChildCount() > 0) focus->Child(0).SetActive(shown);
+    if (!focus || !PlayerSlotManager) return;
+    if (focus->ChildCount() > 0) focus->Child(0).SetActive(shown);
+}
+
+void SpectatingHud::ShowFocusLabel(bool shown) const {
+    if (!focus || !PlayerSlotManager) return;
+    if (const Ref<NameLabel> label = focus->GetInChildren<NameLabel>(Inactive::Include)) label->object.SetActive(shown);
 }
 
 void SpectatingHud::SpectateAvailablePerson() {
     ShowFocusBody(true);
+    ShowFocusLabel(true);
     const std::vector<RoomPlayer> players = GetUncapturedPlayers();
     if (players.empty()) return Scenes::Load("Starter");
     Watch(0, players.front());
@@ -125,6 +134,7 @@ void SpectatingHud::SpectateAvailablePerson() {
 
 void SpectatingHud::SpectateBy(int by) {
     ShowFocusBody(true);
+    ShowFocusLabel(true);
     const std::vector<RoomPlayer> players = GetUncapturedPlayers();
     const std::optional<int> index = Wrap(CurrentlySpectating_Index, by, players.size());
     if (!index) return SpectateAvailablePerson();
@@ -174,6 +184,8 @@ void SpectatingHud::Update() {
     if (input.GetButtonDown(kNext)) SpectateNext();
     PerspectiveButton->text = FirstPerson ? "1" : "3";
     ThirdPersonArrows->SetActive(!FirstPerson);
+    // Only the view from behind turns.
+    if (Hints && !InputManager::usingTouch()) Hints->text = HintText();
 }
 
 void SpectatingHud::ToggleFirstPerson() {
@@ -194,6 +206,8 @@ void SpectatingHud::FixedUpdate() {
     const auto id = static_cast<size_t>(IdOf(item));
     ItemText->text = id < names.size() ? names[id] : std::string(InfoOf(item).name);
     ShowFocusBody(!FirstPerson);
+    // The display names him; from behind, in a narrow hall, his label would stand huge across the view.
+    ShowFocusLabel(false);
 }
 
 }  // namespace zt

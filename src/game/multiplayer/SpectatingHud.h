@@ -71,6 +71,10 @@ private:
     void Watch(int index, const RoomPlayer& player);
     /// The figure of the watched model, which hides while the view is inside it.
     void ShowFocusBody(bool shown) const;
+    /// The nickname over the watched player's head.
+    void ShowFocusLabel(bool shown) const;
+    /// The keys, less the turning that the view from his eyes does not do.
+    std::string HintText() const;
     void FitSecondHud() const;
 };
 

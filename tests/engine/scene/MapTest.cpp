@@ -16,7 +16,7 @@ protected:
         Content::Mount({{"maps/Small.xml", format(R"xml(<Map>
             <Room key="HA" walls="walls/hall_1" floor="floors/hall_1"/>
             <Room key="OF" name="Office" walls="walls/office" floor="floors/office"/>
-            <Edge key="D" opening="doorway" width="4"/><Thing key="mk" in="Places"><Object name="Mark #"/></Thing>
+            <Edge key="D" opening="doorway" width="4" height="8"/><Thing key="mk" in="Places"><Object name="Mark #"/></Thing>
             <Floor name="Floor1" corner="0 20 10"><![CDATA[
 {}
 ]]></Floor></Map>)xml",
@@ -43,6 +43,9 @@ TEST_F(MapTest, BuildsWallsDoorwaysAndMarkers) {
     EXPECT_EQ(farWall.Position(), Vec3(40, 25, 5));
     EXPECT_EQ(farWall.tag, "BoundaryWall");
     EXPECT_EQ(Struck({5, 25, 7.5f}, kRight).Name(), "Doorway");
+    // The opening is free up to its height, and walled above it.
+    EXPECT_EQ(Struck({5, 27.5f, 5}, kRight).Position(), Vec3(40, 25, 5));
+    EXPECT_EQ(Struck({5, 28.5f, 5}, kRight).Name(), "Lintel");
     EXPECT_EQ(Struck({5, 25, 5}, -kUp).GetLayer(), Layer::Ground);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/multiplayer/AnimationOnWalk.h"
 #include "game/multiplayer/DisconnectScreen.h"
+#include "game/multiplayer/OrbitCamera.h"
 #include "game/multiplayer/ScaleAnimationScript.h"
 #include "game/multiplayer/SpectatingHud.h"
 #include "support/Hands.h"
@@ -58,6 +59,49 @@ TEST(BadConnectionTest, TheSignRisesAtTheBadPingAndLingersWhileItFallsBack) {
         const Sign::Look look = Sign::LookOf(after(shown, seconds));
         EXPECT_EQ(look.speed, speed) << seconds;
         if (!color.empty()) EXPECT_EQ(look.color, Color::FromHtml(color)->WithAlpha(0.7f)) << seconds;
+    }
+}
+
+/// A pupil in a hall, his back to a wall at z = 0 with a double doorway in it, beyond which lies the porch.
+class OrbitTest : public Stage {
+protected:
+    void Watch(float fromWall, float angle) {
+        Show(R"(<Object name="Eye"><Camera/></Object>
+            <Object name="Pupil"/>
+            <Object name="Rig"><OrbitCamera camera="/Eye" target="/Pupil"/></Object>
+            <Object name="Wall">
+              <BoxCollider center="-4.65 5 0" size="0.7 10 0.2"/><BoxCollider center="4.65 5 0" size="0.7 10 0.2"/>
+              <BoxCollider center="0 9.3 0" size="8.6 1.4 0.2"/>
+            </Object>)");
+        The("Pupil").SetPosition({0, 5, fromWall});
+        The<OrbitCamera>().HorizontalAxis = angle;
+        Step();
+    }
+};
+
+TEST_F(OrbitTest, TheEyeStaysInThePupilsHallWhenTheOrbitLeadsThroughADoorway) {
+    const struct {
+        float fromWall;
+        float angle;
+    } cases[] = {{1.5f, 0}, {3, 0}, {6, 0}, {9, 0}, {3, 20}, {3, -15}};
+    for (const auto& [fromWall, angle] : cases) {
+        Watch(fromWall, angle);
+        const Vec3 eye = The("Eye").Position();
+        EXPECT_GT(eye.z, 0) << fromWall << " " << angle;
+        EXPECT_LE(eye.z, fromWall) << fromWall << " " << angle;
+    }
+}
+
+TEST_F(OrbitTest, AWallThatPartsNothingLeavesTheOrbitItsWholeReach) {
+    // Far from it, behind the pupil, and beside him, seen slantwise at the edge of the view.
+    const struct {
+        float fromWall;
+        float angle;
+    } cases[] = {{20, 0}, {-3, 0}, {-1.5f, 45}, {-1.5f, -45}};
+    for (const auto& [fromWall, angle] : cases) {
+        Watch(fromWall, angle);
+        EXPECT_NEAR(glm::distance(The("Eye").Position(), The("Pupil").Position()), std::hypot(14.0f, 4.0f), 1e-3)
+            << fromWall << " " << angle;
     }
 }
 
