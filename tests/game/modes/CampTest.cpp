@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "game/modes/camp/CampPieces.h"
 #include "game/modes/camp/CampingPrizeScript.h"
 #include "game/modes/camp/CampingScript.h"
@@ -40,6 +41,23 @@ TEST_F(Camp, NoStickOrTrapLiesInsideATree) {
         for (const Vec3 piece : pieces) {
             EXPECT_GT(Distance(WithY(piece, 0), WithY(tree->Position(), 0)), tree->separateDistance)
                 << piece.x << " " << piece.z;
+        }
+    }
+}
+
+TEST_F(Camp, TheWoodsLeaveTheFiresideAndTheBusStopFree) {
+    Load("CampScene");
+    StepSeconds(0.1f);
+    std::vector<Vec3> pieces;
+    for (const Ref<WoodPickupScript>& stick : FindAll<WoodPickupScript>()) pieces.push_back(stick->Position());
+    for (const Ref<TrapScript>& trap : FindAll<TrapScript>()) pieces.push_back(trap->Position());
+    for (const Ref<TreeScript>& tree : FindAll<TreeScript>()) pieces.push_back(WithY(tree->Position(), 4));
+    ASSERT_GT(pieces.size(), 100u);
+    const Object& clearing = The("Clearing");
+    for (const Vec3 piece : pieces) {
+        for (const Ref<Collider>& touched : Physics::OverlapSphere(piece, 0.1f)) {
+            EXPECT_FALSE(touched->object.IsInside(clearing))
+                << touched->object.Name() << " " << piece.x << " " << piece.z;
         }
     }
 }
