@@ -10,6 +10,13 @@ namespace {
 
 using Camp = Game;
 
+std::vector<Vec3> SticksAndTraps() {
+    std::vector<Vec3> pieces;
+    for (const Ref<WoodPickupScript>& stick : FindAll<WoodPickupScript>()) pieces.push_back(stick->Position());
+    for (const Ref<TrapScript>& trap : FindAll<TrapScript>()) pieces.push_back(trap->Position());
+    return pieces;
+}
+
 TEST(CampLoad, SlowsThePlayerFromTheFourthStickOn) {
     const std::vector<std::pair<int, float>> cases{{0, 0}, {3, 0}, {4, 2.6667f}, {10, 6.2222f}, {40, 7.5897f}};
     for (const auto& [sticks, slowing] : cases) EXPECT_NEAR(CampingScript::StickLoad(sticks), slowing, 1e-3f) << sticks;
@@ -31,9 +38,7 @@ TEST_F(Camp, AFieldWithNoRoomLeftStillGivesAPointInsteadOfHanging) {
 TEST_F(Camp, NoStickOrTrapLiesInsideATree) {
     Load("CampScene");
     StepSeconds(0.1f);
-    std::vector<Vec3> pieces;
-    for (const Ref<WoodPickupScript>& stick : FindAll<WoodPickupScript>()) pieces.push_back(stick->Position());
-    for (const Ref<TrapScript>& trap : FindAll<TrapScript>()) pieces.push_back(trap->Position());
+    const std::vector<Vec3> pieces = SticksAndTraps();
     const Refs<TreeScript> trees = FindAll<TreeScript>();
     ASSERT_GT(trees.size(), 50u);
     ASSERT_GT(pieces.size(), 50u);
@@ -48,9 +53,7 @@ TEST_F(Camp, NoStickOrTrapLiesInsideATree) {
 TEST_F(Camp, TheWoodsLeaveTheFiresideAndTheBusStopFree) {
     Load("CampScene");
     StepSeconds(0.1f);
-    std::vector<Vec3> pieces;
-    for (const Ref<WoodPickupScript>& stick : FindAll<WoodPickupScript>()) pieces.push_back(stick->Position());
-    for (const Ref<TrapScript>& trap : FindAll<TrapScript>()) pieces.push_back(trap->Position());
+    std::vector<Vec3> pieces = SticksAndTraps();
     for (const Ref<TreeScript>& tree : FindAll<TreeScript>()) pieces.push_back(WithY(tree->Position(), 4));
     ASSERT_GT(pieces.size(), 100u);
     const Object& clearing = The("Clearing");
