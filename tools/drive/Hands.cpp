@@ -45,6 +45,8 @@ Vec3 Feet() {
 }
 
 bool IsDoor(const Object& object) {
+    // The jambs of an opening are wall, for all their name; a knock there would throw what the player carries.
+    if (object.Name() == "Doorway") return false;
     return Contains(object.tag, "Door") || Contains(object.FullPath(), "Door");
 }
 
