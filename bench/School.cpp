@@ -1,5 +1,6 @@
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -44,6 +45,24 @@ public:
 
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+/// The calling thread's own time on a core, which other work on a busy machine disturbs far less than the wall clock.
+class ThreadStopwatch {
+public:
+    double Lap() {
+        const double now = Now();
+        return now - std::exchange(start, now);
+    }
+
+private:
+    static double Now() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+
+    double start = Now();
 };
 
 double SecondsSinceLaunch() {
@@ -166,8 +185,25 @@ double WalkRoundsAlone(drive::Clockwork& clock) {
 struct WalkTimes {
     std::vector<double> frames;
     std::vector<double> floors;
+    /// The main thread's own time in each counted frame.
+    std::vector<double> mains;
+    std::vector<Rendering::Statistics> drawn;
 
     double InFloors() const { return Percentile(frames, 0.5) / Percentile(floors, 0.5); }
+    double MainMedian() const { return Percentile(mains, 0.5); }
+
+    /// With ZENTROPE_BENCH_FRAMES=FOLDER, a line a frame: milliseconds of the frame, of the floor after it and of the
+    /// main thread's own time, then the renderers and draw calls.
+    void Write(std::string_view walk) const {
+        const char* folder = std::getenv("ZENTROPE_BENCH_FRAMES");
+        if (!folder) return;
+        std::ofstream file(std::filesystem::path(folder) / format("{}.tsv", walk));
+        file << "frame_ms\tfloor_ms\tmain_ms\trenderers\tdraws\n";
+        for (size_t i = 0; i < frames.size(); ++i) {
+            file << format("{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\n", 1000 * frames[i], 1000 * floors[i], 1000 * mains[i],
+                           drawn[i].renderers, drawn[i].drawCalls);
+        }
+    }
 };
 
 /// Each frame is timed beside the floor, so that a busy machine slows both alike. A frame is timed as the game runs
@@ -177,24 +213,31 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
     WalkTimes times;
     DrawAndFinish();
     Stopwatch watch;
+    ThreadStopwatch main;
     bool counted = false;
     clock.draw = [&] {
         // Only its own time is left out: the frame's update before it counts.
-        double untimed = 0;
+        double untimed = 0, untimedMain = 0;
         if (eachFrame) {
             Stopwatch own;
+            ThreadStopwatch ownMain;
             eachFrame();
             untimed = own.Lap();
+            untimedMain = ownMain.Lap();
         }
         DrawEverything();
         Rendering::EndFrame();
         const double frame = watch.Lap() - untimed;
+        const double mainFrame = main.Lap() - untimedMain;
         if (!std::exchange(counted, !counted)) return;
         times.frames.push_back(frame);
+        times.mains.push_back(mainFrame);
+        times.drawn.push_back(Rendering::LastFrame());
         Rendering::Finish();
         watch.Lap();
         DrawFloor();
         times.floors.push_back(watch.Lap());
+        main.Lap();
     };
     drive::Hands hands(clock);
     for (const Vec3 point : kWalk) hands.Walk([point] { return point; }, 3);
@@ -271,9 +314,12 @@ void MeasureSchool() {
 
     StartChase(clock);
     const WalkTimes plain = TimeWalk(clock);
+    plain.Write("school");
     Report("frame_ms", 1000 * Percentile(plain.frames, 0.5));
     Report("frame_vs_floor", plain.InFloors());
     Report("frame_p99_vs_median", Percentile(plain.frames, 0.99) / Percentile(plain.frames, 0.5));
+    Report("frame_main_ms", 1000 * plain.MainMedian());
+    Report("frame_main_p99_vs_median", Percentile(plain.mains, 0.99) / plain.MainMedian());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Report("peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024);
@@ -283,7 +329,10 @@ void MeasureSchool() {
 
     StartNullBoss(clock);
     NullRotationManager& rhythm = *Find<NullRotationManager>();
-    Report("frame_null_boss_vs_school", TimeWalk(clock, [&rhythm] { Pulse(rhythm); }).InFloors() / plain.InFloors());
+    const WalkTimes boss = TimeWalk(clock, [&rhythm] { Pulse(rhythm); });
+    boss.Write("null_boss");
+    Report("frame_null_boss_vs_school", boss.InFloors() / plain.InFloors());
+    Report("frame_null_boss_main_vs_school", boss.MainMedian() / plain.MainMedian());
     Settings::SetString("ModeType", "Normal");
 
     StartChase(clock);

@@ -51,6 +51,14 @@ class Aim(unittest.TestCase):
                        f'aim "{asked}"\nkey E\nexpect get "{asked}" Animal.beingHeld == true\n', BARN)
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_an_animal_that_walks_off_while_the_view_turns_is_followed_and_taken(self):
+        asked, other = "Barnyard/Animals/*?Animal.id==0", "Barnyard/Animals/*?Animal.id<0"
+        result = drive(f'set "{asked}" Animal.wanderDelay 100\nset "{other}" Animal.wanderDelay 100\n'
+                       f'call "{asked}" NavAgent.Warp "0 0 -30"\ncall "{other}" NavAgent.Warp "0 0 -35"\nwait 0.1\n'
+                       f'call "{asked}" NavAgent.SetDestination "0 0 -5"\n'
+                       f'aim "{asked}"\nkey E\nexpect get "{asked}" Animal.beingHeld == true\n', BARN)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
 
 class Repeat(unittest.TestCase):
     BARN = BARN + "publish lives Barnyard AnimalFarm.lives\n"

@@ -45,6 +45,8 @@ Vec3 Feet() {
 }
 
 bool IsDoor(const Object& object) {
+    // The jambs of an opening are wall, for all their name; a knock there would throw what the player carries.
+    if (object.Name() == "Doorway") return false;
     return Contains(object.tag, "Door") || Contains(object.FullPath(), "Door");
 }
 
@@ -242,6 +244,23 @@ float Hands::TurnToward(float yaw) {
 }
 
 void Hands::Aim(Ref<Object> target) {
+    // One that walks off meanwhile, as a farm animal does, is followed to where it stops, and aimed at again.
+    constexpr int kChases = 3;
+    constexpr float kMoved = 1;
+    constexpr float kNearest = 1, kFarthest = 3;  // to walk up to
+    const Vec3 from = target->Position();
+    const float apart = LevelDistance(from, Eye().Position());
+    for (int chase = 0;; ++chase) {
+        Sight(target);
+        if (!target || !target->IsActive()) return;
+        const bool walkedOff = Distance(target->Position(), from) > kMoved &&
+                               LevelDistance(target->Position(), Eye().Position()) > apart + kMoved;
+        if (!walkedOff || chase == kChases) return;
+        Walk([&] { return target->Position(); }, std::clamp(apart, kNearest, kFarthest));
+    }
+}
+
+void Hands::Sight(const Ref<Object>& target) {
     // What stands before it may leave an edge in sight; where it does not, and it is within reach, a step nearer puts
     // the eye inside what is in the way, and what the eye is inside takes no reticle. Where nothing helps, the view
     // stays on the middle and the game has its say, as a player's click would.

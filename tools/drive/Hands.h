@@ -26,7 +26,8 @@ public:
     /// In pixels of mouse motion, to the right and up.
     void Look(Vec2 motion);
     void Click(const Object& widget);
-    /// Turns until the object is in the middle of the view, and past what stands before it.
+    /// Turns until the object is in the middle of the view, and past what stands before it; one that walks off is
+    /// followed.
     void Aim(Ref<Object> target);
     /// Steers along the navigation mesh and opens doors, until no further than `slack` from the goal. Being carried
     /// off, or a change of scene, ends the walk too.
@@ -35,6 +36,8 @@ public:
     void Fumble(float seconds, uint32_t seed);
 
 private:
+    /// Turns to the object and past what stands before it, stepping up to it within reach.
+    void Sight(const Ref<Object>& target);
     /// Steps a frame while turning toward `yaw`, and returns the degrees that were still to turn.
     float TurnToward(float yaw);
     /// Turns until the object is in the middle of the view, or throws.

@@ -40,7 +40,8 @@ Act as a player
   answer                   work out the sum on the screen, type it and press Return; 0 where there is no plain sum
   look DX DY               move the mouse, right and up
   click [TEXT or PATH]     fails on a hidden or covered widget
-  aim PATH                 turn to face it, and past what stands before it, stepping up to it within reach
+  aim PATH                 turn to face it, and past what stands before it, stepping up to it within reach and
+                           following it when it walks off
   walk PATH [DISTANCE]     along the navigation mesh, opening doors and stepping round what the mesh does not
                            know of, until that near (6)
   walk X Y Z

@@ -22,7 +22,7 @@ constexpr size_t kFewMobile = 64;
 struct Tree {
     btDbvt nodes;
     int inserts = 0;
-    unsigned era = 1;  ///< changes with every leaf
+    unsigned era = 1;  ///< changes with every leaf that is added, moved or removed
 };
 
 /// In the order of their creation; as a plain function, which the sort takes inline.
@@ -85,20 +85,22 @@ void Place(Collider& collider) {
     Collider::Placement& placement = collider.placement;
     placement.shape = collider.WorldShape();
     placement.bounds = placement.shape.GetBounds();
-    placement.heard = Contacts::Hears(collider.object);
+    // What it hears changes with its components, not with a tremble, and shuddering pieces are many.
+    if (!placement.leaf || !placement.shudders) placement.heard = Contacts::Hears(collider.object);
     ++placement.placings;
     if (!placement.leaf) placement.steppedCenter = placement.shape.center;
     if (placement.inMobileTree != placement.mobile) Remove(collider);
     placement.inMobileTree = placement.mobile;
 
     Tree& tree = TreeOf(collider);
-    ++tree.era;
     btDbvtVolume volume = VolumeOf(placement.bounds.Grown(kSeamMargin));
-    if (placement.leaf) {
-        tree.nodes.update(placement.leaf, volume, placement.mobile || collider.Trembles() ? kMobileMargin : 0);
-    } else {
+    if (!placement.leaf) {
         placement.leaf = tree.nodes.insert(volume, &collider);
         ++tree.inserts;
+        ++tree.era;
+    } else if (tree.nodes.update(placement.leaf, volume, placement.mobile || collider.Trembles() ? kMobileMargin : 0)) {
+        // One that stays within its leaf, as a piece that shudders on a beat does, leaves what others found as it was.
+        ++tree.era;
     }
     if (placement.inMobileTree) {
         state.mobileList.Put(collider, placement.leaf->volume);

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "game/modes/camp/CampPieces.h"
 #include "game/modes/camp/CampingPrizeScript.h"
 #include "game/modes/camp/CampingScript.h"
@@ -8,6 +9,13 @@ namespace zt {
 namespace {
 
 using Camp = Game;
+
+std::vector<Vec3> SticksAndTraps() {
+    std::vector<Vec3> pieces;
+    for (const Ref<WoodPickupScript>& stick : FindAll<WoodPickupScript>()) pieces.push_back(stick->Position());
+    for (const Ref<TrapScript>& trap : FindAll<TrapScript>()) pieces.push_back(trap->Position());
+    return pieces;
+}
 
 TEST(CampLoad, SlowsThePlayerFromTheFourthStickOn) {
     const std::vector<std::pair<int, float>> cases{{0, 0}, {3, 0}, {4, 2.6667f}, {10, 6.2222f}, {40, 7.5897f}};
@@ -30,9 +38,7 @@ TEST_F(Camp, AFieldWithNoRoomLeftStillGivesAPointInsteadOfHanging) {
 TEST_F(Camp, NoStickOrTrapLiesInsideATree) {
     Load("CampScene");
     StepSeconds(0.1f);
-    std::vector<Vec3> pieces;
-    for (const Ref<WoodPickupScript>& stick : FindAll<WoodPickupScript>()) pieces.push_back(stick->Position());
-    for (const Ref<TrapScript>& trap : FindAll<TrapScript>()) pieces.push_back(trap->Position());
+    const std::vector<Vec3> pieces = SticksAndTraps();
     const Refs<TreeScript> trees = FindAll<TreeScript>();
     ASSERT_GT(trees.size(), 50u);
     ASSERT_GT(pieces.size(), 50u);
@@ -40,6 +46,21 @@ TEST_F(Camp, NoStickOrTrapLiesInsideATree) {
         for (const Vec3 piece : pieces) {
             EXPECT_GT(Distance(WithY(piece, 0), WithY(tree->Position(), 0)), tree->separateDistance)
                 << piece.x << " " << piece.z;
+        }
+    }
+}
+
+TEST_F(Camp, TheWoodsLeaveTheFiresideAndTheBusStopFree) {
+    Load("CampScene");
+    StepSeconds(0.1f);
+    std::vector<Vec3> pieces = SticksAndTraps();
+    for (const Ref<TreeScript>& tree : FindAll<TreeScript>()) pieces.push_back(WithY(tree->Position(), 4));
+    ASSERT_GT(pieces.size(), 100u);
+    const Object& clearing = The("Clearing");
+    for (const Vec3 piece : pieces) {
+        for (const Ref<Collider>& touched : Physics::OverlapSphere(piece, 0.1f)) {
+            EXPECT_FALSE(touched->object.IsInside(clearing))
+                << touched->object.Name() << " " << piece.x << " " << piece.z;
         }
     }
 }
