@@ -73,8 +73,8 @@ public:
     Ref<EventMessage> _eventMessage;
     Ref<GameControllerScript> gc;
     bool _ShownWarning = false;
-    /// A join, or a join of a running game that waits for its state, that hears nothing in this long ends as a
-    /// connection would that heard nothing.
+    /// A join or its cancelling that has no answer, or a join of a running game whose state has not come, ends after
+    /// this long, all its waits together, as a connection that heard nothing would.
     static constexpr float kJoinLimit = wire::kDefaultKeepAliveMs / 1000.0f;
 
     static void Describe(Fields& fields);

@@ -48,14 +48,16 @@ void Client::StepTimeLimits() {
 
 void Client::StepJoinLimit() {
     if (Started || !service.InRoom()) awaitingGame = false;
-    if (service.State() != RoomClientState::Joining && !awaitingGame) {
+    // Leaving cancels a join, and until the room answers no other can begin.
+    const RoomClientState state = service.State();
+    if (state != RoomClientState::Joining && state != RoomClientState::Leaving && !awaitingGame) {
         joinWaited = 0;
         return;
     }
     joinWaited += Time::UnscaledDelta();
     if (joinWaited < kJoinLimit) return;
     Log::Warning(awaitingGame ? "[Multiplayer] The running game's state did not come in time."
-                              : "[Multiplayer] The room did not answer the join in time.");
+                              : "[Multiplayer] The room did not answer in time.");
     joinWaited = 0;
     awaitingGame = false;
     service.Disconnect(DisconnectCause::ClientTimeout);
