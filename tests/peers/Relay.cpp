@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <queue>
@@ -23,12 +24,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
     R"(Usage: zentrope-relay --listen HOST:PORT --to HOST:PORT [--delay MS] [--jitter MS] [--loss PERCENT]
-                      [--damage PERCENT] [--seed N]
+                      [--damage PERCENT] [--seed N] [--exchange DIR]
 
 Passes UDP datagrams from each sender to the other address and back, through a socket of its own for each sender, as a
 poor network would: each one, either way, is held back the delay plus or minus up to the jitter, so that some overtake
 others, and the loss in a hundred is dropped. Of those that pass, the damage in a hundred arrive harmed in one of five
-ways: a bit flipped, cut short, doubled, held back a second behind the others, or again a few seconds later. Runs
+ways: a bit flipped, cut short, doubled, held back a second behind the others, or again a few seconds later. Once
+the file "silence-newest" stands in the exchange folder, nothing more that the rooms send reaches the player who came
+last before it, while all that he sends still reaches them: he goes on talking into a link that never answers. Runs
 until it is interrupted.
 )";
 
@@ -38,6 +41,7 @@ constexpr int kIdleWaitMs = 100;
 constexpr int kHeldBackMs = 1000;
 constexpr int kShortestReplayMs = 2000;
 constexpr int kLongestReplayMs = 8000;
+constexpr std::string_view kSilenceFile = "silence-newest";
 
 struct Link {
     int delayMs = 0;
@@ -88,8 +92,8 @@ std::uint64_t KeyOf(const sockaddr_in& address) {
 
 class Relay {
 public:
-    Relay(const sockaddr_in& listen, const sockaddr_in& target, Link link, unsigned seed)
-        : front(OpenSocket(&listen)), target(target), link(link), random(seed) {}
+    Relay(const sockaddr_in& listen, const sockaddr_in& target, Link link, unsigned seed, std::string exchange)
+        : front(OpenSocket(&listen)), target(target), link(link), random(seed), exchange(std::move(exchange)) {}
 
     [[noreturn]] void Run() {
         std::string buffer(kLargestDatagram, '\0');
@@ -97,6 +101,7 @@ public:
             std::vector<pollfd> sockets{{front, POLLIN, 0}};
             for (const auto& [socket, sender] : senders) sockets.push_back({socket, POLLIN, 0});
             poll(sockets.data(), sockets.size(), WaitMs());
+            SilenceWhenAsked();
             for (const pollfd& ready : sockets) {
                 if ((ready.revents & POLLIN) == 0) continue;
                 sockaddr_in from{};
@@ -111,7 +116,7 @@ public:
                         Pass(BackSocketFor(from), target, buffer.substr(0, length));
                     } catch (const std::runtime_error&) {
                     }
-                } else {
+                } else if (ready.fd != silenced) {
                     Pass(front, senders.at(ready.fd), buffer.substr(0, length));
                 }
             }
@@ -128,7 +133,16 @@ private:
         own.sin_port = 0;
         const int socket = OpenSocket(&own);
         senders[socket] = player;
+        newest = socket;
         return backs[KeyOf(player)] = socket;
+    }
+
+    /// Those who come later, such as the silenced player trying again, are heard.
+    void SilenceWhenAsked() {
+        if (silenced >= 0 || newest < 0 || exchange.empty() || Clock::now() < nextLook) return;
+        nextLook = Clock::now() + std::chrono::milliseconds(kIdleWaitMs);
+        std::error_code failure;
+        if (std::filesystem::exists(std::filesystem::path(exchange) / kSilenceFile, failure)) silenced = newest;
     }
 
     void Pass(int socket, const sockaddr_in& to, std::string bytes) {
@@ -180,6 +194,10 @@ private:
     sockaddr_in target;
     Link link;
     std::mt19937 random;
+    std::string exchange;
+    int newest = -1;    ///< The socket of the player who came last.
+    int silenced = -1;  ///< That of the player whom the rooms no longer reach.
+    Clock::time_point nextLook;
     std::map<std::uint64_t, int> backs;  ///< The socket of each player, by address.
     std::map<int, sockaddr_in> senders;  ///< The player of each socket.
     std::priority_queue<Datagram, std::vector<Datagram>, std::greater<>> waiting;
@@ -203,7 +221,9 @@ int Run(int count, char** arguments) {
         const auto number = [&](const char* name) { return ParseInt(values[name]).value_or(0); };
         const auto share = [&](const char* name) { return ParseFloat(values[name]).value_or(0) / 100; };
         const Link link{number("delay"), number("jitter"), share("loss"), share("damage")};
-        Relay(AddressOf(values["listen"]), AddressOf(values["to"]), link, static_cast<unsigned>(number("seed"))).Run();
+        Relay(AddressOf(values["listen"]), AddressOf(values["to"]), link, static_cast<unsigned>(number("seed")),
+              values["exchange"])
+            .Run();
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -167,6 +167,7 @@ void Client::Update() {
     service.Poll();
     if (!gc) gc = Find<GameControllerScript>();
     if (LevelLoading::LevelLoadingProgress() >= 1) service.SetQueuePaused(false);
+    StepJoinLimit();
     if (!service.InRoom()) return;
     // An avatar changed in the room reaches the others at once.
     if (!Started && AvatarOf(ConnectionUI) != publishedAvatar) SetLocalProperties();
@@ -334,6 +335,8 @@ void Client::OnCreatedRoom() {
 void Client::OnJoinedRoom() {
     Say("Joined room successfully.");
     LoggedModels.clear();
+    // A room that has a scene has a game under way, whose state its master sends.
+    awaitingGame = !Started && !service.Room().scene.empty();
     ShowStatus(format("Waiting for players [{}/2]", service.Room().players.size()));
     RefreshNickname();
     SetLocalProperties();

@@ -73,6 +73,9 @@ public:
     Ref<EventMessage> _eventMessage;
     Ref<GameControllerScript> gc;
     bool _ShownWarning = false;
+    /// A join or its cancelling that has no answer, or a join of a running game whose state has not come, ends after
+    /// this long, all its waits together, as a connection that heard nothing would.
+    static constexpr float kJoinLimit = wire::kDefaultKeepAliveMs / 1000.0f;
 
     static void Describe(Fields& fields);
     void Awake() override;
@@ -179,6 +182,7 @@ private:
 
     // Time limits, in ClientLimits.cpp.
     void StepTimeLimits();
+    void StepJoinLimit();
     Ref<EventMessage> Warn(const std::string& text, float seconds);
     void CloseWarning();
     void EndGame(std::string message);
@@ -195,6 +199,10 @@ private:
     wire::List publishedAvatar;
     /// Actors whose departure has been handled, for the second report of one who dropped out.
     std::set<int> departed;
+    /// Joined a running game, whose state has yet to come.
+    bool awaitingGame = false;
+    /// Seconds that the join under way has waited for its answer.
+    float joinWaited = 0;
     /// Players out of play who dropped out and keep their seats for a while: the others hear of them once it is over.
     std::set<int> droppedOut;
 };

@@ -1,4 +1,6 @@
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
 #include "game/core/EventMessage.h"
 #include "game/core/InputManager.h"
 #include "game/multiplayer/Client.h"
@@ -42,6 +44,23 @@ void Client::StepTimeLimits() {
         _eventMessage = Warn("Due to the duration of this game, it will close down soon.", kDurationLimit - time);
     }
     if (time >= kDurationLimit) EndGame("Game has been closed after 1 hour of playing.");
+}
+
+void Client::StepJoinLimit() {
+    if (Started || !service.InRoom()) awaitingGame = false;
+    // Leaving cancels a join, and until the room answers no other can begin.
+    const RoomClientState state = service.State();
+    if (state != RoomClientState::Joining && state != RoomClientState::Leaving && !awaitingGame) {
+        joinWaited = 0;
+        return;
+    }
+    joinWaited += Time::UnscaledDelta();
+    if (joinWaited < kJoinLimit) return;
+    Log::Warning(awaitingGame ? "[Multiplayer] The running game's state did not come in time."
+                              : "[Multiplayer] The room did not answer in time.");
+    joinWaited = 0;
+    awaitingGame = false;
+    service.Disconnect(DisconnectCause::ClientTimeout);
 }
 
 Ref<EventMessage> Client::Warn(const std::string& text, float seconds) {
