@@ -227,6 +227,15 @@ void Quarter() {
     gc->quarter->SetName(gc->quarter->Name() + "MP");
 }
 
+/// The menu loads behind the school's last notice and comes up once that has had its time, so that the escape told
+/// right after the end is read too.
+Routine MenuBehindTheNotice() {
+    const SceneLoad load = Scenes::LoadAsync("MainMenu");
+    load.AllowActivation(false);
+    co_await RealSeconds(kMessageSeconds);
+    load.AllowActivation(true);
+}
+
 void End(const net::Sender& sender) {
     EndGameHere();
     if (const Ref<HudScreenTextScript> hud = zt::Find<HudScreenTextScript>()) {
@@ -235,8 +244,14 @@ void End(const net::Sender& sender) {
                                               : "<color=red>" + MultiplayerManager::ShownName(sender.player.nickname) +
                                                     "</color> has escaped");
     }
-    Scenes::LoadAsync("MainMenu");
-    if (const Ref<GameControllerScript> gc = Controller()) SwitchOff(gc->SpectatingDisplay);
+    // The school's own controller keeps the time, so that a connection lost meanwhile still leads to the menu.
+    static RoutineHandle menu;
+    if (const Ref<GameControllerScript> gc = Controller()) {
+        if (!menu.IsRunning()) menu = gc->StartRoutine(MenuBehindTheNotice());
+        SwitchOff(gc->SpectatingDisplay);
+    } else {
+        Scenes::LoadAsync("MainMenu");
+    }
     CloseRoomIfMaster();
 }
 
