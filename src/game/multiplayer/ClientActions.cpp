@@ -527,7 +527,8 @@ bool Escaped(const net::Sender& sender, std::optional<int> actor) {
         for (const Ref<Camera>& camera : gc->cameraScript->mainCamera) {
             if (camera) camera->nearClip = kCaughtNearClip;
         }
-        if (gc->SpectatingDisplay) gc->SpectatingDisplay->SetActive(true);
+        // The last one out has nobody left to watch: the end that came first brings the menu.
+        if (gc->SpectatingDisplay && !TheClient().GameEnded) gc->SpectatingDisplay->SetActive(true);
         MiniMessage("You have escaped", kGreen);
     } else {
         MiniMessage(announcement, kBlue);
