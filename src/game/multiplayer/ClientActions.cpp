@@ -244,14 +244,16 @@ void End(const net::Sender& sender) {
                                               : "<color=red>" + MultiplayerManager::ShownName(sender.player.nickname) +
                                                     "</color> has escaped");
     }
-    // The school's own controller keeps the time, so that a connection lost meanwhile still leads to the menu.
+    // The head teacher's player reads the end, and the escape told right after it, over his school, whose own
+    // controller keeps the time so that a connection lost meanwhile still leads to the menu. The pupils' comes at once.
     static RoutineHandle menu;
-    if (const Ref<GameControllerScript> gc = Controller()) {
+    const Ref<GameControllerScript> gc = Controller();
+    if (gc && Manager().isTovin) {
         if (!menu.IsRunning()) menu = gc->StartRoutine(MenuBehindTheNotice());
-        SwitchOff(gc->SpectatingDisplay);
     } else {
         Scenes::LoadAsync("MainMenu");
     }
+    if (gc) SwitchOff(gc->SpectatingDisplay);
     CloseRoomIfMaster();
 }
 

@@ -221,9 +221,11 @@ TEST_F(ClientReceive, AKickAttemptIsWarnedOfOncePerSender) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("User:Ben"), "Attempt message: again")) << "a new game";
 }
 
-/// The end of the game is read over the school for as long as its notice lasts, and whatever follows it then, such as
-/// the last pupil's escape, with it; a repeated end brings the menu no sooner.
-TEST_F(ClientReceive, TheEndIsReadInTheSchoolBeforeTheMenuComesUp) {
+/// The head teacher's player reads the end of the game over his school for as long as its notice lasts, and whatever
+/// follows it then, such as the last pupil's escape, with it; a repeated end brings the menu no sooner.
+TEST_F(ClientReceive, TheHeadTeacherReadsTheEndInTheSchoolBeforeTheMenuComesUp) {
+    MultiplayerManager::instance->isTovin = true;
+    MultiplayerManager::instance->isAITovin = false;
     ASSERT_TRUE(Act("end"));
     StepSeconds(2);
     ASSERT_TRUE(Act("end"));
