@@ -227,6 +227,15 @@ void Quarter() {
     gc->quarter->SetName(gc->quarter->Name() + "MP");
 }
 
+/// The menu loads behind the school's last notice and comes up once that has had its time, so that the escape told
+/// right after the end is read too.
+Routine MenuBehindTheNotice() {
+    const SceneLoad load = Scenes::LoadAsync("MainMenu");
+    load.AllowActivation(false);
+    co_await RealSeconds(kMessageSeconds);
+    load.AllowActivation(true);
+}
+
 void End(const net::Sender& sender) {
     EndGameHere();
     if (const Ref<HudScreenTextScript> hud = zt::Find<HudScreenTextScript>()) {
@@ -235,8 +244,16 @@ void End(const net::Sender& sender) {
                                               : "<color=red>" + MultiplayerManager::ShownName(sender.player.nickname) +
                                                     "</color> has escaped");
     }
-    Scenes::LoadAsync("MainMenu");
-    if (const Ref<GameControllerScript> gc = Controller()) SwitchOff(gc->SpectatingDisplay);
+    // The head teacher's player reads the end, and the escape told right after it, over his school, whose own
+    // controller keeps the time so that a connection lost meanwhile still leads to the menu. The pupils' comes at once.
+    static RoutineHandle menu;
+    const Ref<GameControllerScript> gc = Controller();
+    if (gc && Manager().isTovin) {
+        if (!menu.IsRunning()) menu = gc->StartRoutine(MenuBehindTheNotice());
+    } else {
+        Scenes::LoadAsync("MainMenu");
+    }
+    if (gc) SwitchOff(gc->SpectatingDisplay);
     CloseRoomIfMaster();
 }
 
@@ -512,7 +529,8 @@ bool Escaped(const net::Sender& sender, std::optional<int> actor) {
         for (const Ref<Camera>& camera : gc->cameraScript->mainCamera) {
             if (camera) camera->nearClip = kCaughtNearClip;
         }
-        if (gc->SpectatingDisplay) gc->SpectatingDisplay->SetActive(true);
+        // The last one out has nobody left to watch: the end that came first brings the menu.
+        if (gc->SpectatingDisplay && !TheClient().GameEnded) gc->SpectatingDisplay->SetActive(true);
         MiniMessage("You have escaped", kGreen);
     } else {
         MiniMessage(announcement, kBlue);

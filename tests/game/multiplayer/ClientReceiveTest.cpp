@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
 #include "game/core/Settings.h"
 #include "game/items/PickupScript.h"
 #include "game/items/SodaSparyScript.h"
@@ -217,6 +219,20 @@ TEST_F(ClientReceive, AKickAttemptIsWarnedOfOncePerSender) {
     inbox().Reset();
     inbox().Event(NetEvent::kRemoval, wire::Value("again"), Ben(), open);
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("User:Ben"), "Attempt message: again")) << "a new game";
+}
+
+/// The head teacher's player reads the end of the game over his school for as long as its notice lasts, and whatever
+/// follows it then, such as the last pupil's escape, with it; a repeated end brings the menu no sooner.
+TEST_F(ClientReceive, TheHeadTeacherReadsTheEndInTheSchoolBeforeTheMenuComesUp) {
+    MultiplayerManager::instance->isTovin = true;
+    MultiplayerManager::instance->isAITovin = false;
+    ASSERT_TRUE(Act("end"));
+    StepSeconds(2);
+    ASSERT_TRUE(Act("end"));
+    StepSeconds(2.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "School");
+    EXPECT_THAT(Ui::VisibleTexts(), Contains("No more remaining students."));
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 1));
 }
 
 }  // namespace
