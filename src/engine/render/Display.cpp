@@ -39,6 +39,17 @@ void LeaveCoresToTheGame() {
     if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(std::max(cores - ours, (cores + 1) / 2)).c_str(), 0);
 }
 
+/// The wanted size, shrunk where the desktop leaves less room, so that no part of a window lies off the screen.
+glm::ivec2 WindowedSize() {
+    glm::ivec2 size{wanted.width, wanted.height};
+    SDL_Rect usable{};
+    const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        size = glm::min(size, glm::ivec2(usable.w, usable.h));
+    }
+    return size;
+}
+
 /// Offscreen, everything is drawn into `offscreenTarget`, and the window only carries the context.
 bool TryWindow(Uint32 flags, int samples, bool offscreen = false) {
     constexpr int kDepthBits = 24;
@@ -48,7 +59,7 @@ bool TryWindow(Uint32 flags, int samples, bool offscreen = false) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, offscreen ? 0 : kDepthBits);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    const glm::ivec2 size = offscreen ? glm::ivec2(1) : glm::ivec2(wanted.width, wanted.height);
+    const glm::ivec2 size = offscreen ? glm::ivec2(1) : WindowedSize();
     window = SDL_CreateWindow("Quorvel Zentrope", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
@@ -91,12 +102,15 @@ Resolution ToResolution(const SDL_DisplayMode& mode) {
 void ApplyMode() {
     SDL_SetWindowFullscreen(window, 0);
     SDL_RestoreWindow(window);
-    SDL_SetWindowSize(window, wanted.width, wanted.height);
     if (screenMode == ScreenMode::ExclusiveFullScreen) {
+        SDL_SetWindowSize(window, wanted.width, wanted.height);
         const SDL_DisplayMode asked{0, wanted.width, wanted.height, RoundToInt(wanted.refreshRate), nullptr};
         SDL_DisplayMode nearest{};
         SDL_SetWindowDisplayMode(window, SDL_GetClosestDisplayMode(DisplayIndex(), &asked, &nearest));
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+    } else {
+        const glm::ivec2 size = WindowedSize();
+        SDL_SetWindowSize(window, size.x, size.y);
     }
     if (screenMode == ScreenMode::FullScreenWindow) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (screenMode == ScreenMode::MaximizedWindow) SDL_MaximizeWindow(window);
