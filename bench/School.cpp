@@ -187,21 +187,23 @@ struct WalkTimes {
     std::vector<double> floors;
     /// The main thread's own time in each counted frame.
     std::vector<double> mains;
+    /// The part of it that building the frame's drawing took.
+    std::vector<double> drawMains;
     std::vector<Rendering::Statistics> drawn;
 
     double InFloors() const { return Percentile(frames, 0.5) / Percentile(floors, 0.5); }
     double MainMedian() const { return Percentile(mains, 0.5); }
 
-    /// With ZENTROPE_BENCH_FRAMES=FOLDER, a line a frame: milliseconds of the frame, of the floor after it and of the
-    /// main thread's own time, then the renderers and draw calls.
+    /// With ZENTROPE_BENCH_FRAMES=FOLDER, a line a frame: milliseconds of the frame, of the floor after it, of the
+    /// main thread's own time and of its part in drawing, then the renderers and draw calls.
     void Write(std::string_view walk) const {
         const char* folder = std::getenv("ZENTROPE_BENCH_FRAMES");
         if (!folder) return;
         std::ofstream file(std::filesystem::path(folder) / format("{}.tsv", walk));
-        file << "frame_ms\tfloor_ms\tmain_ms\trenderers\tdraws\n";
+        file << "frame_ms\tfloor_ms\tmain_ms\tdraw_main_ms\trenderers\tdraws\n";
         for (size_t i = 0; i < frames.size(); ++i) {
-            file << format("{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\n", 1000 * frames[i], 1000 * floors[i], 1000 * mains[i],
-                           drawn[i].renderers, drawn[i].drawCalls);
+            file << format("{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\n", 1000 * frames[i], 1000 * floors[i],
+                           1000 * mains[i], 1000 * drawMains[i], drawn[i].renderers, drawn[i].drawCalls);
         }
     }
 };
@@ -225,13 +227,16 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
             untimed = own.Lap();
             untimedMain = ownMain.Lap();
         }
+        ThreadStopwatch drawMain;
         DrawEverything();
         Rendering::EndFrame();
+        const double drawMainFrame = drawMain.Lap();
         const double frame = watch.Lap() - untimed;
         const double mainFrame = main.Lap() - untimedMain;
         if (!std::exchange(counted, !counted)) return;
         times.frames.push_back(frame);
         times.mains.push_back(mainFrame);
+        times.drawMains.push_back(drawMainFrame);
         times.drawn.push_back(Rendering::LastFrame());
         Rendering::Finish();
         watch.Lap();
