@@ -9,45 +9,68 @@ namespace {
 
 const Registration<KeepClear> registration{"KeepClear"};
 
-void PutAt(Rect& rect, Vec4 spot) {
-    rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(spot.x, spot.y);
-    rect.anchoredPosition = Vec2(spot.z, spot.w);
+/// Where a rectangle stands and how large it is.
+struct Stand {
+    Vec2 anchorMin;
+    Vec2 anchorMax;
+    Vec2 pivot;
+    Vec2 offset;
+    Vec2 size;
+
+    static Stand Of(const Rect& rect) {
+        return {rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition, rect.sizeDelta};
+    }
+    static Stand At(Vec4 spot, Vec2 size) {
+        const Vec2 point(spot.x, spot.y);
+        return {point, point, point, Vec2(spot.z, spot.w), size};
+    }
+};
+
+void Put(Rect& rect, const Stand& stand) {
+    rect.anchorMin = stand.anchorMin;
+    rect.anchorMax = stand.anchorMax;
+    rect.pivot = stand.pivot;
+    rect.anchoredPosition = stand.offset;
+    rect.sizeDelta = stand.size;
 }
 
 }  // namespace
 
 void KeepClear::Describe(Fields& fields) {
-    fields.Required("spots", &KeepClear::spots);
+    fields.Required("spots", &KeepClear::spots).Optional("sizes", &KeepClear::sizes);
 }
 
 void KeepClear::LateUpdate() {
     const Ref<Rect> rect = object.Get<Rect>();
     // Once something else has moved it, such as the player's drag, it stays where it was put.
     if (!rect || spots.empty() || (placed && rect->anchoredPosition != *placed)) return;
+    if (!ownSize) ownSize = rect->sizeDelta;
     Place(*rect);
     placed = rect->anchoredPosition;
 }
 
 void KeepClear::Place(Rect& rect) const {
     float least = Ui::Crowding(object);
-    if (least <= 0) return;
-    const Rect& now = rect;
-    const Vec2 anchorMin = now.anchorMin, anchorMax = now.anchorMax, pivot = now.pivot;
-    const Vec2 offset = now.anchoredPosition;
-    std::optional<Vec4> best;
-    for (const Vec4& spot : spots) {
-        PutAt(rect, spot);
-        if (const float crowding = Ui::Crowding(object); crowding < least) {
-            least = crowding;
-            best = spot;
-            if (crowding <= 0) break;
+    // A box that had to take another size goes back to its own as soon as one of its spots is clear at it.
+    const bool resized = rect.sizeDelta != *ownSize;
+    if (least <= 0 && !resized) return;
+    const Stand before = Stand::Of(rect);
+    std::vector<Vec2> shapes{*ownSize};
+    if (least > 0) shapes.insert(shapes.end(), sizes.begin(), sizes.end());
+    std::optional<Stand> best;
+    for (const Vec2 size : shapes) {
+        for (const Vec4& spot : spots) {
+            const Stand stand = Stand::At(spot, size);
+            Put(rect, stand);
+            const float crowding = Ui::Crowding(object);
+            if (crowding <= 0) return;
+            if (crowding < least) {
+                least = crowding;
+                best = stand;
+            }
         }
     }
-    if (best) return PutAt(rect, *best);
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.pivot = pivot;
-    rect.anchoredPosition = offset;
+    Put(rect, best.value_or(before));
 }
 
 }  // namespace zt

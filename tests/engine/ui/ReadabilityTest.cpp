@@ -101,5 +101,26 @@ TEST_F(Readability, ABoxThatKeepsClearMovesOffWhatItWouldHideAndStaysWhereItIsCl
     EXPECT_EQ(Area::Of(The("Notice")).OnScreen().max.y, 710);
 }
 
+TEST_F(Readability, ABoxThatFitsNoSpotAtItsSizeStandsAtAnotherUntilItsOwnFitsAgain) {
+    // A control that fills the middle from top to bottom leaves room only for a narrow box beside it.
+    const std::vector<std::string> faults = FaultsOf(R"(
+        <Object name="Column"><Rect anchor="center-stretch" size="400 -20"/><Button/><Image color="yellow"/></Object>
+        <Object name="Notices"><Canvas sortOrder="200"/>
+          <Object name="Notice"><Rect anchor="top" at="0 -10" size="900 60"/><Image/>
+            <KeepClear spots="0.5 1 0 -10 | 0 0.5 20 0" sizes="300 200"/>
+          </Object>
+        </Object>)");
+    EXPECT_THAT(faults, IsEmpty());
+    const auto box = [] { return Area::Of(The("Notice")).OnScreen(); };
+    EXPECT_EQ(box().Size(), Vec2(300, 200));
+    EXPECT_EQ(box().min.x, 20);
+    Step(3);
+    EXPECT_EQ(box().Size(), Vec2(300, 200));
+    The("Column").SetActive(false);
+    Step(1);
+    EXPECT_EQ(box().Size(), Vec2(900, 60));
+    EXPECT_EQ(box().max.y, 710);
+}
+
 }  // namespace
 }  // namespace zt
