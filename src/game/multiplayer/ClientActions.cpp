@@ -228,32 +228,46 @@ void Quarter() {
 }
 
 /// The menu loads behind the school's last notice and comes up once that has had its time, so that the escape told
-/// right after the end is read too.
+/// right after the end is read too. Should the school go before that, the menu comes up at once all the same.
 Routine MenuBehindTheNotice() {
-    const SceneLoad load = Scenes::LoadAsync("MainMenu");
-    load.AllowActivation(false);
+    struct Hold {
+        SceneLoad load = Scenes::LoadAsync("MainMenu");
+        Hold() { load.AllowActivation(false); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { load.AllowActivation(true); }
+    };
+    const Hold hold;
     co_await RealSeconds(kMessageSeconds);
-    load.AllowActivation(true);
+}
+
+/// The text box for the end's notice. A capture or an escape told after the end hides the HUD, so the school has a box
+/// of its own for it, in the HUD's place, and the HUD's earlier notice makes way for it.
+Ref<HudScreenTextScript> EndNoticeBox() {
+    const Ref<Object> box = FindObject("End Notice", Inactive::Include);
+    if (!box) return zt::Find<HudScreenTextScript>();
+    for (const Ref<HudScreenTextScript>& hud : FindAll<HudScreenTextScript>()) hud->HideHudText();
+    box->SetActive(true);
+    return box->Get<HudScreenTextScript>();
 }
 
 void End(const net::Sender& sender) {
     EndGameHere();
-    if (const Ref<HudScreenTextScript> hud = zt::Find<HudScreenTextScript>()) {
+    if (const Ref<HudScreenTextScript> hud = EndNoticeBox()) {
         hud->ShowHudText(kMessageSeconds, Manager().HasMoreThan2Players
                                               ? "No more remaining students."
                                               : "<color=red>" + MultiplayerManager::ShownName(sender.player.nickname) +
                                                     "</color> has escaped");
     }
-    // The head teacher's player reads the end, and the escape told right after it, over his school, whose own
-    // controller keeps the time so that a connection lost meanwhile still leads to the menu. The pupils' comes at once.
+    // Every player reads the end, and the escape told right after it, over his school, whose own controller keeps the
+    // time so that a connection lost meanwhile still leads to the menu. A second end brings it no sooner.
     static RoutineHandle menu;
-    const Ref<GameControllerScript> gc = Controller();
-    if (gc && Manager().isTovin) {
+    if (const Ref<GameControllerScript> gc = Controller()) {
+        gc->menuComing = true;
         if (!menu.IsRunning()) menu = gc->StartRoutine(MenuBehindTheNotice());
-    } else {
-        Scenes::LoadAsync("MainMenu");
+        SwitchOff(gc->SpectatingDisplay);
     }
-    if (gc) SwitchOff(gc->SpectatingDisplay);
+    if (!menu.IsRunning()) Scenes::LoadAsync("MainMenu");
     CloseRoomIfMaster();
 }
 

@@ -29,11 +29,13 @@ constexpr const char* kBen = "n_l:Ben:abcde";
 /// A pupil's machine in a running game with no connection; Ben, actor 2, sends what the tests give it.
 class ClientReceive : public SmallSchool {
 protected:
-    ClientReceive() {
+    /// `more` is added to the school.
+    explicit ClientReceive(std::string_view more = "") {
         Begin(R"(<Object name="Room"><Client/><MultiplayerManager/></Object>
                  <Object name="Door Indicator"><Sprite enabled="0"/><DoorIncidator render="."/></Object>
                  <Prefab source="items/Pickup" name="Pickup_Soda" position="1.4 4 0.5"/>
-                 <Prefab source="items/Pickup" name="Pickup_Soda" position="3.6 4 0.5"/>)");
+                 <Prefab source="items/Pickup" name="Pickup_Soda" position="3.6 4 0.5"/>)" +
+              std::string(more));
         client().Started = true;
         MultiplayerManager::instance->isAITovin = true;
         MultiplayerManager::instance->HasMoreThan2Players = true;
@@ -221,18 +223,61 @@ TEST_F(ClientReceive, AKickAttemptIsWarnedOfOncePerSender) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("User:Ben"), "Attempt message: again")) << "a new game";
 }
 
-/// The head teacher's player reads the end of the game over his school for as long as its notice lasts, and whatever
-/// follows it then, such as the last pupil's escape, with it; a repeated end brings the menu no sooner.
-TEST_F(ClientReceive, TheHeadTeacherReadsTheEndInTheSchoolBeforeTheMenuComesUp) {
-    MultiplayerManager::instance->isTovin = true;
-    MultiplayerManager::instance->isAITovin = false;
+/// What the local player is doing when the game ends, and what reaches him in the seconds before the menu.
+struct EndCase {
+    const char* name;
+    bool headTeacher;
+    bool caught;            ///< a moment before the end, with his game over still on the screen
+    const char* meanwhile;  ///< an action that arrives 2 s after the end; "lost" loses the connection instead
+};
+
+/// With the school's own notice box and the onlookers' display, which finds nobody to watch here.
+class ClientReceiveEnd : public ClientReceive, public testing::WithParamInterface<EndCase> {
+protected:
+    ClientReceiveEnd()
+        : ClientReceive(R"(<Prefab source="multiplayer/CanvasStuff"/><Prefab source="multiplayer/Spectating"/>)") {
+        gc->SpectatingDisplay = FindObject("Spectating", Inactive::Include);
+        gc->MultiplayerEvents = FindObject("Multiplayer Events");
+    }
+};
+
+/// Every player reads the end of the game over his school for as long as its notice lasts, and whatever follows it
+/// then, such as the last pupil's escape, with it; then the menu comes up, whatever arrives meanwhile.
+TEST_P(ClientReceiveEnd, EveryPlayerReadsTheEndInTheSchoolBeforeTheMenuComesUp) {
+    const EndCase& end = GetParam();
+    MultiplayerManager::instance->isTovin = end.headTeacher;
+    MultiplayerManager::instance->isAITovin = !end.headTeacher;
+    if (end.caught) {
+        client().GoingToSpectate = true;
+        player->gameOver = true;
+    }
     ASSERT_TRUE(Act("end"));
     StepSeconds(2);
-    ASSERT_TRUE(Act("end"));
+    if (std::string_view(end.meanwhile) == "lost") {
+        Destroy(The("Room"));
+    } else if (*end.meanwhile != 0) {
+        ASSERT_TRUE(Act(end.meanwhile));
+    }
     StepSeconds(2.5f);
     EXPECT_EQ(Scenes::ActiveName(), "School");
     EXPECT_THAT(Ui::VisibleTexts(), Contains("No more remaining students."));
-    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 1));
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ClientReceiveEnd,
+                         testing::Values(EndCase{"HeadTeacherToldTwice", true, false, "end"},
+                                         EndCase{"PupilToldTwice", false, false, "end"},
+                                         EndCase{"PupilCaughtJustBefore", false, true, ""},
+                                         EndCase{"PupilCaughtLastMeanwhile", false, false, "captured.end"},
+                                         EndCase{"CaughtPupilLosesTheConnection", false, true, "lost"}),
+                         [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+/// A school taken away before the end's notice has had its time lets the menu through at once.
+TEST_F(ClientReceive, TheMenuComesUpAllTheSameWhenTheSchoolGoesFirst) {
+    ASSERT_TRUE(Act("end"));
+    StepSeconds(1);
+    Scenes::Load("Starter");
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 1));
 }
 
 }  // namespace

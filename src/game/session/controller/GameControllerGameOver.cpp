@@ -82,7 +82,8 @@ void BecomeSpectator(GameControllerScript& gc) {
     if (gc.exitsReached == 0) gc.audioDevice->Stop();
     gc.cameraScript->gameOverFade->SetActive(false);
     // A school may lack either panel; the player then spectates without it.
-    if (gc.SpectatingDisplay) gc.SpectatingDisplay->SetActive(true);
+    // Once the game has ended there is nobody left to watch, and the display would leave the school for that.
+    if (gc.SpectatingDisplay && !gc.menuComing) gc.SpectatingDisplay->SetActive(true);
     if (gc.MultiplayerEvents) gc.MultiplayerEvents->SetActive(true);
 }
 
@@ -126,7 +127,7 @@ void GameControllerScript::UpdateGameOver() {
     gameOverDelay -= Time::UnscaledDelta();
     if (gameOverDelay > 0) return;
     if (mode == kEndlessMode) RecordEndlessScore(*this);
-    IsRunOver() ? LeaveRun(*this) : BecomeSpectator(*this);
+    IsRunOver() && !menuComing ? LeaveRun(*this) : BecomeSpectator(*this);
 }
 
 }  // namespace zt

@@ -90,6 +90,9 @@ public:
 
     float gameOverDelay = kGameOverDelay;
     bool done1 = false;  ///< its first frame has passed
+    /// The game has ended here, and the menu loads behind the school's last notice: a capture then leads to neither
+    /// another scene nor the onlookers' view, which would take the school, and the waiting menu with it, away.
+    bool menuComing = false;
     bool vibrated = false;
     bool FakeBan = false;
     float chances = 0;  ///< decides whether the default buzz piles up on itself
