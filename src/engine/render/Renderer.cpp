@@ -73,6 +73,11 @@ void Renderer::OnEnable() {
     if (std::ranges::any_of(object.OwnedComponents(), watches)) WatchVisibility();
 }
 
+void Renderer::OnSiblingAdded(Component& added) {
+    // One that joins later, as the pulse of a boss fight does, hears of the gaze as much as one that was there first.
+    if (added.Type().watchesVisibility) WatchVisibility();
+}
+
 void Renderer::OnDisable() {
     RenderGrid::Instance().Remove(*this);
     watched.Remove(*this);

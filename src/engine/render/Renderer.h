@@ -30,6 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override { Reshaped(); }
+    void OnSiblingAdded(Component& added) override;
 
     // The renderer's side.
 

@@ -92,6 +92,8 @@ public:
 
     /// For the engine's components: the world pose or the layer has changed. It may only take note.
     virtual void OnMoved() {}
+    /// For the engine's components: `added` has joined the object and woken. It may only take note.
+    virtual void OnSiblingAdded(Component& /*added*/) {}
 
 private:
     friend class Lifecycle;

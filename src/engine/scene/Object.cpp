@@ -151,6 +151,9 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 Component& Object::Add(const std::type_info& type) {
     Component& component = Lifecycle::Attach(*this, Registry::Of(type));
     Lifecycle::Refresh(component);
+    for (const auto& sibling : components) {
+        if (sibling.get() != &component) sibling->OnSiblingAdded(component);
+    }
     return component;
 }
 

@@ -418,6 +418,18 @@ TEST_F(RenderTest, VisibilityFollowsTheMainCameraAlone) {
     EXPECT_THAT(The<GazeProbe>().heard, ElementsAre("visible", "invisible"));
 }
 
+TEST_F(RenderTest, AWatcherAddedLaterHearsAsOneThatWasThereFirst) {
+    ShowToEye(R"(<Object name="Statue" position="0 0 20"><MeshRenderer mesh="box"/></Object>)");
+    Step();
+    GazeProbe& probe = The("Statue").Add<GazeProbe>();
+    Step(2);
+    EXPECT_THAT(probe.heard, ElementsAre("visible"));
+
+    The("Statue").SetPosition({0, 0, -20});
+    Step(2);
+    EXPECT_THAT(probe.heard, ElementsAre("visible", "invisible"));
+}
+
 TEST_F(RenderTest, AWatcherWithNothingToDoHearsNothingUntilItHasAgain) {
     ShowToEye(R"(<Object name="Statue" position="0 0 -20"><MeshRenderer mesh="box"/><GazeProbe/></Object>)");
     Step();

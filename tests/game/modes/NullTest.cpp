@@ -125,6 +125,51 @@ TEST_F(NullRun, TheCatchEndsThoughWallsAreTornDownWhileTheyBend) {
     EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "GameOver"; }, 15));
 }
 
+TEST_F(NullRun, APieceShuddersWhileItIsInViewWhenEverItCameIntoTheFight) {
+    const Ref<NullRotationManager> rhythm = Find<NullRotationManager>();
+    PlayerScript& player = *manager->gc->player;
+    const Vec3 eye = Camera::Main()->Position();
+    const Vec3 ahead = Camera::Main()->object.Forward();
+    // Pieces that join the fight while one stands in view and the other behind the player.
+    const auto nearest = [&](float side) {
+        Ref<MeshRenderer> best;
+        for (const Ref<MeshRenderer>& renderer : FindAll<MeshRenderer>()) {
+            const Vec3 offset = renderer->Position() - eye;
+            const float distance = glm::length(offset);
+            if (distance < 3 || distance > 30 || glm::dot(offset, ahead) * side < 0.8f * distance) continue;
+            if (renderer->object.Get<NullRotation>() || renderer->IsVisible() != (side > 0)) continue;
+            if (!best || distance < Distance(best->Position(), eye)) best = renderer;
+        }
+        return best;
+    };
+    const Ref<MeshRenderer> before = nearest(1), behind = nearest(-1);
+    ASSERT_TRUE(before && behind);
+    // As the gathering of the fight adds them.
+    for (const Ref<MeshRenderer>& renderer : {before, behind}) {
+        NullRotation& rotation = renderer->object.Add<NullRotation>();
+        rotation.Manager = rhythm;
+        rotation.SetEnabled(renderer->IsVisible());
+    }
+    const NullRotation& seen = *before->object.Get<NullRotation>();
+    const NullRotation& unseen = *behind->object.Get<NullRotation>();
+    const auto beat = [&] {
+        rhythm->Intensity = 1;
+        rhythm->Multiplier = 0.2f;
+        Step(2);
+    };
+    beat();
+    EXPECT_TRUE(seen.IsEnabled());
+    EXPECT_NE(before->object.LocalScale(), seen.DScale);
+    EXPECT_FALSE(unseen.IsEnabled());
+    EXPECT_EQ(behind->object.LocalScale(), unseen.DScale);
+
+    player.SetRotation(FromEuler({0, 180, 0}) * player.object.Rotation());
+    beat();
+    ASSERT_TRUE(behind->IsVisible());
+    EXPECT_TRUE(unseen.IsEnabled());
+    EXPECT_NE(behind->object.LocalScale(), unseen.DScale);
+}
+
 TEST_F(NullRun, TheBeatBendsTheWallsForRaysYetOpensNoDoorThatNobodyWalksInto) {
     manager->gc->notebooks = 2;
     Step();
