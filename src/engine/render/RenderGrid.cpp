@@ -203,6 +203,21 @@ std::vector<Renderer*> RenderGrid::TakeRehearsal(Vec3 eye) {
     return near;
 }
 
+std::vector<Renderer*> RenderGrid::InFrustum(const Frustum& frustum) {
+    FileWaiting();
+    std::vector<Renderer*> found;
+    for (const auto& [blockKey, block] : blocks) {
+        if (!frustum.Touches(block.bounds)) continue;
+        for (const auto& [cellKey, cell] : block.cells) {
+            if (!frustum.Touches(cell.bounds)) continue;
+            for (const auto& [renderer, bounds] : cell.entries) {
+                if (frustum.Touches(bounds)) found.push_back(renderer);
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<Renderer*> RenderGrid::Cull(const Camera& camera) {
     FileWaiting();
     const Vec3 eye = camera.Position();

@@ -45,6 +45,8 @@ public:
 
     /// What the camera may see, roughly from near to far.
     std::vector<Renderer*> Cull(const Camera& camera);
+    /// Every renderer whose bounds the frustum touches, walls or no walls.
+    std::vector<Renderer*> InFrustum(const Frustum& frustum);
     /// Whether the camera's latest drawing kept it.
     bool WasDrawn(const Renderer& renderer, const Camera& camera) const;
     /// Lets what stands near the eye prefetch its pictures, each time the eye enters another cell.

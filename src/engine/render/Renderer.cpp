@@ -10,7 +10,14 @@
 namespace zt {
 namespace {
 
+/// Up to so many watched renderers, testing each is quicker than searching the grid, which takes filing first.
+constexpr size_t kFewWatched = 256;
+
+/// Those that watch for their components.
 Roster<Renderer> watched;
+/// Those last told that they became visible, and not told otherwise since.
+Refs<Renderer> shown;
+std::uint64_t visibilityPasses = 0;
 
 /// Only the classes that watch visibility have anything to hear. A callback may add and remove components on the way.
 template <class Function>
@@ -50,21 +57,13 @@ bool Renderer::IsVisible() const {
 }
 
 bool Renderer::IsVisible(const Camera& camera, const Frustum& view) const {
-    return IsVisible(camera, view, WorldBounds());
-}
-
-bool Renderer::IsVisible(const Camera& camera, const Frustum& view, const DrawBounds& bounds) const {
     if (!IsActiveAndEnabled() || !camera.cullingMask.Has(object.GetLayer())) return false;
+    const DrawBounds bounds = WorldBounds();
     return !bounds.IsEmpty() && view.Touches(bounds);
 }
 
-const DrawBounds& Renderer::ShapedBounds() {
-    if (!shapedBounds) shapedBounds = WorldBounds();
-    return *shapedBounds;
-}
-
 void Renderer::WatchVisibility() {
-    if (IsActiveAndEnabled()) watched.Add(*this);
+    if (IsActiveAndEnabled() && !std::exchange(watching, true)) watched.Add(*this);
 }
 
 void Renderer::OnEnable() {
@@ -80,28 +79,54 @@ void Renderer::OnSiblingAdded(Component& added) {
 
 void Renderer::OnDisable() {
     RenderGrid::Instance().Remove(*this);
-    watched.Remove(*this);
+    if (std::exchange(watching, false)) watched.Remove(*this);
     if (std::exchange(wasVisible, false)) TellComponents(object, std::mem_fn(&Component::OnBecameInvisible));
 }
 
 void Renderer::Reshaped() {
-    shapedBounds.reset();
     if (IsActiveAndEnabled()) RenderGrid::Instance().Touch(*this);
 }
 
 void Renderer::ReportVisibility() {
-    // The view is the same for all, and costs more to work out than most of them cost to test.
+    if (watched.Size() == 0) return;
     const Ref<Camera> camera = Camera::Main();
-    const std::optional<Frustum> view = camera ? std::optional(Frustum(camera->WorldToClip())) : std::nullopt;
-    watched.ForEach([&](Renderer& renderer) {
-        if (!AnyoneWatches(renderer.object)) return;
-        const bool visible = view && camera && renderer.IsVisible(*camera, *view, renderer.ShapedBounds());
-        if (std::exchange(renderer.wasVisible, visible) != visible) {
-            TellComponents(renderer.object,
-                           std::mem_fn(visible ? &Component::OnBecameVisible : &Component::OnBecameInvisible));
+    Refs<Renderer> inView;
+    if (camera) {
+        const Frustum view(camera->WorldToClip());
+        if (watched.Size() <= kFewWatched) {
+            for (const Ref<Renderer>& renderer : watched.Snapshot()) {
+                if (renderer->IsVisible(*camera, view)) inView.push_back(renderer);
+            }
+        } else {
+            // Many, as the pieces of a boss fight: the grid passes over whole wings out of view.
+            for (Renderer* renderer : RenderGrid::Instance().InFrustum(view)) {
+                if (renderer->watching && camera->cullingMask.Has(renderer->object.GetLayer())) {
+                    inView.emplace_back(*renderer);
+                }
+            }
         }
-        if (visible) TellComponents(renderer.object, [](Component& other) { other.OnWillRender(*Camera::Main()); });
-    });
+    }
+    const std::uint64_t pass = ++visibilityPasses;
+    for (const Ref<Renderer>& renderer : inView) renderer->seenIn = pass;
+
+    // A callback may enable, disable or destroy any of them on the way.
+    for (const Ref<Renderer>& renderer : std::exchange(shown, {})) {
+        if (!renderer || !renderer->wasVisible) continue;
+        if (renderer->seenIn == pass || !AnyoneWatches(renderer->object)) {
+            shown.push_back(renderer);
+            continue;
+        }
+        renderer->wasVisible = false;
+        TellComponents(renderer->object, std::mem_fn(&Component::OnBecameInvisible));
+    }
+    for (const Ref<Renderer>& renderer : inView) {
+        if (!renderer || !renderer->IsActiveAndEnabled() || !AnyoneWatches(renderer->object)) continue;
+        if (!std::exchange(renderer->wasVisible, true)) {
+            shown.push_back(renderer);
+            TellComponents(renderer->object, std::mem_fn(&Component::OnBecameVisible));
+        }
+        if (renderer) TellComponents(renderer->object, [](Component& other) { other.OnWillRender(*Camera::Main()); });
+    }
 }
 
 }  // namespace zt

@@ -19,7 +19,7 @@ public:
     /// Inside the main camera's view, walls or no walls. The same with no window.
     bool IsVisible() const;
     /// Sends the visibility callbacks to this object's components. Done by itself for those that are there when the
-    /// renderer is enabled.
+    /// renderer is enabled and for those that join it later.
     void WatchVisibility();
     virtual DrawBounds WorldBounds() const = 0;
     /// How near the eye what it draws comes; its bounds tell at the least.
@@ -54,16 +54,14 @@ private:
     friend class RenderGrid;
 
     bool IsVisible(const Camera& camera, const Frustum& view) const;
-    bool IsVisible(const Camera& camera, const Frustum& view, const DrawBounds& bounds) const;
-    /// The world bounds as they were when it was last moved or reshaped, which the drawing goes by too.
-    const DrawBounds& ShapedBounds();
 
     GridCell* cell = nullptr;
     std::optional<Mat4> stillPose;
-    std::optional<DrawBounds> shapedBounds;
     bool awaitsFiling = false;
+    bool watching = false;
     bool wasVisible = false;
     std::uint64_t drawnIn = 0;
+    std::uint64_t seenIn = 0;  ///< the last pass of visibility that found it in view
 };
 
 }  // namespace zt

@@ -31,6 +31,8 @@ public:
         }
     }
 
+    size_t Size() const { return members.size(); }
+
     Refs<T> Snapshot() const {
         Refs<T> snapshot;
         for (const auto& [id, member] : members) snapshot.emplace_back(member);

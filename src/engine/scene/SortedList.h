@@ -36,6 +36,7 @@ public:
     Iterator begin() const { return entries.begin(); }
     Iterator end() const { return entries.end(); }
     bool empty() const { return entries.empty(); }
+    size_t size() const { return entries.size(); }
 
 private:
     std::vector<Entry> entries;

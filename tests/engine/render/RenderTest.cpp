@@ -418,6 +418,34 @@ TEST_F(RenderTest, VisibilityFollowsTheMainCameraAlone) {
     EXPECT_THAT(The<GazeProbe>().heard, ElementsAre("visible", "invisible"));
 }
 
+TEST_F(RenderTest, FewWatchersAndManyHearTheSame) {
+    for (const int count : {3, 300}) {
+        std::string statues;
+        for (int i = 0; i < count; ++i) {
+            statues +=
+                format(R"(<Object name="Statue" position="{} {} 30"><MeshRenderer mesh="box"/><GazeProbe/></Object>)",
+                       i % 20 - 10, i / 20);
+        }
+        ShowToEye(statues);
+        Step();
+        const Refs<GazeProbe> probes = FindAll<GazeProbe>();
+        ASSERT_EQ(probes.size(), static_cast<size_t>(count));
+        // One goes and comes back in view, then the eye turns away from all.
+        GazeProbe& first = *probes.front();
+        first.object.SetActive(false);
+        Step();
+        first.object.SetActive(true);
+        Step();
+        The("Eye").SetEulerAngles({0, 180, 0});
+        Step(2);
+        const std::vector<std::string> once{"visible", "invisible"},
+            twice{"visible", "invisible", "visible", "invisible"};
+        for (const Ref<GazeProbe>& probe : probes) {
+            EXPECT_EQ(probe->heard, probe == &first ? twice : once) << count << " watchers";
+        }
+    }
+}
+
 TEST_F(RenderTest, AWatcherAddedLaterHearsAsOneThatWasThereFirst) {
     ShowToEye(R"(<Object name="Statue" position="0 0 20"><MeshRenderer mesh="box"/></Object>)");
     Step();
