@@ -36,6 +36,11 @@ bool AnyoneWatches(const Object& object) {
     });
 }
 
+bool HearsWillRender(const Object& object) {
+    return std::ranges::any_of(object.OwnedComponents(),
+                               [](const auto& component) { return component->Type().hearsWillRender; });
+}
+
 }  // namespace
 
 void Renderer::Describe(Fields& fields) {
@@ -125,7 +130,8 @@ void Renderer::ReportVisibility() {
             shown.push_back(renderer);
             TellComponents(renderer->object, std::mem_fn(&Component::OnBecameVisible));
         }
-        if (renderer) TellComponents(renderer->object, [](Component& other) { other.OnWillRender(*Camera::Main()); });
+        if (!renderer || !HearsWillRender(renderer->object)) continue;
+        TellComponents(renderer->object, [](Component& other) { other.OnWillRender(*Camera::Main()); });
     }
 }
 

@@ -19,6 +19,8 @@ struct ComponentType {
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool watchesVisibility = false;
+    /// Of those, hears before each drawing that shows it.
+    bool hearsWillRender = false;
     /// Hears of a trigger or a solid contact, which most never do.
     bool hearsContacts = false;
     bool shapesLayout = false;
@@ -55,9 +57,9 @@ struct Registration {
         type.hasFixedUpdate = kOverrides<decltype(&T::FixedUpdate)>;
         type.hasUpdate = kOverrides<decltype(&T::Update)>;
         type.hasLateUpdate = kOverrides<decltype(&T::LateUpdate)>;
+        type.hearsWillRender = !std::is_same_v<decltype(&T::OnWillRender), decltype(&Component::OnWillRender)>;
         type.watchesVisibility = kOverrides<decltype(&T::OnBecameVisible)> ||
-                                 kOverrides<decltype(&T::OnBecameInvisible)> ||
-                                 !std::is_same_v<decltype(&T::OnWillRender), decltype(&Component::OnWillRender)>;
+                                 kOverrides<decltype(&T::OnBecameInvisible)> || type.hearsWillRender;
         type.hearsContacts = kOverridesOf<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
                              kOverridesOf<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
                              kOverridesOf<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)> ||
