@@ -126,7 +126,10 @@ void RenderGrid::Touch(Renderer& renderer) {
 void RenderGrid::Remove(Renderer& renderer) {
     GridCell* cell = std::exchange(renderer.cell, nullptr);
     if (!cell) return;
-    std::erase_if(cell->entries, [&](const GridCell::Entry& entry) { return entry.renderer == &renderer; });
+    // The rest keep their order, which is the order of drawing among equals.
+    auto& entries = cell->entries;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(renderer.entryInCell));
+    for (size_t i = renderer.entryInCell; i < entries.size(); ++i) entries[i].renderer->entryInCell = i;
     cell->changed = cell->block->changed = true;
 }
 
@@ -134,8 +137,7 @@ bool RenderGrid::Refile(Renderer& renderer, const DrawBounds& bounds) {
     GridCell* cell = renderer.cell;
     if (!cell || bounds.IsEmpty() || cell->key != KeyOf(bounds.Center(), kCellSize)) return false;
     // The pieces of the school that tremble on the beat move in place, many in every frame.
-    const auto entry = std::ranges::find(cell->entries, &renderer, &GridCell::Entry::renderer);
-    entry->bounds = bounds;
+    cell->entries[renderer.entryInCell].bounds = bounds;
     cell->changed = cell->block->changed = true;
     return true;
 }
@@ -151,6 +153,7 @@ void RenderGrid::FileWaiting() {
         GridBlock& block = blocks[KeyOf(bounds.Center(), kBlockSize)];
         const GridKey key = KeyOf(bounds.Center(), kCellSize);
         GridCell& cell = block.cells[key];
+        renderer->entryInCell = cell.entries.size();
         cell.entries.push_back({renderer.Pointer(), bounds});
         cell.block = &block;
         cell.key = key;

@@ -124,13 +124,20 @@ void Renderer::ReportVisibility() {
         renderer->wasVisible = false;
         TellComponents(renderer->object, std::mem_fn(&Component::OnBecameInvisible));
     }
+    // One already shown was active and enabled since, or it would have been told otherwise; most in view are.
+    const auto watchedNow = [](const Renderer& renderer) {
+        return renderer.IsActiveAndEnabled() && AnyoneWatches(renderer.object);
+    };
     for (const Ref<Renderer>& renderer : inView) {
-        if (!renderer || !renderer->IsActiveAndEnabled() || !AnyoneWatches(renderer->object)) continue;
-        if (!std::exchange(renderer->wasVisible, true)) {
+        if (!renderer) continue;
+        if (!renderer->wasVisible) {
+            if (!watchedNow(*renderer)) continue;
+            renderer->wasVisible = true;
             shown.push_back(renderer);
             TellComponents(renderer->object, std::mem_fn(&Component::OnBecameVisible));
+            if (!renderer) continue;
         }
-        if (!renderer || !HearsWillRender(renderer->object)) continue;
+        if (!HearsWillRender(renderer->object) || !watchedNow(*renderer)) continue;
         TellComponents(renderer->object, [](Component& other) { other.OnWillRender(*Camera::Main()); });
     }
 }

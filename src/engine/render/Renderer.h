@@ -56,6 +56,7 @@ private:
     bool IsVisible(const Camera& camera, const Frustum& view) const;
 
     GridCell* cell = nullptr;
+    size_t entryInCell = 0;  ///< where it stands in its cell's entries
     std::optional<Mat4> stillPose;
     bool awaitsFiling = false;
     bool watching = false;
