@@ -446,6 +446,34 @@ TEST_F(RenderTest, FewWatchersAndManyHearTheSame) {
     }
 }
 
+TEST_F(RenderTest, APieceThatMovesInItsCellAfterAnotherLeftItIsSeenWhereItIs) {
+    // Enough watchers for the grid to find those in view; five share one cell, to the right of the eye.
+    std::string statues;
+    for (int i = 0; i < 5; ++i) {
+        statues +=
+            format(R"(<Object name="Near{}" position="15 {} {}"><MeshRenderer mesh="box"/><GazeProbe/></Object>)", i, i,
+                   15 + i);
+    }
+    for (int i = 0; i < 300; ++i) {
+        statues += format(R"(<Object name="Far" position="{} {} 50"><MeshRenderer mesh="box"/><GazeProbe/></Object>)",
+                          i % 20 - 10, i / 20);
+    }
+    ShowToEye(statues);
+    Step();
+    The("Near1").SetActive(false);
+    Step();
+    // Still in the same cell, but beside the eye and out of its view, then back.
+    Object& last = The("Near4");
+    last.SetPosition({15, 4, 2});
+    Step();
+    EXPECT_THAT(last.Get<GazeProbe>()->heard, ElementsAre("visible", "invisible"));
+    last.SetPosition({15, 4, 19});
+    Step();
+    EXPECT_THAT(last.Get<GazeProbe>()->heard, ElementsAre("visible", "invisible", "visible"));
+    for (const char* name : {"Near0", "Near2", "Near3"})
+        EXPECT_THAT(The(name).Get<GazeProbe>()->heard, ElementsAre("visible")) << name;
+}
+
 TEST_F(RenderTest, AWatcherAddedLaterHearsAsOneThatWasThereFirst) {
     ShowToEye(R"(<Object name="Statue" position="0 0 20"><MeshRenderer mesh="box"/></Object>)");
     Step();
