@@ -262,6 +262,16 @@ void UploadMask(int width, int height, const uint8_t* opacities) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
 }
 
+/// Rows `from` to `to` of a mask into the bound texture.
+void UploadMaskRows(int width, int from, int to, const uint8_t* opacities) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, to - from, GL_RED, GL_UNSIGNED_BYTE, opacities + from * width);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kChannels);
+}
+
+/// Each drawing in turn. The driver has drawn all but the last one before this, which the frame's end waits for.
+std::uint64_t drawing = 1;
+
 /// How far round a pixel its neighbours must be clear too, for a filtered sample there to read clear pixels only.
 constexpr int kMargin = 2;
 
@@ -453,8 +463,9 @@ Picture::~Picture() {
     Undecoded();
     held.erase(this);
     if (!Display::IsOpen()) return;
-    if (texture != 0) glDeleteTextures(1, &texture);
-    if (glance != 0) glDeleteTextures(1, &glance);
+    for (const unsigned made : {texture, glance, formerMask}) {
+        if (made != 0) glDeleteTextures(1, &made);
+    }
 }
 
 void Picture::WriteAlpha(int x, int y, int columns, int rows, std::span<const uint8_t> opacities) {
@@ -465,8 +476,12 @@ void Picture::WriteAlpha(int x, int y, int columns, int rows, std::span<const ui
     for (int row = 0; row < rows; ++row) {
         std::copy_n(&opacities[static_cast<size_t>(row) * columns], columns, &pixels[(y + row) * width + x]);
     }
-    staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
-    staleTo = std::max(staleTo, y + rows);
+    const auto stale = [&](int& from, int& to) {
+        from = from < to ? std::min(from, y) : y;
+        to = std::max(to, y + rows);
+    };
+    stale(staleFrom, staleTo);
+    stale(formerStaleFrom, formerStaleTo);
 }
 
 std::string Picture::Encoded() const {
@@ -538,6 +553,7 @@ void Picture::EndForesight() {
 void Picture::EndFrame() {
     LetGoOfUndrawn(Time::UnscaledNow(), 1);
     copiedInFrame = 0;
+    ++drawing;
 }
 
 void Picture::LetGoOfUndrawn(double now, double idleness) {
@@ -715,16 +731,31 @@ unsigned Picture::Texture() {
             held.insert(this);
         }
     } else if (staleFrom < staleTo) {
-        // Writing into the texture would wait until the driver has drawn the frame before, which still reads it. A
-        // new one costs only the copy, and the driver lets go of the old one once that frame is drawn.
-        glDeleteTextures(1, &texture);
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        SetFiltering(false);
-        UploadMask(width, height, pixels.data());
+        RenewMask();
     }
     staleFrom = staleTo = 0;
+    boundIn = drawing;
     return texture;
+}
+
+void Picture::RenewMask() {
+    // Writing into a texture that the driver still draws from would wait until it has drawn it. The one before the
+    // last change is free once it was last drawn from two drawings ago, and takes only the rows written since; a new
+    // one takes every row, as a font's page does the first time it gains letters.
+    std::swap(texture, formerMask);
+    std::swap(boundIn, formerBoundIn);
+    std::swap(staleFrom, formerStaleFrom);
+    std::swap(staleTo, formerStaleTo);
+    if (texture != 0 && boundIn + 2 <= drawing) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        UploadMaskRows(width, staleFrom, staleTo, pixels.data());
+        return;
+    }
+    if (texture != 0) glDeleteTextures(1, &texture);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetFiltering(false);
+    UploadMask(width, height, pixels.data());
 }
 
 std::string EncodePng(std::span<const uint8_t> pixels, int width, int height) {

@@ -143,6 +143,8 @@ private:
     bool CopyPart(size_t budget);
     /// Gives back its texture and pixels, which a built or decoded picture can make again.
     void LetGo();
+    /// Brings a mask's texture up to its pixels without waiting for the driver.
+    void RenewMask();
     /// Lets go of those that were not foreseen in this round and were not drawn for a while, as long as their kind
     /// waits times `idleness`: with none, of those that were not drawn now.
     static void LetGoOfUndrawn(double now, double idleness);
@@ -165,6 +167,13 @@ private:
     int staleFrom = 0;  ///< the rows written since the last upload
     int staleTo = 0;
     unsigned texture = 0;
+    std::uint64_t boundIn = 0;  ///< the drawing that last bound `texture`
+    /// A mask's texture before its last change, to be written into while the driver still draws from `texture`, and
+    /// the rows written since it was.
+    unsigned formerMask = 0;
+    std::uint64_t formerBoundIn = 0;
+    int formerStaleFrom = 0;
+    int formerStaleTo = 0;
     bool copying = false;  ///< whether `texture` has only the first `copied` bytes of `pixels` yet
     size_t copied = 0;
     std::future<Pixels> glancing;  ///< its glance, being decoded

@@ -395,8 +395,8 @@ TEST_F(RenderTest, AMaskShowsWhatIsWrittenIntoItAfterItWasDrawn) {
     overlay.AddQuad(mask, {{{{0, 0}, {0, 0}}, {{kSide, 0}, {1, 0}}, {{kSide, kSide}, {1, 1}}, {{0, kSide}, {0, 1}}}});
     Draw(overlay);
     EXPECT_THAT(Middle(), Shows(kBlack));
-    // As a font's page gains letters while the frame before still draws from it.
-    for (const uint8_t opacity : {255, 128}) {
+    // As a font's page gains letters while the frame before still draws from it, in frame after frame.
+    for (const uint8_t opacity : {255, 128, 64, 32}) {
         mask->WriteAlpha(0, 0, 2, 2, std::vector<uint8_t>(4, opacity));
         Draw(overlay);
         EXPECT_THAT(Middle(), Shows(kWhite * (opacity / 255.0f)));
