@@ -57,7 +57,7 @@ struct Registration {
         type.hasFixedUpdate = kOverrides<decltype(&T::FixedUpdate)>;
         type.hasUpdate = kOverrides<decltype(&T::Update)>;
         type.hasLateUpdate = kOverrides<decltype(&T::LateUpdate)>;
-        type.hearsWillRender = !std::is_same_v<decltype(&T::OnWillRender), decltype(&Component::OnWillRender)>;
+        type.hearsWillRender = kOverridesOf<decltype(&T::OnWillRender), decltype(&Component::OnWillRender)>;
         type.watchesVisibility = kOverrides<decltype(&T::OnBecameVisible)> ||
                                  kOverrides<decltype(&T::OnBecameInvisible)> || type.hearsWillRender;
         type.hearsContacts = kOverridesOf<decltype(&T::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
