@@ -44,8 +44,14 @@ float DeltaAngle(float from, float to) {
 }
 
 Quat FromEuler(Vec3 degrees) {
+    // Most turns are about one axis, and a turn by nothing changes no product: the same quaternion, with less to do
+    // for the thousands of pieces of a boss fight that turn in every frame.
     const Vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    Quat turn = kNoRotation;
+    if (radians.y != 0) turn = glm::angleAxis(radians.y, kUp);
+    if (radians.x != 0) turn = turn * glm::angleAxis(radians.x, kRight);
+    if (radians.z != 0) turn = turn * glm::angleAxis(radians.z, kForward);
+    return turn;
 }
 
 Vec3 ToEuler(const Quat& rotation) {

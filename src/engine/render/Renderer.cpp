@@ -75,11 +75,13 @@ void Renderer::OnEnable() {
     Reshaped();
     const auto watches = [](const auto& component) { return component->Type().watchesVisibility; };
     if (std::ranges::any_of(object.OwnedComponents(), watches)) WatchVisibility();
+    mayHearWillRender = HearsWillRender(object);
 }
 
 void Renderer::OnSiblingAdded(Component& added) {
     // One that joins later, as the pulse of a boss fight does, hears of the gaze as much as one that was there first.
     if (added.Type().watchesVisibility) WatchVisibility();
+    if (added.Type().hearsWillRender) mayHearWillRender = true;
 }
 
 void Renderer::OnDisable() {
@@ -95,26 +97,27 @@ void Renderer::Reshaped() {
 void Renderer::ReportVisibility() {
     if (watched.Size() == 0) return;
     const Ref<Camera> camera = Camera::Main();
-    Refs<Renderer> inView;
+    // Nothing is told before the last of them is marked, so none is destroyed on the way.
+    std::vector<Renderer*> inView;
     if (camera) {
         const Frustum view(camera->WorldToClip());
         if (watched.Size() <= kFewWatched) {
             for (const Ref<Renderer>& renderer : watched.Snapshot()) {
-                if (renderer->IsVisible(*camera, view)) inView.push_back(renderer);
+                if (renderer->IsVisible(*camera, view)) inView.push_back(renderer.Pointer());
             }
         } else {
             // Many, as the pieces of a boss fight: the grid passes over whole wings out of view.
             for (Renderer* renderer : RenderGrid::Instance().InFrustum(view)) {
                 if (renderer->watching && camera->cullingMask.Has(renderer->object.GetLayer())) {
-                    inView.emplace_back(*renderer);
+                    inView.push_back(renderer);
                 }
             }
         }
     }
     const std::uint64_t pass = ++visibilityPasses;
-    for (const Ref<Renderer>& renderer : inView) renderer->seenIn = pass;
+    for (Renderer* renderer : inView) renderer->seenIn = pass;
 
-    // A callback may enable, disable or destroy any of them on the way.
+    // A callback may enable, disable or destroy any of them on the way. A destroyed one's memory lasts out the frame.
     for (const Ref<Renderer>& renderer : std::exchange(shown, {})) {
         if (!renderer || !renderer->wasVisible) continue;
         if (renderer->seenIn == pass || !AnyoneWatches(renderer->object)) {
@@ -124,12 +127,15 @@ void Renderer::ReportVisibility() {
         renderer->wasVisible = false;
         TellComponents(renderer->object, std::mem_fn(&Component::OnBecameInvisible));
     }
-    // One already shown was active and enabled since, or it would have been told otherwise; most in view are.
+    // One already shown was active and enabled since, or it would have been told otherwise; most in view are, and
+    // most have nothing more to hear.
     const auto watchedNow = [](const Renderer& renderer) {
         return renderer.IsActiveAndEnabled() && AnyoneWatches(renderer.object);
     };
-    for (const Ref<Renderer>& renderer : inView) {
-        if (!renderer) continue;
+    for (Renderer* seen : inView) {
+        if (seen->wasVisible && !seen->mayHearWillRender) continue;
+        Ref<Renderer> renderer(seen);
+        if (!seen->IsAlive()) continue;
         if (!renderer->wasVisible) {
             if (!watchedNow(*renderer)) continue;
             renderer->wasVisible = true;

@@ -60,6 +60,8 @@ private:
     std::optional<Mat4> stillPose;
     bool awaitsFiling = false;
     bool watching = false;
+    /// Once a component that hears of drawing has joined, until it is enabled again; most pieces have none.
+    bool mayHearWillRender = false;
     bool wasVisible = false;
     std::uint64_t drawnIn = 0;
     std::uint64_t seenIn = 0;  ///< the last pass of visibility that found it in view
