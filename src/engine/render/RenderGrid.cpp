@@ -131,6 +131,7 @@ void RenderGrid::Remove(Renderer& renderer) {
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(renderer.entryInCell));
     for (size_t i = renderer.entryInCell; i < entries.size(); ++i) entries[i].renderer->entryInCell = i;
     cell->changed = cell->block->changed = true;
+    refitDue = true;
 }
 
 bool RenderGrid::Refile(Renderer& renderer, const DrawBounds& bounds) {
@@ -143,6 +144,8 @@ bool RenderGrid::Refile(Renderer& renderer, const DrawBounds& bounds) {
 }
 
 void RenderGrid::FileWaiting() {
+    // It is asked for several times a frame, and most of them find nothing changed.
+    if (waiting.empty() && !refitDue) return;
     for (const Ref<Renderer>& renderer : std::exchange(waiting, {})) {
         if (!renderer) continue;
         renderer->awaitsFiling = false;
@@ -164,6 +167,7 @@ void RenderGrid::FileWaiting() {
         if (std::exchange(block.changed, false)) block.Refit();
     }
     std::erase_if(blocks, [](const auto& keyed) { return keyed.second.cells.empty(); });
+    refitDue = false;
 }
 
 void RenderGrid::Foresee(Vec3 eye) {

@@ -66,6 +66,8 @@ private:
 
     std::map<GridKey, GridBlock> blocks;
     Refs<Renderer> waiting;
+    /// One has left its cell since the last filing.
+    bool refitDue = false;
     size_t purgeAt = 0;
     std::optional<GridKey> foreseenFrom;
     bool rehearsed = false;

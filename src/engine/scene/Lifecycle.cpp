@@ -105,6 +105,7 @@ Component& Lifecycle::Attach(Object& object, const ComponentType& type) {
     if (object.dying) throw Error(format("{} cannot be added to an object that is being destroyed.", type.name));
     state.construction = {&object, &type};
     Component& component = *object.components.emplace_back(type.create());
+    if (type.hearsMoves) object.hearingMoves.push_back(&component);
     type.instances[component.InstanceId()] = &component;
     return component;
 }
@@ -186,6 +187,7 @@ void Lifecycle::DestroyNow(Entity& entity) {
         if (!component->IsAlive()) return;  // its last callbacks destroyed its object
         component->type.instances.erase(component->InstanceId());
         component->Retire();
+        std::erase(component->object.hearingMoves, component);
         state.graveyard.push_back(TakeOut(component->object.components, *component));
         return;
     }

@@ -160,7 +160,7 @@ Component& Object::Add(const std::type_info& type) {
 void Object::Moved() {
     poseStale = true;
     for (const auto& child : children) child->Moved();
-    for (const auto& component : components) component->OnMoved();
+    for (Component* component : hearingMoves) component->OnMoved();
 }
 
 void Object::RefreshPose() const {

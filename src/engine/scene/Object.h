@@ -166,6 +166,8 @@ private:
     Object* parent = nullptr;  ///< null only for a holder: the hidden object that owns a scene's top objects
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// Those of them that hear of its moves, in the same order. A piece of a boss fight moves in every frame.
+    std::vector<Component*> hearingMoves;
     bool activeSelf = true;
     bool active = false;
     bool dying = false;

@@ -23,6 +23,8 @@ struct ComponentType {
     bool hearsWillRender = false;
     /// Hears of a trigger or a solid contact, which most never do.
     bool hearsContacts = false;
+    /// Hears that its object has moved, as only the few that place it somewhere do.
+    bool hearsMoves = false;
     bool shapesLayout = false;
     /// Those alive, by instance id.
     mutable std::map<int, Component*> instances;
@@ -65,6 +67,7 @@ struct Registration {
                              kOverridesOf<decltype(&T::OnTriggerExit), decltype(&Component::OnTriggerExit)> ||
                              kOverridesOf<decltype(&T::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
                              kOverridesOf<decltype(&T::OnCollisionStay), decltype(&Component::OnCollisionStay)>;
+        type.hearsMoves = kOverrides<decltype(&T::OnMoved)>;
         T::Describe(type.fields);
     }
 
