@@ -38,6 +38,15 @@ struct GazeProbe : Component {
 
 const Registration<GazeProbe> registration{"GazeProbe"};
 
+/// Counts the drawings that it hears of.
+struct DrawProbe : Component {
+    int drawings = 0;
+
+    void OnWillRender(Camera&) override { ++drawings; }
+};
+
+const Registration<DrawProbe> drawProbeRegistration{"DrawProbe"};
+
 /// Keeps every worker waiting from its making until it is opened or goes, so that no picture can be decoded meanwhile.
 /// The jobs that wait share the gate, since a worker may start one after the test is done.
 class HeldWorkers {
@@ -484,6 +493,32 @@ TEST_F(RenderTest, AWatcherAddedLaterHearsAsOneThatWasThereFirst) {
     The("Statue").SetPosition({0, 0, -20});
     Step(2);
     EXPECT_THAT(probe.heard, ElementsAre("visible", "invisible"));
+}
+
+TEST_F(RenderTest, OneThatHearsOfDrawingHearsOfEachWhileInViewWhenEverItJoined) {
+    // Enough watchers for the grid to find those in view, all of them shown before the late one joins.
+    std::string statues = R"(<Object name="Early" position="0 0 20"><MeshRenderer mesh="box"/><DrawProbe/></Object>)";
+    statues += R"(<Object name="Late" position="2 0 20"><MeshRenderer mesh="box"/><GazeProbe/></Object>)";
+    for (int i = 0; i < 300; ++i) {
+        statues += format(R"(<Object name="Far" position="{} {} 50"><MeshRenderer mesh="box"/><GazeProbe/></Object>)",
+                          i % 20 - 10, i / 20);
+    }
+    ShowToEye(statues);
+    Step(2);
+    DrawProbe& late = The("Late").Add<DrawProbe>();
+    DrawProbe& early = *The("Early").Get<DrawProbe>();
+    const int earlyBefore = early.drawings;
+    Step(3);
+    EXPECT_EQ(late.drawings, 3);
+    EXPECT_EQ(early.drawings, earlyBefore + 3);
+
+    // Out of view it hears of none; back in view, of each again.
+    The("Late").SetPosition({2, 0, -20});
+    Step(2);
+    EXPECT_EQ(late.drawings, 3);
+    The("Late").SetPosition({2, 0, 20});
+    Step(2);
+    EXPECT_EQ(late.drawings, 5);
 }
 
 TEST_F(RenderTest, AWatcherWithNothingToDoHearsNothingUntilItHasAgain) {
