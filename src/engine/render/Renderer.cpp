@@ -134,8 +134,8 @@ void Renderer::ReportVisibility() {
     };
     for (Renderer* seen : inView) {
         if (seen->wasVisible && !seen->mayHearWillRender) continue;
-        Ref<Renderer> renderer(seen);
         if (!seen->IsAlive()) continue;
+        const Ref<Renderer> renderer(seen);
         if (!renderer->wasVisible) {
             if (!watchedNow(*renderer)) continue;
             renderer->wasVisible = true;
