@@ -313,6 +313,29 @@ TEST_F(RoomTest, AGuestsNameAndKeptSeatAreHisAlone) {
               DisconnectCause::CustomAuthenticationFailed);
 }
 
+TEST_F(RoomTest, ADroppedGuestComesBackToHisNameAndSeatWhileOthersAreKeptOut) {
+    Member& ada = Connect("Ada");
+    ada.client.CreateRoom("1234", {.access = {.maxPlayers = 3}, .playerTimeToLiveMs = 10'000});
+    Settle(ada);
+    Member& ben = Join(Connect("Ben"));
+    ben.client.SetKeepAlive(0.5f);
+    ben.client.Flush();
+    ben.frozen = true;
+    Await([&] { return !ada.news.empty(); });
+    ASSERT_THAT(ada.news, ElementsAre("2 dropped"));
+    EXPECT_THAT(Connect("Ben").news, ElementsAre("not admitted")) << "another device is kept out";
+
+    ben.frozen = false;
+    ben.client.Disconnect();
+    Await([&] { return ben.cause.has_value(); });
+    ben.client.Connect({.backend = server.Address(),
+                        .nickname = std::string(wire::kGuestMark) + "Ben",
+                        .userId = wire::MakeUserId("Ben", "abcde")});
+    Await([&] { return ben.client.IsConnected() || ben.news.size() > 0; });
+    ASSERT_TRUE(ben.client.IsConnected()) << "his own name, and no other's: " << ben.reason;
+    EXPECT_EQ(Join(ben).client.LocalPlayer().actor, 2) << "his kept seat";
+}
+
 TEST_F(RoomTest, OfTwoGuestsWhoComeAtOnceUnderOneNameTheLaterIsToldThatItIsTaken) {
     std::array<Member*, 2> twins{&members.emplace_back(), &members.emplace_back()};
     for (Member* twin : twins) {

@@ -15,10 +15,15 @@ constexpr wire::PeerId kService = 0;
 /// of either.
 constexpr int kFarewellMs = 1500;
 
-/// A guest has no secret to send, and so can also reach a server without a certificate.
-WebRequest TicketRequest(const RoomClient::Login& login) {
+/// A guest has no account's secret to send, and so can also reach a server without a certificate. His key holds no
+/// more than his name for the few seconds that a dropped guest's seat is kept.
+WebRequest TicketRequest(const RoomClient::Login& login, std::string_view guestKey) {
     const std::string address = login.backend + "roomTicket";
-    if (login.session.empty()) return WebRequest::Get(address + "?u=" + WebRequest::Escape(login.nickname));
+    if (login.session.empty()) {
+        std::string query = address + "?u=" + WebRequest::Escape(login.nickname);
+        if (!guestKey.empty()) query += "&k=" + WebRequest::Escape(guestKey);
+        return WebRequest::Get(query);
+    }
     const nlohmann::json body = {{"session", login.session}, {"u", login.nickname}};
     WebRequest request = WebRequest::Post(address, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     request.SetHeader("Content-Type", "application/json");
@@ -41,7 +46,8 @@ bool RoomClient::Connect(Login newLogin) {
     if (HostOf(login.backend).empty()) {
         Disconnect(DisconnectCause::ServerAddressInvalid);
     } else {
-        ticketRequest.emplace(TicketRequest(login)).Start();
+        const auto key = guestKeys.find(login.nickname);
+        ticketRequest.emplace(TicketRequest(login, key != guestKeys.end() ? key->second : "")).Start();
     }
     return true;
 }
@@ -109,6 +115,7 @@ void RoomClient::TakeTicket() {
         }
         ticket = answer.at("ticket");
         port = answer.at("port");
+        if (login.session.empty() && answer.contains("key")) guestKeys[login.nickname] = answer.at("key");
     } catch (const nlohmann::json::exception&) {
         return Disconnect(DisconnectCause::ExceptionOnConnect);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 
 #include "engine/net/WebRequest.h"
@@ -146,6 +147,9 @@ private:
     Login login;
     std::optional<WebRequest> ticketRequest;
     std::string ticket;
+    /// What the backend answered a guest for each name. Shown with his next ticket under that name, it lets him back
+    /// into the name and seat that the service keeps a while for a guest whose connection dropped.
+    std::map<std::string, std::string, std::less<>> guestKeys;
     std::unique_ptr<wire::Transport> transport;
     std::deque<wire::ServerMessage> queue;
     bool queuePaused = false;
