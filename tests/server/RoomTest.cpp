@@ -331,7 +331,7 @@ TEST_F(RoomTest, ADroppedGuestComesBackToHisNameAndSeatWhileOthersAreKeptOut) {
     ben.client.Connect({.backend = server.Address(),
                         .nickname = std::string(wire::kGuestMark) + "Ben",
                         .userId = wire::MakeUserId("Ben", "abcde")});
-    Await([&] { return ben.client.IsConnected() || ben.news.size() > 0; });
+    Await([&] { return ben.client.IsConnected() || !ben.news.empty(); });
     ASSERT_TRUE(ben.client.IsConnected()) << "his own name, and no other's: " << ben.reason;
     EXPECT_EQ(Join(ben).client.LocalPlayer().actor, 2) << "his kept seat";
 }
