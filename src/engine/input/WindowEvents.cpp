@@ -58,6 +58,8 @@ void SendMousePosition(Uint32 windowId, int x, int y) {
 }
 
 void ReceiveWindow(const SDL_WindowEvent& event) {
+    // The display keeps a hidden window beside its own, so closing the game's is not closing the last.
+    if (event.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Input::ReleaseAll();

@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include <cstdlib>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -22,6 +23,12 @@ constexpr int kLargestSide = 16384;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+/// The thread beside the drawing one, with its hidden window and the context it shares with `context`.
+SDL_Window* besideWindow = nullptr;
+SDL_GLContext besideContext = nullptr;
+/// Never destroyed: a game that ends without closing the display leaves it waiting, and does not wait for it.
+std::jthread& beside = *new std::jthread;
+bool besideRefused = false;
 bool onScreen = false;
 bool software = false;
 bool vSync = true;
@@ -153,7 +160,42 @@ bool IsOpen() {
     return context != nullptr;
 }
 
+void CloseBeside() {
+    if (beside.joinable()) {
+        beside.request_stop();
+        beside.join();
+    }
+    if (besideContext) SDL_GL_DeleteContext(std::exchange(besideContext, nullptr));
+    if (besideWindow) SDL_DestroyWindow(std::exchange(besideWindow, nullptr));
+}
+
+bool RunBeside(std::function<void(std::stop_token)> work) {
+    if (!context || beside.joinable() || besideRefused) return false;
+    // A window of its own, since a surface may be current on one thread at a time.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    besideWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    besideContext = besideWindow ? SDL_GL_CreateContext(besideWindow) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window, context);
+    std::promise<bool> current;
+    std::future<bool> isCurrent = current.get_future();
+    if (besideContext) {
+        beside = std::jthread([current = std::move(current), work = std::move(work)](std::stop_token stop) mutable {
+            const bool made = SDL_GL_MakeCurrent(besideWindow, besideContext) == 0;
+            current.set_value(made);
+            if (!made) return;
+            work(stop);
+            SDL_GL_MakeCurrent(besideWindow, nullptr);
+        });
+    }
+    besideRefused = !besideContext || !isCurrent.get();
+    if (besideRefused) CloseBeside();
+    return !besideRefused;
+}
+
 void Close() {
+    CloseBeside();
+    besideRefused = false;
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     onScreen = false;

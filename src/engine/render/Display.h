@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <stop_token>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -27,6 +29,9 @@ void OpenWindow();
 void OpenOffscreen();
 bool IsOpen();
 void Close();
+/// Runs `work` on a thread of its own, in a context that shares this one's textures, until the display closes and
+/// asks it to stop. False where the system gives no such context, or one already runs.
+bool RunBeside(std::function<void(std::stop_token)> work);
 
 /// In the pixels that are drawn.
 Vec2 Size();

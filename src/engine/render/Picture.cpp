@@ -19,6 +19,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Workers.h"
 #include "engine/render/Display.h"
+#include "engine/render/StorageMaker.h"
 #include "engine/scene/Time.h"
 
 namespace zt {
@@ -572,12 +573,14 @@ bool Picture::IsReady() {
     if (patient || rehearsing) return true;
     if (!prepared) {
         StartDecoding();
+        OrderStorage();
         if (!IsDone(decoding)) return false;
         if (!CopiesInParts()) return true;
         Prepare();
     }
     if (texture == 0 && CopiesInParts()) {
-        if (!BindNewTexture()) glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
+        OrderStorage();
+        if (!TakeStorage()) return false;
         copying = true;
         copied = 0;
     }
@@ -591,6 +594,24 @@ bool Picture::BindNewTexture() {
     glBindTexture(GL_TEXTURE_2D, texture);
     SetFiltering(!blank);
     return stored;
+}
+
+void Picture::OrderStorage() {
+    if (storageOrdered || texture != 0 || !CopiesInParts()) return;
+    storageOrdered = StorageMaker::Order(width, height, LevelCount(width, height));
+}
+
+bool Picture::TakeStorage() {
+    GLuint made = TakeSpare(width, height);
+    if (made == 0) made = StorageMaker::Take(width, height);
+    if (made == 0 && storageOrdered && StorageMaker::IsMaking(width, height)) return false;
+    storageOrdered = false;
+    texture = made;
+    if (texture == 0) glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetFiltering(true);
+    if (made == 0) glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
+    return true;
 }
 
 bool Picture::CopiesInParts() const {
@@ -701,6 +722,7 @@ void Picture::LetGo() {
     if (texture != 0 && Display::IsOpen()) KeepSpare(width, height, LevelBytes(), texture);
     texture = 0;
     copying = false;
+    storageOrdered = false;
     FreeAside(pixels);
     prepared = false;
 }

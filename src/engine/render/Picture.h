@@ -138,6 +138,12 @@ private:
     bool BindNewTexture();
     /// Whether `IsReady` copies its decoded pixels into its texture a part at a time.
     bool CopiesInParts() const;
+    /// Has storage for such a texture made ahead, once, on the thread beside the drawing.
+    void OrderStorage();
+    /// Makes its texture, with whole storage, and binds it: a spare one of its size, one made ahead, or one made now
+    /// where none is on its way. False while one is on its way, which is waited for: made here, it would hold up the
+    /// frame by a millisecond or more.
+    bool TakeStorage();
     /// Goes on copying its pixels into its texture, whole rows of each level in turn until at least `budget` bytes are
     /// copied or all; tells whether all are.
     bool CopyPart(size_t budget);
@@ -175,6 +181,7 @@ private:
     int formerStaleFrom = 0;
     int formerStaleTo = 0;
     bool copying = false;  ///< whether `texture` has only the first `copied` bytes of `pixels` yet
+    bool storageOrdered = false;
     size_t copied = 0;
     std::future<Pixels> glancing;  ///< its glance, being decoded
     PixelBytes glanceLevels;       ///< its glance, decoded and not yet uploaded

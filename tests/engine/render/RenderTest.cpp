@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StorageMaker.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
@@ -716,6 +717,32 @@ TEST_F(RenderTest, ALargePictureGoesSoonAndLeavesItsTextureToTheNextOfItsSize) {
     Draw();
     EXPECT_THAT(At(kMiddle / 2, kMiddle), Shows(kGreen));
     EXPECT_THAT(At(kSide * 3 / 4, kMiddle), Shows(kGreen));
+}
+
+TEST_F(RenderTest, StorageMadeBesideTheDrawingHasEveryLevelAndIsTakenOnce) {
+    Draw();
+    constexpr int kWidth = 640, kHeight = 320, kLevels = 10;
+    ASSERT_TRUE(StorageMaker::Order(kWidth, kHeight, kLevels));
+    EXPECT_EQ(StorageMaker::Take(kHeight, kWidth), 0U) << "of its own size alone";
+    GLuint made = 0;
+    for (int tries = 0; tries < 400 && (made = StorageMaker::Take(kWidth, kHeight)) == 0; ++tries) {
+        EXPECT_TRUE(StorageMaker::IsMaking(kWidth, kHeight));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_NE(made, 0U);
+    EXPECT_FALSE(StorageMaker::IsMaking(kWidth, kHeight));
+    EXPECT_EQ(StorageMaker::Take(kWidth, kHeight), 0U) << "taken once";
+
+    // The drawing context sees it whole, down to its last level, and fills it.
+    glBindTexture(GL_TEXTURE_2D, made);
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, kLevels - 1, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, kLevels - 1, GL_TEXTURE_HEIGHT, &height);
+    EXPECT_EQ(glm::ivec2(width, height), glm::ivec2(1, 1));
+    const std::array<uint8_t, kChannels> texel{1, 2, 3, 4};
+    glTexSubImage2D(GL_TEXTURE_2D, kLevels - 1, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, texel.data());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glDeleteTextures(1, &made);
 }
 
 TEST_F(RenderTest, TheFirstFrameOfASceneShowsWhatTheNextShows) {
