@@ -24,7 +24,9 @@ using namespace std::chrono_literals;
 using wire::Reliability;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kPatience = 5s;
+/// How long an answer may take at most. Beside a play, the rooms also take the other attacks, all on the one socket
+/// that a relay reaches, and on a busy machine their answer to a probe once came after five seconds.
+constexpr auto kPatience = 15s;
 /// An honest player reports ready when the room's countdown has run out.
 constexpr auto kReadyCountdown = 10s;
 /// Each foul player's nickname starts so, and a victim's never does.
