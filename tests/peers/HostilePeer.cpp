@@ -24,9 +24,10 @@ using namespace std::chrono_literals;
 using wire::Reliability;
 using Clock = std::chrono::steady_clock;
 
-/// How long an answer may take at most. Beside a play, the rooms also take the other attacks, all on the one socket
-/// that a relay reaches, and on a busy machine their answer to a probe once came after five seconds.
-constexpr auto kPatience = 15s;
+constexpr auto kPatience = 5s;
+/// How long the service may take to refuse a probe or put it out. Beside a play, the rooms also take the other attacks,
+/// all on the one socket that a relay reaches, and on a busy machine their answer once came after five seconds.
+constexpr auto kAnswerPatience = 15s;
 /// An honest player reports ready when the room's countdown has run out.
 constexpr auto kReadyCountdown = 10s;
 /// Each foul player's nickname starts so, and a victim's never does.
@@ -83,9 +84,9 @@ struct HostilePeer::Session {
     /// Until `done` holds for a message from the service, or the connection ends, or `enough` holds.
     bool AwaitMessage(
         const std::function<bool(const wire::ServerMessage&)>& done,
-        const std::function<bool()>& enough = [] { return false; }) {
+        const std::function<bool()>& enough = [] { return false; }, Clock::duration patience = kPatience) {
         bool found = false;
-        const auto deadline = Clock::now() + kPatience;
+        const auto deadline = Clock::now() + patience;
         while (!found && !closed && !enough() && Clock::now() < deadline) {
             transport.Poll(10, [&](const wire::Transport::Event& event) {
                 if (event.kind == wire::Transport::Event::Kind::Connected) connected = true;
@@ -124,7 +125,8 @@ struct HostilePeer::Session {
     HostilePeer::Probe Outcome(std::string what) {
         lastRefusal.reset();
         const bool refused =
-            AwaitMessage([](const auto& message) { return std::holds_alternative<wire::Refusal>(message); });
+            AwaitMessage([](const auto& message) { return std::holds_alternative<wire::Refusal>(message); },
+                         [] { return false; }, kAnswerPatience);
         if (refused) return {std::move(what), true, "refused: " + *lastRefusal};
         if (closed) return {std::move(what), true, format("put out, cause {}", static_cast<int>(*closed))};
         return {std::move(what), false, "let through"};
