@@ -523,6 +523,7 @@ void Picture::Prefetch() {
     }
     foreseenIn = foresight;
     StartDecoding();
+    OrderStorage();
 }
 
 void Picture::BeginForesight() {
@@ -589,6 +590,8 @@ bool Picture::IsReady() {
 
 bool Picture::BindNewTexture() {
     texture = blank || !StoresWhole() ? 0 : TakeSpare(width, height);
+    if (texture == 0 && StoresAhead()) texture = StorageMaker::Take(width, height);
+    storageOrdered = false;
     const bool stored = texture != 0;
     if (!stored) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -597,7 +600,7 @@ bool Picture::BindNewTexture() {
 }
 
 void Picture::OrderStorage() {
-    if (storageOrdered || texture != 0 || !CopiesInParts()) return;
+    if (storageOrdered || texture != 0 || !StoresAhead()) return;
     storageOrdered = StorageMaker::Order(width, height, LevelCount(width, height));
 }
 
@@ -614,8 +617,12 @@ bool Picture::TakeStorage() {
     return true;
 }
 
+bool Picture::StoresAhead() const {
+    return glances && !drawingWhole && !blank && StoresWhole() && Display::IsOpen();
+}
+
 bool Picture::CopiesInParts() const {
-    return glances && !drawingWhole && !blank && StoresWhole() && Display::IsOpen() && LevelBytes() >= kLarge;
+    return StoresAhead() && LevelBytes() >= kLarge;
 }
 
 bool Picture::CopyPart(size_t budget) {

@@ -134,11 +134,14 @@ private:
     /// Takes what the pixels tell of its coverage.
     void TakeMeasures(const Pixels& developed);
     void Prepare();
-    /// Makes its texture and binds it: a spare one of its size if there is one, which tells whether it has its storage.
+    /// Makes its texture and binds it: a spare one of its size, or one made ahead, if there is one, which tells whether
+    /// it has its storage.
     bool BindNewTexture();
+    /// Whether its texture's storage is made ahead, on the thread beside the drawing.
+    bool StoresAhead() const;
     /// Whether `IsReady` copies its decoded pixels into its texture a part at a time.
     bool CopiesInParts() const;
-    /// Has storage for such a texture made ahead, once, on the thread beside the drawing.
+    /// Orders its texture's storage, once: when it is foreseen or first asked for, while its pixels are decoded.
     void OrderStorage();
     /// Makes its texture, with whole storage, and binds it: a spare one of its size, one made ahead, or one made now
     /// where none is on its way. False while one is on its way, which is waited for: made here, it would hold up the

@@ -745,6 +745,36 @@ TEST_F(RenderTest, StorageMadeBesideTheDrawingHasEveryLevelAndIsTakenOnce) {
     glDeleteTextures(1, &made);
 }
 
+TEST_F(RenderTest, ForeseenPicturesAreStoredInWhatWasMadeForThemBesideTheDrawing) {
+    // Of a size of their own, and under a MiB with their levels, so that the first drawing stores each whole.
+    constexpr int kWidth = 248, kHeight = 200;
+    const std::string file = EncodePng(std::vector<uint8_t>(kChannels * kWidth * kHeight, 255), kWidth, kHeight);
+    Content::Mount({{"pictures/tests/ahead_0.png", file}, {"pictures/tests/ahead_1.png", file}});
+    Picture::SetGlancing(true);
+    ShowToEye(R"(<Object name="Quad" position="0 0 10" scale="20"><MeshRenderer/></Object>)");
+    Draw();
+    const std::array pictures{Picture::Load("tests/ahead_0"), Picture::Load("tests/ahead_1")};
+    Picture::BeginForesight();
+    for (const auto& picture : pictures) picture->Prefetch();
+    Picture::EndForesight();
+    for (int tries = 0; tries < 400 && StorageMaker::IsMaking(kWidth, kHeight); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const GLuint first = StorageMaker::Take(kWidth, kHeight);
+    EXPECT_NE(first, 0U) << "foreseeing them ordered their storage";
+    glDeleteTextures(1, &first);
+
+    for (int tries = 0; tries < 400 && !pictures[1]->IsReady(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Material& material = The<MeshRenderer>().OwnMaterial();
+    material.picture = pictures[1];
+    material.shader = Shader::Unlit;
+    Draw();
+    EXPECT_THAT(Middle(), Shows(kWhite));
+    EXPECT_EQ(StorageMaker::Take(kWidth, kHeight), 0U) << "its drawing took the other";
+    Picture::SetGlancing(false);
+    Content::UnmountAll();
+}
+
 TEST_F(RenderTest, TheFirstFrameOfASceneShowsWhatTheNextShows) {
     // The first also draws everything once where the view is cleared after.
     ShowToEye(R"(<Object name="Sign" position="-9.5 -9.5 10"><Sprite image="posters/fire_drill" height="4"/></Object>
