@@ -581,40 +581,34 @@ bool Picture::IsReady() {
     }
     if (texture == 0 && CopiesInParts()) {
         OrderStorage();
-        if (!TakeStorage()) return false;
+        const GLuint stored = TakeStored();
+        // Storage on its way is waited for: made here, it would hold up the frame by a millisecond or more.
+        if (stored == 0 && storageOrdered && StorageMaker::IsMaking(width, height)) return false;
+        if (!BindNewTexture(stored)) glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
         copying = true;
         copied = 0;
     }
     return !copying || CopyPart(kCopiedAFrame - std::min(copiedInFrame, kCopiedAFrame));
 }
 
-bool Picture::BindNewTexture() {
-    texture = blank || !StoresWhole() ? 0 : TakeSpare(width, height);
-    if (texture == 0 && StoresAhead()) texture = StorageMaker::Take(width, height);
+GLuint Picture::TakeStored() {
+    if (blank || !StoresWhole()) return 0;
+    const GLuint spare = TakeSpare(width, height);
+    return spare != 0 || !StoresAhead() ? spare : StorageMaker::Take(width, height);
+}
+
+bool Picture::BindNewTexture(GLuint stored) {
+    texture = stored;
     storageOrdered = false;
-    const bool stored = texture != 0;
-    if (!stored) glGenTextures(1, &texture);
+    if (texture == 0) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetFiltering(!blank);
-    return stored;
+    return stored != 0;
 }
 
 void Picture::OrderStorage() {
     if (storageOrdered || texture != 0 || !StoresAhead()) return;
     storageOrdered = StorageMaker::Order(width, height, LevelCount(width, height));
-}
-
-bool Picture::TakeStorage() {
-    GLuint made = TakeSpare(width, height);
-    if (made == 0) made = StorageMaker::Take(width, height);
-    if (made == 0 && storageOrdered && StorageMaker::IsMaking(width, height)) return false;
-    storageOrdered = false;
-    texture = made;
-    if (texture == 0) glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    SetFiltering(true);
-    if (made == 0) glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
-    return true;
 }
 
 bool Picture::StoresAhead() const {
@@ -748,7 +742,7 @@ unsigned Picture::Texture() {
         CopyPart(SIZE_MAX);
     } else if (texture == 0) {
         Prepare();
-        const bool stored = BindNewTexture();
+        const bool stored = BindNewTexture(TakeStored());
         if (mask) {
             UploadMask(width, height, pixels.data());
         } else {

@@ -134,19 +134,16 @@ private:
     /// Takes what the pixels tell of its coverage.
     void TakeMeasures(const Pixels& developed);
     void Prepare();
-    /// Makes its texture and binds it: a spare one of its size, or one made ahead, if there is one, which tells whether
-    /// it has its storage.
-    bool BindNewTexture();
+    /// A texture of its size with whole storage, bound to nothing: a spare one, or one made ahead; or 0.
+    unsigned TakeStored();
+    /// Makes `stored`, or a new texture where it is 0, its own and binds it; tells whether it has its storage.
+    bool BindNewTexture(unsigned stored);
     /// Whether its texture's storage is made ahead, on the thread beside the drawing.
     bool StoresAhead() const;
     /// Whether `IsReady` copies its decoded pixels into its texture a part at a time.
     bool CopiesInParts() const;
     /// Orders its texture's storage, once: when it is foreseen or first asked for, while its pixels are decoded.
     void OrderStorage();
-    /// Makes its texture, with whole storage, and binds it: a spare one of its size, one made ahead, or one made now
-    /// where none is on its way. False while one is on its way, which is waited for: made here, it would hold up the
-    /// frame by a millisecond or more.
-    bool TakeStorage();
     /// Goes on copying its pixels into its texture, whole rows of each level in turn until at least `budget` bytes are
     /// copied or all; tells whether all are.
     bool CopyPart(size_t budget);
