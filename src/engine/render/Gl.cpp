@@ -1,5 +1,6 @@
 #include "engine/render/Gl.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
@@ -75,6 +76,24 @@ void Attribute(GLuint index, int floats, size_t stride, size_t offset, bool perI
     glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(index, perInstance);
+}
+
+int LevelCount(int width, int height) {
+    int levels = 1;
+    for (; width * height > 1; ++levels) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
+size_t StorageBytes(int width, int height) {
+    constexpr size_t kChannels = 4;
+    size_t bytes = 0;
+    for (int columns = width, rows = height;; columns = std::max(columns / 2, 1), rows = std::max(rows / 2, 1)) {
+        bytes += kChannels * static_cast<size_t>(columns) * static_cast<size_t>(rows);
+        if (columns * rows == 1) return bytes;
+    }
 }
 
 void SetWrap(bool repeats) {

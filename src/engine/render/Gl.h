@@ -30,6 +30,11 @@ private:
 /// Describes `floats` floats at `offset` of each `stride` bytes of the bound buffer.
 void Attribute(GLuint index, int floats, size_t stride, size_t offset, bool perInstance = false);
 
+/// Of a texture of that size with every level of its mipmaps, down to 1 by 1.
+int LevelCount(int width, int height);
+/// The bytes of all those levels, four to a texel.
+size_t StorageBytes(int width, int height);
+
 /// Lets the bound texture tile, or keeps its edges from bleeding into each other.
 void SetWrap(bool repeats);
 

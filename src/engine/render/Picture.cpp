@@ -19,6 +19,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Workers.h"
 #include "engine/render/Display.h"
+#include "engine/render/Gl.h"
 #include "engine/render/StorageMaker.h"
 #include "engine/scene/Time.h"
 
@@ -225,15 +226,6 @@ void AddLevels(PixelBytes& pixels, int width, int height) {
     }
 }
 
-int LevelCount(int width, int height) {
-    int levels = 1;
-    for (; width * height > 1; ++levels) {
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
-    }
-    return levels;
-}
-
 /// Given level by level, a large picture cost the software driver milliseconds a level, all in the frame that first
 /// drew it. Storage that is made whole at once takes only the copies, and storage that was made before not even that.
 void Store(GLenum layout, GLenum channels, int width, int height, int levels, const uint8_t* pixels,
@@ -344,7 +336,7 @@ GLuint StandIn(int width, int height) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     SetFiltering(true);
-    Store(GL_RGBA8, GL_RGBA, side(width), side(height), LevelCount(side(width), side(height)), clear.data());
+    Store(GL_RGBA8, GL_RGBA, side(width), side(height), Gl::LevelCount(side(width), side(height)), clear.data());
     return texture;
 }
 
@@ -494,11 +486,7 @@ std::string Picture::ToPng() const {
 }
 
 size_t Picture::LevelBytes() const {
-    size_t bytes = 0;
-    for (int columns = width, rows = height;; columns = std::max(columns / 2, 1), rows = std::max(rows / 2, 1)) {
-        bytes += kChannels * columns * rows;
-        if (columns * rows == 1) return bytes;
-    }
+    return Gl::StorageBytes(width, height);
 }
 
 void Picture::StartDecoding() {
@@ -584,7 +572,8 @@ bool Picture::IsReady() {
         const GLuint stored = TakeStored();
         // Storage on its way is waited for: made here, it would hold up the frame by a millisecond or more.
         if (stored == 0 && storageOrdered && StorageMaker::IsMaking(width, height)) return false;
-        if (!BindNewTexture(stored)) glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
+        if (!BindNewTexture(stored))
+            glTexStorage2D(GL_TEXTURE_2D, Gl::LevelCount(width, height), GL_RGBA8, width, height);
         copying = true;
         copied = 0;
     }
@@ -608,7 +597,7 @@ bool Picture::BindNewTexture(GLuint stored) {
 
 void Picture::OrderStorage() {
     if (storageOrdered || texture != 0 || !StoresAhead()) return;
-    storageOrdered = StorageMaker::Order(width, height, LevelCount(width, height));
+    storageOrdered = StorageMaker::Order(width, height);
 }
 
 bool Picture::StoresAhead() const {
@@ -686,7 +675,7 @@ unsigned Picture::GlanceTexture() {
     glGenTextures(1, &glance);
     glBindTexture(GL_TEXTURE_2D, glance);
     SetFiltering(true);
-    Store(GL_RGBA8, GL_RGBA, level.width, level.height, LevelCount(level.width, level.height), glanceLevels.data());
+    Store(GL_RGBA8, GL_RGBA, level.width, level.height, Gl::LevelCount(level.width, level.height), glanceLevels.data());
     glanceLevels = PixelBytes();
     return glance;
 }
@@ -746,7 +735,7 @@ unsigned Picture::Texture() {
         if (mask) {
             UploadMask(width, height, pixels.data());
         } else {
-            Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : LevelCount(width, height), pixels.data(), stored);
+            Store(GL_RGBA8, GL_RGBA, width, height, blank ? 1 : Gl::LevelCount(width, height), pixels.data(), stored);
         }
         copiedInFrame += pixels.size();
         if (!blank) {

@@ -7,29 +7,20 @@
 #include <stop_token>
 
 #include "engine/render/Display.h"
+#include "engine/render/Gl.h"
 
 namespace zt::StorageMaker {
 namespace {
 
 /// Of what is made and not taken, the oldest goes beyond this: a few of the largest figures' frames.
 constexpr size_t kMadeBudget = size_t{24} << 20;
-constexpr size_t kChannels = 4;
 
 struct Texture {
     int width = 0;
     int height = 0;
-    int levels = 0;
     GLuint name = 0;
 
-    size_t Bytes() const {
-        size_t bytes = 0;
-        for (int level = 0, columns = width, rows = height; level < levels; ++level) {
-            bytes += kChannels * static_cast<size_t>(columns) * static_cast<size_t>(rows);
-            columns = std::max(columns / 2, 1);
-            rows = std::max(rows / 2, 1);
-        }
-        return bytes;
-    }
+    size_t Bytes() const { return Gl::StorageBytes(width, height); }
 };
 
 struct Shop {
@@ -56,7 +47,7 @@ void Make(std::stop_token stop) {
         lock.unlock();
         glGenTextures(1, &order.name);
         glBindTexture(GL_TEXTURE_2D, order.name);
-        glTexStorage2D(GL_TEXTURE_2D, order.levels, GL_RGBA8, order.width, order.height);
+        glTexStorage2D(GL_TEXTURE_2D, Gl::LevelCount(order.width, order.height), GL_RGBA8, order.width, order.height);
         glBindTexture(GL_TEXTURE_2D, 0);
         // Whole before the drawing context may bind it.
         glFinish();
@@ -79,12 +70,12 @@ void Make(std::stop_token stop) {
 
 }  // namespace
 
-bool Order(int width, int height, int levels) {
+bool Order(int width, int height) {
     Shop& shop = TheShop();
     const std::scoped_lock lock(shop.mutex);
     if (!shop.running && !Display::RunBeside(Make)) return false;
     shop.running = true;
-    shop.orders.push_back({width, height, levels});
+    shop.orders.push_back({width, height});
     shop.wake.notify_one();
     return true;
 }

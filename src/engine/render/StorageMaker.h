@@ -7,9 +7,9 @@
 /// the frame that first shows the figure would otherwise wait for. Call from the thread that draws.
 namespace zt::StorageMaker {
 
-/// Asks for a texture of that size with storage for that many levels. False where no thread can make it, and the
+/// Asks for a texture of that size with storage for all its levels. False where no thread can make it, and the
 /// caller makes its storage itself.
-bool Order(int width, int height, int levels);
+bool Order(int width, int height);
 /// One of that size that is made and not yet taken, now the caller's, bound to nothing; or 0.
 GLuint Take(int width, int height);
 /// Whether one of that size is still to be made.

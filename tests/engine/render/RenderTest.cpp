@@ -722,7 +722,7 @@ TEST_F(RenderTest, ALargePictureGoesSoonAndLeavesItsTextureToTheNextOfItsSize) {
 TEST_F(RenderTest, StorageMadeBesideTheDrawingHasEveryLevelAndIsTakenOnce) {
     Draw();
     constexpr int kWidth = 640, kHeight = 320, kLevels = 10;
-    ASSERT_TRUE(StorageMaker::Order(kWidth, kHeight, kLevels));
+    ASSERT_TRUE(StorageMaker::Order(kWidth, kHeight));
     EXPECT_EQ(StorageMaker::Take(kHeight, kWidth), 0U) << "of its own size alone";
     GLuint made = 0;
     for (int tries = 0; tries < 400 && (made = StorageMaker::Take(kWidth, kHeight)) == 0; ++tries) {
