@@ -1,13 +1,18 @@
 #include "engine/base/Workers.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace zt::Workers {
 namespace {
+
+std::atomic<bool> givingWay = false;
 
 class Pool {
 public:
@@ -34,6 +39,7 @@ private:
                 job = std::move(queue.front());
                 queue.pop_front();
             }
+            InBackground();
             job();
         }
     }
@@ -46,6 +52,18 @@ private:
 };
 
 }  // namespace
+
+void GiveWay() {
+    givingWay = true;
+}
+
+void InBackground() {
+    thread_local bool idle = false;
+    if (idle || !givingWay) return;
+    // The scheduler puts a waking thread on a core that runs only such threads, and lets it take over at once.
+    const sched_param none{};
+    idle = sched_setscheduler(0, SCHED_IDLE, &none) == 0;
+}
 
 void Post(std::function<void()> job, bool canWait) {
     static Pool pool;

@@ -11,6 +11,12 @@ namespace zt::Workers {
 /// Two keep a frame's worth of pictures coming without crowding the main thread off a small machine.
 constexpr unsigned kThreads = 2;
 
+/// From now on the workers, and each thread that calls `InBackground`, run only on what the machine's other threads
+/// leave idle: for when a thread that the frame waits for has no core of its own to run on.
+void GiveWay();
+/// Called by a thread of the game's own for work that can wait, now and then.
+void InBackground();
+
 /// Queues a job behind those already waiting. One that can wait is started only when no other waits.
 void Post(std::function<void()> job, bool canWait = false);
 

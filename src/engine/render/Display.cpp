@@ -46,6 +46,15 @@ void LeaveCoresToTheGame() {
     if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(std::max(cores - ours, (cores + 1) / 2)).c_str(), 0);
 }
 
+/// Where the software driver's threads leave the workers no core, a drawing thread that wakes to find one taken by a
+/// worker would wait as long as the worker kept it, and the frame with it.
+void GiveWayToTheDriver() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int ours = 1 + static_cast<int>(Workers::kThreads);
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    if (software && cores > 0 && threads && std::atoi(threads) > cores - ours) Workers::GiveWay();
+}
+
 /// The wanted size, shrunk where the desktop leaves less room, so that no part of a window lies off the screen.
 glm::ivec2 WindowedSize() {
     glm::ivec2 size{wanted.width, wanted.height};
@@ -76,6 +85,7 @@ bool TryWindow(Uint32 flags, int samples, bool offscreen = false) {
     }
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     software = Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe");
+    GiveWayToTheDriver();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stop_token>
 
+#include "engine/base/Workers.h"
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 
@@ -40,6 +41,7 @@ Shop& TheShop() {
 
 /// The thread's own work, until the display closes, when it deletes what nobody took.
 void Make(std::stop_token stop) {
+    Workers::InBackground();
     Shop& shop = TheShop();
     std::unique_lock lock(shop.mutex);
     while (shop.wake.wait(lock, stop, [&] { return !shop.orders.empty(); }) && !stop.stop_requested()) {

@@ -745,6 +745,21 @@ TEST_F(RenderTest, StorageMadeBesideTheDrawingHasEveryLevelAndIsTakenOnce) {
     glDeleteTextures(1, &made);
 }
 
+TEST_F(RenderTest, WorkersGiveWayOnlyToDrawingThreadsThatLeaveThemNoCore) {
+    // As players who chose so many drawing threads would open it.
+    const auto policyWith = [](unsigned threads) {
+        Display::Close();
+        setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+        Display::OpenOffscreen();
+        return Workers::Run([] { return sched_getscheduler(0); }).get();
+    };
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores >= 4) EXPECT_EQ(policyWith(1), SCHED_OTHER);
+    const int policy = policyWith(cores);
+    if (!Display::IsSoftware()) GTEST_SKIP() << "drawn by a graphics card";
+    EXPECT_EQ(policy, SCHED_IDLE);
+}
+
 TEST_F(RenderTest, ForeseenPicturesAreStoredInWhatWasMadeForThemBesideTheDrawing) {
     // Of a size of their own, and under a MiB with their levels, so that the first drawing stores each whole.
     constexpr int kWidth = 248, kHeight = 200;
