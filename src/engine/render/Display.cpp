@@ -40,19 +40,19 @@ Gl::Target offscreenTarget;
 /// thread, with its workers beside it, and with more busy threads than cores the game's were put off their core for a
 /// millisecond or two now and then, which its frame waited for. So the driver leaves them theirs, but takes at least
 /// half. A player's own choice holds.
+constexpr int kOurThreads = 1 + static_cast<int>(Workers::kThreads);
+
 void LeaveCoresToTheGame() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const int ours = 1 + static_cast<int>(Workers::kThreads);
-    if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(std::max(cores - ours, (cores + 1) / 2)).c_str(), 0);
+    if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(std::max(cores - kOurThreads, (cores + 1) / 2)).c_str(), 0);
 }
 
 /// Where the software driver's threads leave the workers no core, a drawing thread that wakes to find one taken by a
 /// worker would wait as long as the worker kept it, and the frame with it.
 void GiveWayToTheDriver() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const int ours = 1 + static_cast<int>(Workers::kThreads);
     const char* threads = std::getenv("LP_NUM_THREADS");
-    if (software && cores > 0 && threads && std::atoi(threads) > cores - ours) Workers::GiveWay();
+    if (software && cores > 0 && threads && std::atoi(threads) > cores - kOurThreads) Workers::GiveWay();
 }
 
 /// The wanted size, shrunk where the desktop leaves less room, so that no part of a window lies off the screen.

@@ -754,10 +754,10 @@ TEST_F(RenderTest, WorkersGiveWayOnlyToDrawingThreadsThatLeaveThemNoCore) {
         return Workers::Run([] { return sched_getscheduler(0); }).get();
     };
     const unsigned cores = std::thread::hardware_concurrency();
-    if (cores >= 4) EXPECT_EQ(policyWith(1), SCHED_OTHER);
-    const int policy = policyWith(cores);
-    if (!Display::IsSoftware()) GTEST_SKIP() << "drawn by a graphics card";
-    EXPECT_EQ(policy, SCHED_IDLE);
+    const int besideOne = policyWith(1);
+    // One drawing thread leaves the workers a core on any machine of four, and a graphics card leaves them all.
+    if (cores >= 4) EXPECT_EQ(besideOne, SCHED_OTHER);
+    EXPECT_EQ(policyWith(cores), Display::IsSoftware() ? SCHED_IDLE : SCHED_OTHER);
 }
 
 TEST_F(RenderTest, ForeseenPicturesAreStoredInWhatWasMadeForThemBesideTheDrawing) {
