@@ -336,6 +336,49 @@ TEST_F(RoomTest, ADroppedGuestComesBackToHisNameAndSeatWhileOthersAreKeptOut) {
     EXPECT_EQ(Join(ben).client.LocalPlayer().actor, 2) << "his kept seat";
 }
 
+/// A guest whose link stopped answering gave up on it before the service did, so no farewell reached it: with his own
+/// key he is welcomed back at once, and his former connection ends.
+TEST_F(RoomTest, AGuestWhoseLinkWentSilentIsWelcomedBackBeforeTheServiceHasNoticed) {
+    struct Raw {
+        wire::Transport transport;
+        bool welcomed = false;
+        std::optional<DisconnectCause> cause;
+    };
+    const auto connect = [&](Raw& raw, const std::string& key) {
+        const auto answer = nlohmann::json::parse(
+            Complete(WebRequest::Get(server.Address() + "roomTicket?u=Eve" + (key.empty() ? "" : "&k=" + key))).Text());
+        raw.transport.Connect("127.0.0.1", answer.at("port"));
+        Await([&] {
+            raw.transport.Poll(0, [&](const wire::Transport::Event& event) {
+                using Kind = wire::Transport::Event::Kind;
+                if (event.kind == Kind::Closed) raw.cause = event.cause;
+                if (event.kind == Kind::Connected) {
+                    raw.transport.Send(0, Packet(wire::Hello{answer.at("ticket"), "n_l:Eve:abcde", "us"}),
+                                       Reliability::Reliable);
+                }
+                if (event.kind == Kind::Received &&
+                    std::holds_alternative<wire::Welcome>(wire::DecodeServerMessage(event.packet))) {
+                    raw.welcomed = true;
+                }
+            });
+            return raw.welcomed || raw.cause;
+        });
+        return answer.value("key", "");
+    };
+    Raw former, again;
+    const std::string key = connect(former, "");
+    ASSERT_TRUE(former.welcomed);
+    connect(again, key);
+    EXPECT_TRUE(again.welcomed) << "refused: " << static_cast<int>(again.cause.value_or(DisconnectCause::None));
+    Await([&] {
+        former.transport.Poll(0, [&](const wire::Transport::Event& event) {
+            if (event.kind == wire::Transport::Event::Kind::Closed) former.cause = event.cause;
+        });
+        return former.cause.has_value();
+    });
+    EXPECT_EQ(former.cause, DisconnectCause::ServerLogic);
+}
+
 TEST_F(RoomTest, OfTwoGuestsWhoComeAtOnceUnderOneNameTheLaterIsToldThatItIsTaken) {
     std::array<Member*, 2> twins{&members.emplace_back(), &members.emplace_back()};
     for (Member* twin : twins) {

@@ -187,6 +187,7 @@ void RoomService::Handle(Connection& client, const wire::Hello& hello) {
     if (!wire::IsUserIdOf(hello.userId, identity->name) || (isAdministrator && !identity->staff)) {
         throw Expelled{DisconnectCause::CustomAuthenticationFailed};
     }
+    ReplaceFormerConnection(hello.userId, client);
     // Taken since the ticket was drawn, by another who came at once or by a seat kept for a player who dropped out:
     // the player reads why before the connection ends.
     if (IsUserIdTaken(hello.userId, client.owner) || !admission.Hold(*identity)) {
@@ -260,6 +261,20 @@ void RoomService::Handle(Connection& client, const wire::AccessChange& change) {
 
 void RoomService::Handle(Connection& client, const wire::SceneChange& change) {
     RoomOf(client).Change(client.player.actor, change);
+}
+
+void RoomService::ReplaceFormerConnection(const std::string& userId, const Connection& newcomer) {
+    // A player whose link stopped answering may give up on it before the service does, and then no farewell reaches
+    // it: the one who shows the same guest's key is that player, and his former connection has dropped out.
+    const auto former = std::ranges::find_if(clients, [&](const auto& entry) {
+        const Connection& other = entry.second;
+        return other.peer != newcomer.peer && other.identity && other.identity->guest &&
+               other.player.userId == userId && other.owner == newcomer.owner;
+    });
+    if (former == clients.end()) return;
+    const wire::PeerId peer = former->first;
+    Forget(peer, true);
+    transport.Close(peer, DisconnectCause::ServerLogic);
 }
 
 bool RoomService::IsUserIdTaken(const std::string& userId, const std::string& owner) const {

@@ -64,6 +64,8 @@ private:
     void Handle(Connection& client, const wire::AccessChange& change);
     void Handle(Connection& client, const wire::SceneChange& change);
 
+    /// Ends a connection of the same guest under that user id as one that dropped out, keeping its seat.
+    void ReplaceFormerConnection(const std::string& userId, const Connection& newcomer);
     bool IsUserIdTaken(const std::string& userId, const std::string& owner) const;
     Rooms& RoomsToEnter(const Connection& client);
     static Room& RoomOf(const Connection& client);
