@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/net/RoomClient.h"
 #include "peers/HostilePeer.h"
+#include "server/rooms/Admission.h"
 #include "support/TestServer.h"
 #include "wire/Names.h"
 
@@ -26,6 +27,9 @@ using testing::IsEmpty;
 
 /// A client that writes down what it is told.
 struct Member : RoomListener {
+    explicit Member(std::shared_ptr<RoomClient::GuestKeys> keys = std::make_shared<RoomClient::GuestKeys>())
+        : client(*this, std::move(keys)) {}
+
     void OnAuthenticationRefused(const std::string& message) override {
         news.emplace_back("not admitted");
         reason = message;
@@ -50,7 +54,7 @@ struct Member : RoomListener {
         client.SetQueuePaused(true);
     }
 
-    RoomClient client{*this};
+    RoomClient client;
     std::vector<std::string> news;
     std::map<int, std::vector<int>> events;
     std::optional<wire::RefusalCode> refusal;
@@ -79,11 +83,12 @@ protected:
         }
     }
 
-    Member& Connect(const std::string& name, RoomClient::Login login = {}) {
+    Member& Connect(const std::string& name, RoomClient::Login login = {},
+                    std::shared_ptr<RoomClient::GuestKeys> keys = std::make_shared<RoomClient::GuestKeys>()) {
         if (login.backend.empty()) login.backend = server.Address();
         login.nickname = login.session.empty() ? std::string(wire::kGuestMark) + name : name;
         if (login.userId.empty()) login.userId = wire::MakeUserId(name, "abcde");
-        Member& member = members.emplace_back();
+        Member& member = members.emplace_back(std::move(keys));
         member.client.Connect(login);
         Await([&] { return member.client.IsConnected() || member.cause; });
         return member;
@@ -339,43 +344,17 @@ TEST_F(RoomTest, ADroppedGuestComesBackToHisNameAndSeatWhileOthersAreKeptOut) {
 /// A guest whose link stopped answering gave up on it before the service did, so no farewell reached it: with his own
 /// key he is welcomed back at once, and his former connection ends.
 TEST_F(RoomTest, AGuestWhoseLinkWentSilentIsWelcomedBackBeforeTheServiceHasNoticed) {
-    struct Raw {
-        wire::Transport transport;
-        bool welcomed = false;
-        std::optional<DisconnectCause> cause;
-    };
-    const auto connect = [&](Raw& raw, const std::string& key) {
-        const auto answer = nlohmann::json::parse(
-            Complete(WebRequest::Get(server.Address() + "roomTicket?u=Eve" + (key.empty() ? "" : "&k=" + key))).Text());
-        raw.transport.Connect("127.0.0.1", answer.at("port"));
-        Await([&] {
-            raw.transport.Poll(0, [&](const wire::Transport::Event& event) {
-                using Kind = wire::Transport::Event::Kind;
-                if (event.kind == Kind::Closed) raw.cause = event.cause;
-                if (event.kind == Kind::Connected) {
-                    raw.transport.Send(0, Packet(wire::Hello{answer.at("ticket"), "n_l:Eve:abcde", "us"}),
-                                       Reliability::Reliable);
-                }
-                if (event.kind == Kind::Received &&
-                    std::holds_alternative<wire::Welcome>(wire::DecodeServerMessage(event.packet))) {
-                    raw.welcomed = true;
-                }
-            });
-            return raw.welcomed || raw.cause;
-        });
-        return answer.value("key", "");
-    };
-    Raw former, again;
-    const std::string key = connect(former, "");
-    ASSERT_TRUE(former.welcomed);
-    connect(again, key);
-    EXPECT_TRUE(again.welcomed) << "refused: " << static_cast<int>(again.cause.value_or(DisconnectCause::None));
-    Await([&] {
-        former.transport.Poll(0, [&](const wire::Transport::Event& event) {
-            if (event.kind == wire::Transport::Event::Kind::Closed) former.cause = event.cause;
-        });
-        return former.cause.has_value();
-    });
+    // The game makes a new client for each visit to the lobby, and hands each the keys of the last.
+    const auto keys = std::make_shared<RoomClient::GuestKeys>();
+    Member& former = Connect("Eve", {}, keys);
+    ASSERT_TRUE(former.client.IsConnected());
+    former.frozen = true;
+    Member& again = Connect("Eve", {}, keys);
+    EXPECT_TRUE(again.client.IsConnected()) << again.reason;
+    Member& stranger = Connect("Eve");
+    EXPECT_EQ(stranger.reason, server::kNicknameInUse);
+    former.frozen = false;
+    Await([&] { return former.cause.has_value(); });
     EXPECT_EQ(former.cause, DisconnectCause::ServerLogic);
 }
 

@@ -46,8 +46,8 @@ bool RoomClient::Connect(Login newLogin) {
     if (HostOf(login.backend).empty()) {
         Disconnect(DisconnectCause::ServerAddressInvalid);
     } else {
-        const auto key = guestKeys.find(login.nickname);
-        ticketRequest.emplace(TicketRequest(login, key != guestKeys.end() ? key->second : "")).Start();
+        const auto key = guestKeys->find(login.nickname);
+        ticketRequest.emplace(TicketRequest(login, key != guestKeys->end() ? key->second : "")).Start();
     }
     return true;
 }
@@ -115,7 +115,7 @@ void RoomClient::TakeTicket() {
         }
         ticket = answer.at("ticket");
         port = answer.at("port");
-        if (login.session.empty() && answer.contains("key")) guestKeys[login.nickname] = answer.at("key");
+        if (login.session.empty() && answer.contains("key")) (*guestKeys)[login.nickname] = answer.at("key");
     } catch (const nlohmann::json::exception&) {
         return Disconnect(DisconnectCause::ExceptionOnConnect);
     }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/net/WebRequest.h"
@@ -67,8 +68,14 @@ public:
         std::string region;  ///< Empty for the best one.
     };
 
+    /// What the backend answered a guest for each name. Shown with his next ticket under that name, it lets him back
+    /// into the name and seat that the service keeps a while for a guest whose connection dropped. A player whose
+    /// client is made anew for each visit to the lobby shares one among them.
+    using GuestKeys = std::map<std::string, std::string, std::less<>>;
+
     /// The listener must outlive the client, and must not destroy it from a callback.
-    explicit RoomClient(RoomListener& listener) : listener(listener) {}
+    explicit RoomClient(RoomListener& listener, std::shared_ptr<GuestKeys> guestKeys = std::make_shared<GuestKeys>())
+        : listener(listener), guestKeys(std::move(guestKeys)) {}
     RoomClient(const RoomClient&) = delete;
     RoomClient& operator=(const RoomClient&) = delete;
     ~RoomClient();
@@ -147,9 +154,7 @@ private:
     Login login;
     std::optional<WebRequest> ticketRequest;
     std::string ticket;
-    /// What the backend answered a guest for each name. Shown with his next ticket under that name, it lets him back
-    /// into the name and seat that the service keeps a while for a guest whose connection dropped.
-    std::map<std::string, std::string, std::less<>> guestKeys;
+    std::shared_ptr<GuestKeys> guestKeys;
     std::unique_ptr<wire::Transport> transport;
     std::deque<wire::ServerMessage> queue;
     bool queuePaused = false;

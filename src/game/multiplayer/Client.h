@@ -39,8 +39,11 @@ public:
     /// The model of another player, in a game of more than two.
     Ref<Object> CreateObject;
 
+    /// The guest's keys outlive the client, which the lobby makes anew at each visit: back from a connection that
+    /// dropped, he wins back his name and his kept seat.
+    static inline const auto GuestKeys = std::make_shared<RoomClient::GuestKeys>();
     /// The connection, and through it the room and its players.
-    RoomClient service{*this};
+    RoomClient service{*this, GuestKeys};
     std::string Lobby{kDefaultLobby};
 
     // The ready phase.
