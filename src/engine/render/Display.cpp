@@ -36,12 +36,13 @@ Resolution wanted = kFirstResolution;
 ScreenMode screenMode = ScreenMode::Windowed;
 Gl::Target offscreenTarget;
 
+/// The main thread and the workers.
+constexpr int kOurThreads = 1 + static_cast<int>(Workers::kThreads);
+
 /// The software driver draws with a thread a core. While it draws one frame, the game builds the next on its own
 /// thread, with its workers beside it, and with more busy threads than cores the game's were put off their core for a
 /// millisecond or two now and then, which its frame waited for. So the driver leaves them theirs, but takes at least
 /// half. A player's own choice holds.
-constexpr int kOurThreads = 1 + static_cast<int>(Workers::kThreads);
-
 void LeaveCoresToTheGame() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(std::max(cores - kOurThreads, (cores + 1) / 2)).c_str(), 0);
