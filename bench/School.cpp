@@ -195,15 +195,16 @@ struct WalkTimes {
     double MainMedian() const { return Percentile(mains, 0.5); }
 
     /// With ZENTROPE_BENCH_FRAMES=FOLDER, a line a frame: milliseconds of the frame, of the floor after it, of the
-    /// main thread's own time and of its part in drawing, then the renderers and draw calls.
+    /// main thread's own time and of its part in drawing, then the renderers, draw calls and triangles.
     void Write(std::string_view walk) const {
         const char* folder = std::getenv("ZENTROPE_BENCH_FRAMES");
         if (!folder) return;
         std::ofstream file(std::filesystem::path(folder) / format("{}.tsv", walk));
-        file << "frame_ms\tfloor_ms\tmain_ms\tdraw_main_ms\trenderers\tdraws\n";
+        file << "frame_ms\tfloor_ms\tmain_ms\tdraw_main_ms\trenderers\tdraws\ttriangles\n";
         for (size_t i = 0; i < frames.size(); ++i) {
-            file << format("{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\n", 1000 * frames[i], 1000 * floors[i],
-                           1000 * mains[i], 1000 * drawMains[i], drawn[i].renderers, drawn[i].drawCalls);
+            file << format("{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\t{}\n", 1000 * frames[i], 1000 * floors[i],
+                           1000 * mains[i], 1000 * drawMains[i], drawn[i].renderers, drawn[i].drawCalls,
+                           drawn[i].triangles);
         }
     }
 };

@@ -296,6 +296,14 @@ int RenderQueue::Draw() {
     return draws;
 }
 
+int RenderQueue::Triangles() const {
+    int triangles = 0;
+    for (const Batch& batch : solids)
+        triangles += batch.state.part->count / 3 * static_cast<int>(batch.instances.size());
+    for (const Blend& blend : blends) triangles += blend.state.part->count / 3;
+    return triangles;
+}
+
 void RenderQueue::UseProgram(const State& state) const {
     const Atmosphere& air = Atmosphere::Current();
     const bool fog = air.fog && air.fogDensity > 0 && !camera.HasTarget();

@@ -40,6 +40,8 @@ public:
     void Add(const Mesh& mesh, const Mat4& pose, const Surface& surface, Vec3 sortPoint);
     /// Returns the number of draw calls.
     int Draw();
+    /// Of the triangles drawn, counted once for each instance.
+    int Triangles() const;
 
 private:
     enum class Pass { Opaque, Cutout, Core, Blended };

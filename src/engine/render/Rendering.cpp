@@ -25,6 +25,7 @@ void DrawCamera(const Camera& camera) {
     for (Renderer* renderer : visible) renderer->Submit(queue, camera);
     statistics.renderers += static_cast<int>(visible.size());
     statistics.drawCalls += queue.Draw();
+    statistics.triangles += queue.Triangles();
 }
 
 /// The software driver makes its code for each new mix of shader, kind of picture and blending in the frame that first

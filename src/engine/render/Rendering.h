@@ -17,6 +17,7 @@ void EndFrame();
 struct Statistics {
     int renderers = 0;
     int drawCalls = 0;
+    int triangles = 0;
 };
 
 /// Of the last frame.
