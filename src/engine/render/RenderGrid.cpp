@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Horizon.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Time.h"
 
 namespace zt {
 namespace {
@@ -193,7 +194,23 @@ void RenderGrid::Foresee(Vec3 eye) {
 
 bool RenderGrid::WasDrawn(const Renderer& renderer, const Camera& camera) const {
     const auto drawing = drawings.find(&camera);
-    return drawing != drawings.end() && renderer.drawnIn == drawing->second;
+    return drawing != drawings.end() && renderer.drawnIn == drawing->second.pass;
+}
+
+std::optional<std::uint64_t> RenderGrid::RecentDrawing(const Camera& camera) const {
+    const auto drawing = drawings.find(&camera);
+    if (drawing == drawings.end() || drawing->second.frame < Time::FrameCount() - 1) return std::nullopt;
+    return drawing->second.pass;
+}
+
+std::vector<Renderer*> RenderGrid::Kept(const Camera& camera) const {
+    std::vector<Renderer*> kept;
+    const auto drawing = drawings.find(&camera);
+    if (drawing == drawings.end()) return kept;
+    for (const Ref<Renderer>& renderer : drawing->second.kept) {
+        if (renderer && renderer->IsActiveAndEnabled()) kept.push_back(renderer.Pointer());
+    }
+    return kept;
 }
 
 std::vector<Renderer*> RenderGrid::TakeRehearsal(Vec3 eye) {
@@ -254,7 +271,10 @@ std::vector<Renderer*> RenderGrid::Cull(const Camera& camera) {
     }
     LeaveOutFiguresAtTheEye(visible, nearEye, camera);
     const std::uint64_t pass = ++passes;
-    drawings[&camera] = pass;
+    Drawing& drawing = drawings[&camera];
+    drawing.pass = pass;
+    drawing.frame = Time::FrameCount();
+    drawing.kept.assign(visible.begin(), visible.end());
     for (Renderer* renderer : visible) renderer->drawnIn = pass;
     return visible;
 }

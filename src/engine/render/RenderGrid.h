@@ -49,6 +49,10 @@ public:
     std::vector<Renderer*> InFrustum(const Frustum& frustum);
     /// Whether the camera's latest drawing kept it.
     bool WasDrawn(const Renderer& renderer, const Camera& camera) const;
+    /// The pass of the camera's drawing in this frame or the one before, if it drew in either.
+    std::optional<std::uint64_t> RecentDrawing(const Camera& camera) const;
+    /// Every renderer that the camera's latest drawing kept and that is still enabled.
+    std::vector<Renderer*> Kept(const Camera& camera) const;
     /// Lets what stands near the eye prefetch its pictures, each time the eye enters another cell.
     void Foresee(Vec3 eye);
     /// The next drawing foresees from wherever the eye is, since a new scene stands round it.
@@ -60,6 +64,12 @@ public:
     std::vector<Renderer*> TakeRehearsal(Vec3 eye);
 
 private:
+    struct Drawing {
+        std::uint64_t pass = 0;
+        int frame = 0;
+        Refs<Renderer> kept;
+    };
+
     void FileWaiting();
     /// Whether it could stay in its cell, with its bounds brought up to date there.
     static bool Refile(Renderer& renderer, const DrawBounds& bounds);
@@ -72,7 +82,7 @@ private:
     std::optional<GridKey> foreseenFrom;
     bool rehearsed = false;
     std::uint64_t passes = 0;
-    std::map<const Camera*, std::uint64_t> drawings;
+    std::map<const Camera*, Drawing> drawings;
 };
 
 }  // namespace zt

@@ -61,6 +61,14 @@ bool Renderer::IsVisible() const {
     return camera && IsVisible(*camera, Frustum(camera->WorldToClip()));
 }
 
+bool Renderer::IsSeen() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const std::optional<std::uint64_t> drawing = RenderGrid::Instance().RecentDrawing(*camera);
+    if (!drawing) return IsVisible(*camera, Frustum(camera->WorldToClip()));
+    return IsActiveAndEnabled() && drawnIn == *drawing;
+}
+
 bool Renderer::IsVisible(const Camera& camera, const Frustum& view) const {
     if (!IsActiveAndEnabled() || !camera.cullingMask.Has(object.GetLayer())) return false;
     const DrawBounds bounds = WorldBounds();
@@ -99,14 +107,21 @@ void Renderer::ReportVisibility() {
     const Ref<Camera> camera = Camera::Main();
     // Nothing is told before the last of them is marked, so none is destroyed on the way.
     std::vector<Renderer*> inView;
-    if (camera) {
+    const std::optional<std::uint64_t> drawing = camera ? RenderGrid::Instance().RecentDrawing(*camera) : std::nullopt;
+    if (drawing) {
+        // What the camera drew, which leaves out what the walls hide: the pieces of a boss fight are many, and most
+        // of those before the eye stand in other rooms.
+        for (Renderer* renderer : RenderGrid::Instance().Kept(*camera)) {
+            if (renderer->watching) inView.push_back(renderer);
+        }
+    } else if (camera) {
         const Frustum view(camera->WorldToClip());
         if (watched.Size() <= kFewWatched) {
             for (const Ref<Renderer>& renderer : watched.Snapshot()) {
                 if (renderer->IsVisible(*camera, view)) inView.push_back(renderer.Pointer());
             }
         } else {
-            // Many, as the pieces of a boss fight: the grid passes over whole wings out of view.
+            // Many: the grid passes over whole wings out of view.
             for (Renderer* renderer : RenderGrid::Instance().InFrustum(view)) {
                 if (renderer->watching && camera->cullingMask.Has(renderer->object.GetLayer())) {
                     inView.push_back(renderer);

@@ -18,6 +18,9 @@ public:
 
     /// Inside the main camera's view, walls or no walls. The same with no window.
     bool IsVisible() const;
+    /// Whether the visibility callbacks take it as seen: kept by the main camera's drawing of this frame or the last,
+    /// or, where the camera drew in neither, inside its view.
+    bool IsSeen() const;
     /// Sends the visibility callbacks to this object's components. Done by itself for those that are there when the
     /// renderer is enabled and for those that join it later.
     void WatchVisibility();
@@ -44,6 +47,8 @@ public:
     const Mat4& OccludingPose() const { return stillPose ? *stillPose : object.LocalToWorld(); }
     /// Starts decoding the pictures that it would draw now, for it may soon come into view.
     virtual void Prefetch() {}
+    /// Tells the components that watch whether their renderers have come to be seen, or ceased to be, since the last
+    /// report.
     static void ReportVisibility();
 
 protected:

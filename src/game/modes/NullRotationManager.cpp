@@ -41,7 +41,7 @@ Routine NullRotationManager::Add() {
         }
         NullRotation& rotation = renderer->object.Add<NullRotation>();
         rotation.Manager = this;
-        rotation.SetEnabled(renderer->IsVisible());
+        rotation.SetEnabled(renderer->IsSeen());
         co_await NextFrame();
     }
 }

@@ -592,6 +592,44 @@ TEST_F(RenderTest, AShudderingRoomHidesWhatItHidesAtRestOnlyWhileItHoldsItsPlace
     EXPECT_GT(Rendering::LastFrame().renderers, atRest) << "the parted tiles should not close the view of themselves";
 }
 
+/// With nothing drawn, what is in view counts as seen; once the camera draws, what its walls hide does not, as the
+/// pieces of a boss fight in the rooms round the player.
+TEST_F(RenderTest, WhatTheWallsHideFromADrawingCameraIsNotSeen) {
+    for (const int count : {1, 300}) {
+        SCOPED_TRACE(testing::Message() << count << " watchers");
+        std::string room = Tile({0, -5, 0}, "90 0 0", "#800") + Tile({0, 5, 0}, "-90 0 0", "#080");
+        for (int yaw = 90; yaw < 360; yaw += 90) {
+            room += Tile(FromYaw(static_cast<float>(yaw)) * Vec3(0, 0, 5), format("0 {} 0", yaw), "#008");
+        }
+        room += R"(<Object name="Door" position="0 0 5" scale="10"><MeshRenderer color="#008"/></Object>)";
+        for (int i = 0; i < count; ++i) {
+            room +=
+                format(R"(<Object name="Statue" position="{} {} 20"><MeshRenderer mesh="box"/><GazeProbe/></Object>)",
+                       i % 20 - 10, i / 20);
+        }
+        ShowToEye(room);
+        const Refs<GazeProbe> probes = FindAll<GazeProbe>();
+        const auto allHeard = [&](const std::vector<std::string>& heard) {
+            return std::ranges::all_of(probes, [&](const Ref<GazeProbe>& probe) { return probe->heard == heard; });
+        };
+        EXPECT_TRUE(allHeard({"visible"})) << "with no drawing yet, the view decides";
+        EXPECT_TRUE(The<MeshRenderer>().IsVisible());
+
+        for (int frame = 0; frame < 3; ++frame) {
+            Draw();
+            Step();
+        }
+        EXPECT_TRUE(allHeard({"visible", "invisible"})) << "the door hides them";
+        EXPECT_FALSE(probes.front()->object.Get<MeshRenderer>()->IsSeen());
+
+        The("Door").SetActive(false);
+        Draw();
+        EXPECT_TRUE(probes.front()->object.Get<MeshRenderer>()->IsSeen());
+        Step();
+        EXPECT_TRUE(allHeard({"visible", "invisible", "visible"})) << "the open door shows them";
+    }
+}
+
 TEST_F(RenderTest, AnImageKeepsItsPictureUntilTheNextIsDecodedAndShowsNoneBeforeTheFirst) {
     ShowToEye(R"(<Object name="Hud"><Canvas/><Object name="Icon"><Image/></Object></Object>)");
     Image& icon = The<Image>();
