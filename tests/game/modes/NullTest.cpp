@@ -1,3 +1,4 @@
+#include "engine/app/Window.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -148,7 +149,7 @@ TEST_F(NullRun, APieceShuddersWhileItIsInViewWhenEverItCameIntoTheFight) {
     for (const Ref<MeshRenderer>& renderer : {before, behind}) {
         NullRotation& rotation = renderer->object.Add<NullRotation>();
         rotation.Manager = rhythm;
-        rotation.SetEnabled(renderer->IsVisible());
+        rotation.SetEnabled(renderer->IsSeen());
     }
     const NullRotation& seen = *before->object.Get<NullRotation>();
     const NullRotation& unseen = *behind->object.Get<NullRotation>();
@@ -168,6 +169,37 @@ TEST_F(NullRun, APieceShuddersWhileItIsInViewWhenEverItCameIntoTheFight) {
     ASSERT_TRUE(behind->IsVisible());
     EXPECT_TRUE(unseen.IsEnabled());
     EXPECT_NE(behind->object.LocalScale(), unseen.DScale);
+}
+
+TEST_F(NullRun, WhileTheSchoolIsDrawnWhatTheWallsHideFromTheEyeRests) {
+    Display::OpenOffscreen();
+    const auto frame = [this] {
+        Step();
+        DrawEverything();
+    };
+    frame();
+    frame();
+    // Two pieces in the camera's view: one that the drawing kept, and one that the walls hid from it.
+    Ref<MeshRenderer> drawn, hidden;
+    for (const Ref<MeshRenderer>& renderer : FindAll<MeshRenderer>()) {
+        if (!renderer->GetMesh() || renderer->object.Get<NullRotation>() || !renderer->IsVisible()) continue;
+        Ref<MeshRenderer>& kind = renderer->WasDrawn() ? drawn : hidden;
+        if (!kind) kind = renderer;
+    }
+    ASSERT_TRUE(drawn && hidden);
+    const Ref<NullRotationManager> rhythm = Find<NullRotationManager>();
+    for (const Ref<MeshRenderer>& renderer : {drawn, hidden}) {
+        NullRotation& rotation = renderer->object.Add<NullRotation>();
+        rotation.Manager = rhythm;
+        rotation.SetEnabled(renderer->IsSeen());
+    }
+    rhythm->Intensity = 1;
+    rhythm->Multiplier = 0.2f;
+    frame();
+    frame();
+    EXPECT_NE(drawn->object.LocalScale(), drawn->object.Get<NullRotation>()->DScale);
+    EXPECT_FALSE(hidden->object.Get<NullRotation>()->IsEnabled());
+    EXPECT_EQ(hidden->object.LocalScale(), hidden->object.Get<NullRotation>()->DScale);
 }
 
 TEST_F(NullRun, TheBeatBendsTheWallsForRaysYetOpensNoDoorThatNobodyWalksInto) {
