@@ -42,11 +42,29 @@ struct Solid {
     Detail detail;
 };
 
+/// How far a point may lie from a box's face and still count as on it.
+constexpr float kClear = 1e-3f;
+
+/// A point in a box's own frame, where the box spans its size about the origin.
+Vec3 InBox(const Solid& box, Vec3 point) {
+    return glm::conjugate(box.rotation) * (box.mirror * point - box.at);
+}
+
 /// Whether a point lies inside a box, clear of its faces, where no eye outside it can see.
 bool Inside(const Solid& box, Vec3 point) {
-    constexpr float kClear = 1e-3f;
-    const Vec3 local = glm::conjugate(box.rotation) * (box.mirror * point - box.at);
-    return glm::all(glm::lessThan(glm::abs(local), box.size / 2.0f - kClear));
+    return glm::all(glm::lessThan(glm::abs(InBox(box, point)), box.size / 2.0f - kClear));
+}
+
+/// Whether a face lies on a box's faces or within it and looks into it, as the bottom of a tray on a table does: only
+/// an eye inside the box could see it.
+bool LooksInto(const Solid& box, std::span<const Vec3> corners, Vec3 facing) {
+    const auto within = [&](Vec3 corner) {
+        return glm::all(glm::lessThanEqual(glm::abs(InBox(box, corner)), box.size / 2.0f + kClear));
+    };
+    if (!std::ranges::all_of(corners, within)) return false;
+    Vec3 middle = kZero;
+    for (const Vec3 corner : corners) middle += corner / static_cast<float>(corners.size());
+    return Inside(box, middle + facing * (2 * kClear));
 }
 
 class SolidBuilder {
@@ -106,12 +124,13 @@ private:
     /// Corners: bottom left, bottom right, top right, top left, from outside. Outlines: bottom, top, left, right.
     void Face(std::array<Vec3, 4> corners, Vec4 uv, glm::bvec4 outlines) {
         for (Vec3& corner : corners) corner = solid.mirror * (solid.at + solid.rotation * (solid.size * corner));
-        const auto hides = [&](const Solid& cover) {
-            return std::ranges::all_of(corners, [&](Vec3 corner) { return Inside(cover, corner); });
-        };
-        if (std::ranges::any_of(covers, hides)) return;
         const bool flipped = solid.mirror.x * solid.mirror.y * solid.mirror.z < 0;
         const Vec3 normal = Normalized(glm::cross(corners[3] - corners[1], corners[2] - corners[0]));
+        const auto hides = [&](const Solid& cover) {
+            return std::ranges::all_of(corners, [&](Vec3 corner) { return Inside(cover, corner); }) ||
+                   LooksInto(cover, corners, flipped ? -normal : normal);
+        };
+        if (std::ranges::any_of(covers, hides)) return;
         const float width = Distance(corners[0], corners[1]);
         const float height = Distance(corners[0] + corners[1], corners[2] + corners[3]) / 2;
         // A thin part, such as a chair's leg, keeps some of its colour.

@@ -47,11 +47,30 @@ TEST(MeshTest, SharedCornersDrawTheSameTrianglesWithEachFaceCornerOnce) {
 
 TEST(MeshTest, FacesThatAModelsBoxesOrThoseBesideItHideAreLeftOut) {
     // A trouser leg's top lies in the belt, and its foot in the shoe; a lock of hair that reaches past the head keeps
-    // its inner face, which is only partly inside.
+    // its inner face, which is only partly inside, and the back of the hair loses its top, which lies within the cap
+    // up to the cap's sides.
     const auto upright = [](const Mesh::Vertex& vertex) { return std::abs(vertex.normal.y) > 0.99f; };
     EXPECT_FALSE(std::ranges::any_of(Mesh::Load("avatar_legs")->vertices, upright));
     EXPECT_EQ(Mesh::Load("avatar_legs")->vertices.size(), 2 * 4 * 6);
-    EXPECT_EQ(Mesh::Load("avatar_hair")->vertices.size(), 5 * 6 * 6);
+    EXPECT_EQ(Mesh::Load("avatar_hair")->vertices.size(), 5 * 6 * 6 - 6);
+}
+
+TEST(MeshTest, FacesPressedAgainstABoxAreLeftOutAndItsOwnFacesAreKept) {
+    // The trays and the cup stand on the table's top, 2.5 high, and the legs hold up its underside, 2.2 high. Only the
+    // top's own faces lie in those planes, looking out of it.
+    const std::shared_ptr<Mesh> table = Mesh::Load("lunch_table");
+    const auto facing = [&](float height, float up) {
+        return std::ranges::count_if(table->vertices, [&](const Mesh::Vertex& vertex) {
+            return std::abs(vertex.position.y - height) < 1e-4f && vertex.normal.y * up > 0.99f;
+        });
+    };
+    EXPECT_EQ(facing(2.5f, -1), 0);
+    EXPECT_EQ(facing(2.5f, 1), 6);
+    EXPECT_EQ(facing(2.2f, 1), 0);
+    EXPECT_EQ(facing(2.2f, -1), 6);
+    // The trays keep their tops, and the cup its sides and lid.
+    EXPECT_EQ(facing(2.62f, 1), 2 * 6);
+    EXPECT_EQ(table->vertices.size(), (148 - 2 * 2 - 10 - 2 * 2) * 3);
 }
 
 TEST(MeshTest, OnlyAModelWithSpheresHasCoarserStandInsOfFewerTrianglesEach) {
