@@ -50,18 +50,20 @@ Vec3 InBox(const Solid& box, Vec3 point) {
     return glm::conjugate(box.rotation) * (box.mirror * point - box.at);
 }
 
+/// Whether a point lies within `margin` of a box's faces, inside it for a negative margin.
+bool Within(const Solid& box, Vec3 point, float margin) {
+    return glm::all(glm::lessThanEqual(glm::abs(InBox(box, point)), box.size / 2.0f + margin));
+}
+
 /// Whether a point lies inside a box, clear of its faces, where no eye outside it can see.
 bool Inside(const Solid& box, Vec3 point) {
-    return glm::all(glm::lessThan(glm::abs(InBox(box, point)), box.size / 2.0f - kClear));
+    return Within(box, point, -kClear);
 }
 
 /// Whether a face lies on a box's faces or within it and looks into it, as the bottom of a tray on a table does: only
 /// an eye inside the box could see it.
 bool LooksInto(const Solid& box, std::span<const Vec3> corners, Vec3 facing) {
-    const auto within = [&](Vec3 corner) {
-        return glm::all(glm::lessThanEqual(glm::abs(InBox(box, corner)), box.size / 2.0f + kClear));
-    };
-    if (!std::ranges::all_of(corners, within)) return false;
+    if (!std::ranges::all_of(corners, [&](Vec3 corner) { return Within(box, corner, kClear); })) return false;
     Vec3 middle = kZero;
     for (const Vec3 corner : corners) middle += corner / static_cast<float>(corners.size());
     return Inside(box, middle + facing * (2 * kClear));
