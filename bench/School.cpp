@@ -15,6 +15,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Workers.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
@@ -190,6 +191,9 @@ struct WalkTimes {
     /// The part of it that building the frame's drawing took.
     std::vector<double> drawMains;
     std::vector<Rendering::Statistics> drawn;
+    /// Where the eye stood in the frame of the most triangles.
+    Vec3 busiestEye{};
+    Quat busiestLook{};
 
     double InFloors() const { return Percentile(frames, 0.5) / Percentile(floors, 0.5); }
     double MainMedian() const { return Percentile(mains, 0.5); }
@@ -218,6 +222,7 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
     Stopwatch watch;
     ThreadStopwatch main;
     bool counted = false;
+    int mostTriangles = -1;
     clock.draw = [&] {
         // Only its own time is left out: the frame's update before it counts.
         double untimed = 0, untimedMain = 0;
@@ -239,6 +244,12 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
         times.mains.push_back(mainFrame);
         times.drawMains.push_back(drawMainFrame);
         times.drawn.push_back(Rendering::LastFrame());
+        if (times.drawn.back().triangles > mostTriangles) {
+            mostTriangles = times.drawn.back().triangles;
+            const Object& eye = Camera::Main()->object;
+            times.busiestEye = eye.Position();
+            times.busiestLook = eye.Rotation();
+        }
         Rendering::Finish();
         watch.Lap();
         DrawFloor();
@@ -250,6 +261,25 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
     clock.draw = {};
     Rendering::Finish();
     return times;
+}
+
+/// The main thread's own time on each of many drawings of one still view, the walk's busiest: its spread is what the
+/// machine adds when nothing in the view changes, to be told from the spread that the walk's views add.
+std::vector<double> DrawStill(const WalkTimes& walk) {
+    constexpr int kFrames = 400;
+    Object& eye = Camera::Main()->object;
+    eye.SetPosition(walk.busiestEye);
+    eye.SetRotation(walk.busiestLook);
+    DrawAndFinish();
+    std::vector<double> mains;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        ThreadStopwatch main;
+        DrawEverything();
+        Rendering::EndFrame();
+        mains.push_back(main.Lap());
+    }
+    Rendering::Finish();
+    return mains;
 }
 
 /// Fifteen other players of a full room, who keep pace with the player a little ahead of him, each weaving on a path
@@ -326,6 +356,9 @@ void MeasureSchool() {
     Report("frame_p99_vs_median", Percentile(plain.frames, 0.99) / Percentile(plain.frames, 0.5));
     Report("frame_main_ms", 1000 * plain.MainMedian());
     Report("frame_main_p99_vs_median", Percentile(plain.mains, 0.99) / plain.MainMedian());
+    const std::vector<double> still = DrawStill(plain);
+    Report("frame_main_busiest_ms", 1000 * Percentile(still, 0.5));
+    Report("frame_main_still_p99_vs_median", Percentile(still, 0.99) / Percentile(still, 0.5));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Report("peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024);
