@@ -270,19 +270,19 @@ std::vector<double> DrawStill(const WalkTimes& walk) {
     Object& eye = Camera::Main()->object;
     eye.SetPosition(walk.busiestEye);
     eye.SetRotation(walk.busiestLook);
-    // The jump there brings pictures into view, whose decoding and copying would count against the first frames; and
-    // those are drawn as the timed ones are, each while the driver still draws the one before.
-    constexpr double kSettleSeconds = 0.5;
-    Stopwatch settling;
-    for (double settled = 0; settled < kSettleSeconds; settled += settling.Lap()) {
+    // Each while the driver still draws the one before.
+    const auto draw = [] {
         DrawEverything();
         Rendering::EndFrame();
-    }
+    };
+    // The jump there brings pictures into view, whose decoding and copying would count against the first frames.
+    constexpr double kSettleSeconds = 0.5;
+    Stopwatch settling;
+    for (double settled = 0; settled < kSettleSeconds; settled += settling.Lap()) draw();
     std::vector<double> mains;
     for (int frame = 0; frame < kFrames; ++frame) {
         ThreadStopwatch main;
-        DrawEverything();
-        Rendering::EndFrame();
+        draw();
         mains.push_back(main.Lap());
     }
     Rendering::Finish();
