@@ -81,6 +81,12 @@ void DrawAndFinish() {
     Rendering::Finish();
 }
 
+/// A frame as the game draws it, built while the driver may still be drawing the one before.
+void DrawAhead() {
+    DrawEverything();
+    Rendering::EndFrame();
+}
+
 /// The least that a frame can cost.
 void DrawFloor() {
     const Vec2 size = Display::Size();
@@ -234,8 +240,7 @@ WalkTimes TimeWalk(drive::Clockwork& clock, const std::function<void()>& eachFra
             untimedMain = ownMain.Lap();
         }
         ThreadStopwatch drawMain;
-        DrawEverything();
-        Rendering::EndFrame();
+        DrawAhead();
         const double drawMainFrame = drawMain.Lap();
         const double frame = watch.Lap() - untimed;
         const double mainFrame = main.Lap() - untimedMain;
@@ -270,19 +275,14 @@ std::vector<double> DrawStill(const WalkTimes& walk) {
     Object& eye = Camera::Main()->object;
     eye.SetPosition(walk.busiestEye);
     eye.SetRotation(walk.busiestLook);
-    // Each while the driver still draws the one before.
-    const auto draw = [] {
-        DrawEverything();
-        Rendering::EndFrame();
-    };
     // The jump there brings pictures into view, whose decoding and copying would count against the first frames.
     constexpr double kSettleSeconds = 0.5;
     Stopwatch settling;
-    for (double settled = 0; settled < kSettleSeconds; settled += settling.Lap()) draw();
+    for (double settled = 0; settled < kSettleSeconds; settled += settling.Lap()) DrawAhead();
     std::vector<double> mains;
     for (int frame = 0; frame < kFrames; ++frame) {
         ThreadStopwatch main;
-        draw();
+        DrawAhead();
         mains.push_back(main.Lap());
     }
     Rendering::Finish();
