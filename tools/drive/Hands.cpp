@@ -304,16 +304,20 @@ void Hands::Face(const Object& target) {
     constexpr float kClosest = 0.2f;  // degrees
     const Ref<Collider> collider = target.Get<Collider>();
     const auto middle = [&] { return collider ? target.ToWorld(collider->Center()) : target.Position(); };
+    const auto halfWidth = [&] {
+        if (!collider) return 0.0f;
+        const Vec3 size = collider->GetBounds().Size();
+        return std::min(size.x, size.z) / 2;
+    };
+    const auto apart = [&] { return LevelDistance(middle(), Eye().Position()); };
     // The view turns a frame behind what it follows, so one that walks past near by is never met exactly: the
     // middle half of its width will do.
-    const auto tolerance = [&] {
-        if (!collider) return kClosest;
-        const Vec3 size = collider->GetBounds().Size();
-        const float halfWidth = std::min(size.x, size.z) / 2;
-        return std::max(kClosest, glm::degrees(std::atan2(halfWidth, LevelDistance(middle(), Eye().Position()))) / 4);
-    };
+    const auto tolerance = [&] { return std::max(kClosest, glm::degrees(std::atan2(halfWidth(), apart())) / 4); };
+    // One that has walked into the player, as NULL does where he may not kill, stands round the eye, which sees it
+    // whichever way it looks; the way to its middle swings about as it shoves, and is no way to turn.
+    const auto around = [&] { return apart() < halfWidth(); };
     for (int frame = 0; frame < kPatience; ++frame) {
-        if (TurnToward(YawOf(middle() - Eye().Position())) < tolerance()) return;
+        if (around() || TurnToward(YawOf(middle() - Eye().Position())) < tolerance()) return;
     }
     throw Error(format("the view does not turn to {}", target.FullPath()));
 }
