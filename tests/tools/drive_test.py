@@ -34,6 +34,11 @@ class Walk(unittest.TestCase):
                        "load CampScene\nwait 0.5\n")
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_a_walk_does_not_end_under_one_on_the_floor_above(self):
+        result = drive('set SpellingNotebook Object.position "5 24 20"\nwalk SpellingNotebook 2\n')
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("stuck at", result.stderr)
+
     def test_the_second_notebook_opens_the_way(self):
         result = drive('set GameController GameControllerScript.notebooks 2\nwalk "Clinic Point"\n'
                        'walk "Cafeteria Point"\nwalk SpellingNotebook\n')

@@ -19,6 +19,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "game/session/Floors.h"
 
 namespace zt::drive {
 namespace {
@@ -351,6 +352,9 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
     constexpr int kSidestepFrames = 3 * 60, kTriesASide = 3;
     constexpr float kSidestepSeconds = 0.3f;
     constexpr int kRethinkFrames = 30;
+    // A goal this much higher or lower is on another storey, and one who stands over or under it has not come to it.
+    // A marker may lie some way under its own floor.
+    constexpr float kOtherStorey = 0.75f * kStoreyHeight;
     const Ref<Object> scene = Scenes::ActiveHolder();
     HeldKey forward(kForwardKey);
     Route route;
@@ -376,7 +380,7 @@ void Hands::Walk(const std::function<Vec3()>& goal, float slack) {
             std::ranges::find_if(path.corners, [&](Vec3 at) { return LevelDistance(at, feet) > kCornerReach; });
         const bool offMesh = !path.complete && LevelDistance(feet, goal()) < kLastStretch;
         const bool inSight = path.corners.size() <= 2 || offMesh;
-        if (inSight && LevelDistance(feet, goal()) <= slack) break;
+        if (inSight && LevelDistance(feet, goal()) <= slack && std::abs(goal().y - feet.y) < kOtherStorey) break;
         // Past the end of the mesh, as into an exit or up to a wall, it goes straight on.
         const float offCourse = TurnToward(
             YawOf((corner == path.corners.end() || offMesh || (inSight && path.complete) ? goal() : *corner) - feet));
