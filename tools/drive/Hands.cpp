@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualPad.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavWorld.h"
@@ -55,6 +56,13 @@ bool ShutDoorAhead() {
     const auto hit =
         Physics::Raycast({Eye().Position(), Eye().Forward()}, {.distance = 6, .triggers = Triggers::Ignore});
     return hit && IsDoor(*hit->object);
+}
+
+/// Another that walks the mesh takes the reticle before it, as one of a herd round a chicken does.
+bool IsCrowdedOut(const Object& target) {
+    const auto hit = Physics::Raycast({Eye().Position(), Eye().Forward()});
+    return hit && hit->object != &target && hit->object->Get<NavAgent>() &&
+           hit->distance < LevelDistance(target.Position(), Eye().Position());
 }
 
 /// Something solid that the walker is up against, as a tree that the navigation mesh does not know of; a door is
@@ -256,8 +264,18 @@ void Hands::Aim(Ref<Object> target) {
         if (!target || !target->IsActive()) return;
         const bool walkedOff = Distance(target->Position(), from) > kMoved &&
                                LevelDistance(target->Position(), Eye().Position()) > apart + kMoved;
-        if (!walkedOff || chase == kChases) return;
+        if (!walkedOff || chase == kChases) break;
         Walk([&] { return target->Position(); }, std::clamp(apart, kNearest, kFarthest));
+    }
+    // Where others crowd before it, a player comes at it from one side or the other.
+    constexpr float kAside = 4;
+    for (const float side : {1.0f, -1.0f}) {
+        const Vec3 toward = WithY(target->Position() - Eye().Position(), 0);
+        if (!IsCrowdedOut(*target) || glm::length(toward) < kMoved) return;
+        const Vec3 beside = target->Position() + glm::normalize(glm::cross(toward, kUp)) * side * kAside;
+        Walk([beside] { return beside; }, kNearest);
+        Sight(target);
+        if (!target || !target->IsActive()) return;
     }
 }
 

@@ -26,8 +26,8 @@ public:
     /// In pixels of mouse motion, to the right and up.
     void Look(Vec2 motion);
     void Click(const Object& widget);
-    /// Turns until the object is in the middle of the view, and past what stands before it; one that walks off is
-    /// followed.
+    /// Turns until the object is in the middle of the view, and past what stands before it, coming at it from a side
+    /// where that is not enough; one that walks off is followed.
     void Aim(Ref<Object> target);
     /// Steers along the navigation mesh and opens doors, until no further than `slack` from the goal. Being carried
     /// off, or a change of scene, ends the walk too.
