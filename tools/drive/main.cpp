@@ -40,10 +40,10 @@ Act as a player
   answer                   work out the sum on the screen, type it and press Return; 0 where there is no plain sum
   look DX DY               move the mouse, right and up
   click [TEXT or PATH]     fails on a hidden or covered widget
-  aim PATH                 turn to face it, and past what stands before it, stepping up to it within reach and
-                           following it when it walks off
+  aim PATH                 turn to face it, and past what stands before it, stepping up to it within reach, coming
+                           at it from a side where others crowd before it, and following it when it walks off
   walk PATH [DISTANCE]     along the navigation mesh, opening doors and stepping round what the mesh does not
-                           know of, until that near (6)
+                           know of, until that near (6) on the goal's own storey
   walk X Y Z
   fumble SECONDS [SEED]    random keys, clicks and looks; the game starts again if they end it
   size WxH                 resize the window, as a player would drag it
