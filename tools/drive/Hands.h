@@ -29,8 +29,8 @@ public:
     /// Turns until the object is in the middle of the view, and past what stands before it, coming at it from a side
     /// where that is not enough; one that walks off is followed.
     void Aim(Ref<Object> target);
-    /// Steers along the navigation mesh and opens doors, until no further than `slack` from the goal. Being carried
-    /// off, or a change of scene, ends the walk too.
+    /// Steers along the navigation mesh and opens doors, until no further than `slack` from the goal, on its storey.
+    /// Being carried off, or a change of scene, ends the walk too.
     void Walk(const std::function<Vec3()>& goal, float slack);
     /// Random keys, clicks and looks. When the game ends itself, it is started again for the time that is left.
     void Fumble(float seconds, uint32_t seed);
