@@ -28,7 +28,12 @@ std::string CommandLine::TakeServer() {
     if (!address->starts_with("http://") && !address->starts_with("https://")) {
         throw UsageError("A server's address starts with http:// or https://.");
     }
-    return address->ends_with('/') ? *address : *address + '/';
+    std::string server = address->ends_with('/') ? *address : *address + '/';
+    // The server prints its functions' address; its site alone, as a player may give it, means the same.
+    constexpr std::string_view kFunctions = "_functions/";
+    const size_t path = server.find('/', server.find("//") + 2);
+    if (path == server.size() - 1) server += kFunctions;
+    return server;
 }
 
 std::string CommandLine::TakeRest() {

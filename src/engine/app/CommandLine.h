@@ -21,7 +21,8 @@ public:
 
     bool TakeFlag(std::string_view option);
     std::optional<std::string> TakeValue(std::string_view option);
-    /// The address after "--server", ending in "/"; empty without one.
+    /// The address of the server's functions after "--server", ending in "/", as the server prints it
+    /// ("https://HOST:7340/_functions/"), or from its site alone ("https://HOST:7340"); empty without one.
     std::string TakeServer();
     /// Comes last: the one argument that is no option, or an empty text. Anything else that is left is a fault.
     std::string TakeRest();
