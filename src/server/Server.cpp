@@ -6,6 +6,7 @@
 #include "server/Scores.h"
 #include "server/backend/Site.h"
 #include "server/rooms/RoomService.h"
+#include "wire/Names.h"
 
 namespace zt::server {
 
@@ -40,7 +41,8 @@ Server::Server(const ServerOptions& options) : services(std::make_unique<Service
     AddShopRoutes(site, options.dataFolder);
     AddScoreRoutes(site, services->scores);
 
-    baseAddress = format("{}://{}:{}/_functions/", site.scheme, options.host, site.Listen(options.host, options.port));
+    baseAddress = format("{}://{}:{}/{}", site.scheme, options.host, site.Listen(options.host, options.port),
+                         wire::kFunctionsPath);
     services->servingRooms = std::async(std::launch::async, [this] { services->rooms.Run(services->stopping); });
 }
 

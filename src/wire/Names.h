@@ -13,6 +13,8 @@ constexpr std::size_t kUserIdLetters = 5;
 
 /// What an overloaded backend answers. The game tries again when it reads this.
 constexpr std::string_view kBusyText = "Servers are too busy!";
+/// Where the backend's functions lie under its site: "https://HOST:7340/_functions/".
+constexpr std::string_view kFunctionsPath = "_functions/";
 /// The name under which the backend keeps the picture of a player without one.
 constexpr std::string_view kDefaultProfile = "DefaultMP";
 /// Stands between the user name and the token of a game-service link.

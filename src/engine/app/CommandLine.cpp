@@ -6,6 +6,7 @@
 #include "engine/app/Signals.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Version.h"
+#include "wire/Names.h"
 
 namespace zt {
 
@@ -30,9 +31,8 @@ std::string CommandLine::TakeServer() {
     }
     std::string server = address->ends_with('/') ? *address : *address + '/';
     // The server prints its functions' address; its site alone, as a player may give it, means the same.
-    constexpr std::string_view kFunctions = "_functions/";
     const size_t path = server.find('/', server.find("//") + 2);
-    if (path == server.size() - 1) server += kFunctions;
+    if (path == server.size() - 1) server += wire::kFunctionsPath;
     return server;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
+#include "wire/Names.h"
 
 namespace zt::Backend {
 namespace {
@@ -25,7 +26,7 @@ std::string Address(std::string_view path, const Query& query) {
 
 std::string PageAddress(std::string_view path) {
     const std::string& base = Application::StartOptions().server;
-    return base.substr(0, base.rfind("_functions/")).append(path);
+    return base.substr(0, base.rfind(wire::kFunctionsPath)).append(path);
 }
 
 WebRequest Get(std::string_view path, const Query& query) {

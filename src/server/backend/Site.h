@@ -7,8 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "server/LoginLimits.h"
 #include "server/rooms/Admission.h"
+#include "wire/Names.h"
 
 struct MHD_Connection;
 
@@ -101,7 +103,7 @@ public:
     /// `pattern` is a regular expression for the path; `Function` puts it under the backend's base address.
     void Serve(Method method, const std::string& pattern, Route route);
     void Function(Method method, const std::string& pattern, Route route) {
-        Serve(method, "/_functions/" + pattern, std::move(route));
+        Serve(method, format("/{}{}", wire::kFunctionsPath, pattern), std::move(route));
     }
 
     /// Throws `HttpError` unless the session is a live one.
