@@ -167,44 +167,81 @@ album.add(
 )
 
 
+# Where the margin scribbles lie on a screen of 1280 by 720, as left, top, width and height: at the top left, at
+# the bottom left and down the right edge, clear of the middle. A menu anchors each piece to its corner or edge, so that
+# a screen of another shape neither cuts them nor crowds them.
+DOODLE_BOXES = {
+    "sum": (110, 40, 160, 70),
+    "run": (35, 620, 175, 70),
+    "edge": (1020, 40, 240, 640),
+}
+
+
+def doodle(piece, colour):
+    return {
+        "sum": put(190, 80, words(0, 0, 26, "7 × 8 = ?", colour), turn=-8),
+        "run": put(122, 662, words(0, 0, 30, "2 + 2 = run", colour), turn=-6),
+        "edge": [
+            stroke("M1130 90l110-34-44 84-20-34zM1176 106l64-50M1120 110q-60 40-30 60t-50 40", colour),
+            star(1200, 400, 30, f"hollow s-{colour}"),
+            stroke(
+                "M1130 580h100M1130 614h100M1163 548v100M1197 548v100M1138 554l18 18m0-18l-18 18M1171 588l18 18m0-18l-18 18"
+                + circle(1214, 563, 9)
+                + circle(1146, 632, 9),
+                colour,
+            ),
+        ],
+    }[piece]
+
+
 def doodles(colour):
-    """Margin scribbles that leave the middle of the screen clear."""
+    return [doodle(piece, colour) for piece in DOODLE_BOXES]
+
+
+def add_doodles(stem, opacity, colour):
+    """Each piece of the scribbles as a picture of its own box."""
+    for piece, (left, top, width, height) in DOODLE_BOXES.items():
+        album.add(f"{stem}_{piece}", faded(opacity, put(-left, -top, doodle(piece, colour))), size=(width, height))
+
+
+def paper():
+    return [box(0, 0, 1280, 720, "paper"), faded(0.7, grid(1, 19, 0, 36, stroke("M0 60h1280", "sky", 2)))]
+
+
+PAPER_MARGIN = stroke("M96 0v720M102 0v720", "pink", 2)
+PAPER_HOLES = grid(1, 3, 0, 240, dot(46, 120, 17, "tan"), dot(48, 123, 14, "cream"))
+PAPER_RING = faded(0.2, stroke(circle(1010, 670, 62), "wood", 8, "170 14 90 30"))
+
+
+def chalkboard():
     return [
-        stroke("M1130 90l110-34-44 84-20-34zM1176 106l64-50M1120 110q-60 40-30 60t-50 40", colour),
-        star(1200, 400, 30, f"hollow s-{colour}"),
-        stroke(
-            "M1130 580h100M1130 614h100M1163 548v100M1197 548v100M1138 554l18 18m0-18l-18 18M1171 588l18 18m0-18l-18 18"
-            + circle(1214, 563, 9)
-            + circle(1146, 632, 9),
-            colour,
-        ),
-        put(122, 662, words(0, 0, 30, "2 + 2 = run", colour), turn=-6),
-        put(190, 80, words(0, 0, 26, "7 × 8 = ?", colour), turn=-8),
+        box(0, 0, 1280, 720, "forest"),
+        box(0, 0, 1280, 720, "shade"),
+        faded(0.035, stroke("M160 220q200-120 380-40T200 400t500-60 380-120M700 560q200-100 420-40", "white", 110)),
     ]
 
 
+def chalkboard_frame(width, height):
+    return [stroke(f"M0 0h{width}v{height}H0z", "ink", 46), stroke(f"M0 0h{width}v{height}H0z", "wood", 38)]
+
+
+CHALK = [box(880, 686, 70, 12, "white thin", 4), box(970, 686, 44, 12, "pink thin", 4)]
+
+# Whole, for the notebooks' screens, which dim and light it as one.
 album.add(
-    "backdrop_paper",
-    box(0, 0, 1280, 720, "paper"),
-    faded(0.7, grid(1, 19, 0, 36, stroke("M0 60h1280", "sky", 2))),
-    stroke("M96 0v720M102 0v720", "pink", 2),
-    grid(1, 3, 0, 240, dot(46, 120, 17, "tan"), dot(48, 123, 14, "cream")),
-    faded(0.4, doodles("blue")),
-    faded(0.2, stroke(circle(1010, 670, 62), "wood", 8, "170 14 90 30")),
-    size=SCREEN,
+    "backdrop_chalkboard", chalkboard(), faded(0.35, doodles("white")), chalkboard_frame(1280, 720), CHALK, size=SCREEN
 )
-album.add(
-    "backdrop_chalkboard",
-    box(0, 0, 1280, 720, "forest"),
-    box(0, 0, 1280, 720, "shade"),
-    faded(0.035, stroke("M160 220q200-120 380-40T200 400t500-60 380-120M700 560q200-100 420-40", "white", 110)),
-    faded(0.35, doodles("white")),
-    stroke("M0 0h1280v720H0z", "ink", 46),
-    stroke("M0 0h1280v720H0z", "wood", 38),
-    box(880, 686, 70, 12, "white thin", 4),
-    box(970, 686, 44, 12, "pink thin", 4),
-    size=SCREEN,
-)
+
+# In parts, for a screen of any shape: the sheet or the board covers it, and the rest keeps to its edges.
+album.add("paper", paper(), size=SCREEN)
+album.add("paper_margin", put(0, -4, PAPER_MARGIN), size=(110, 8))
+album.add("paper_holes", PAPER_HOLES, size=(80, 720))
+album.add("paper_ring", put(-940, -600, PAPER_RING), size=(140, 120))
+add_doodles("paper", 0.4, "blue")
+album.add("chalkboard", chalkboard(), size=SCREEN)
+album.add("chalkboard_frame", chalkboard_frame(96, 96), size=(96, 96))
+album.add("chalkboard_chalk", put(-876, -682, CHALK), size=(142, 20))
+add_doodles("chalk", 0.35, "white")
 
 
 def tree(x, y, scale=1):
