@@ -194,10 +194,6 @@ def doodle(piece, colour):
     }[piece]
 
 
-def doodles(colour):
-    return [doodle(piece, colour) for piece in DOODLE_BOXES]
-
-
 def add_doodles(stem, opacity, colour):
     """Each piece of the scribbles as a picture of its own box."""
     for piece, (left, top, width, height) in DOODLE_BOXES.items():
@@ -226,11 +222,6 @@ def chalkboard_frame(width, height):
 
 
 CHALK = [box(880, 686, 70, 12, "white thin", 4), box(970, 686, 44, 12, "pink thin", 4)]
-
-# Whole, for the notebooks' screens, which dim and light it as one.
-album.add(
-    "backdrop_chalkboard", chalkboard(), faded(0.35, doodles("white")), chalkboard_frame(1280, 720), CHALK, size=SCREEN
-)
 
 # In parts, for a screen of any shape: the sheet or the board covers it, and the rest keeps to its edges.
 album.add("paper", paper(), size=SCREEN)

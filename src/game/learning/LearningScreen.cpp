@@ -26,7 +26,9 @@ void LearningScreen::TakeFrom(const NotebookScript& notebook) {
 
 void LearningScreen::Start() {
     gc->ActivateLearningGame();
-    if (gc->HasSecondHud()) object.Child(0).Get<Image>()->color = kWhite;
+    if (!gc->HasSecondHud()) return;
+    // The backdrop is lit whole: the board, its frame and its scribbles.
+    for (const Ref<Image>& part : object.Child(0).GetAllInChildren<Image>()) part->color = kWhite;
 }
 
 void LearningScreen::Dismiss() {

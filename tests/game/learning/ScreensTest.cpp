@@ -1,7 +1,9 @@
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "game/core/Settings.h"
+#include "game/learning/LearningScreen.h"
 #include "game/learning/MathGameScript.h"
 #include "game/learning/NoteQuizScript.h"
 #include "game/learning/OtherQuizGame.h"
@@ -123,6 +125,20 @@ TEST_F(Screens, HistoryCountsTheSchoolsYears) {
     Open("History", 1);
     EXPECT_EQ(The<OtherQuizGame>().answers[3], "1");
     EXPECT_THAT(The<OtherQuizGame>().hints[3], testing::HasSubstr("2019"));
+}
+
+TEST_F(Screens, TheSecondHudLightsTheBackdropWhole) {
+    for (const int hud : {0, 1}) {
+        SCOPED_TRACE(hud);
+        Settings::SetInt("TypeHud", hud);
+        Open("Math", 1);
+        const Refs<Image> parts = The<LearningScreen>().object.Child(0).GetAllInChildren<Image>();
+        ASSERT_GT(parts.size(), 1U) << "the board and its frame";
+        for (const Ref<Image>& part : parts) {
+            EXPECT_EQ(part->color == kWhite, hud == 1) << part->object.Name();
+            EXPECT_EQ(part->color, parts.front()->color) << part->object.Name() << " is shaded as the board is";
+        }
+    }
 }
 
 TEST_F(Screens, ANoteTurnsItsPagesAndCloses) {
