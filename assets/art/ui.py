@@ -169,7 +169,7 @@ album.add(
 
 # Where the margin scribbles lie on a screen of 1280 by 720, as left, top, width and height: at the top left, at
 # the bottom left and down the right edge, clear of the middle. A menu anchors each piece to its corner or edge, so that
-# a screen of another shape neither cuts them nor crowds them.
+# a screen of another shape neither cuts them nor crowds them (`prefabs/ui/Scribbles`).
 DOODLE_BOXES = {
     "sum": (110, 40, 160, 70),
     "run": (35, 620, 175, 70),
@@ -200,37 +200,27 @@ def add_doodles(stem, opacity, colour):
         album.add(f"{stem}_{piece}", faded(opacity, put(-left, -top, doodle(piece, colour))), size=(width, height))
 
 
-def paper():
-    return [box(0, 0, 1280, 720, "paper"), faded(0.7, grid(1, 19, 0, 36, stroke("M0 60h1280", "sky", 2)))]
-
-
+PAPER = [box(0, 0, 1280, 720, "paper"), faded(0.7, grid(1, 19, 0, 36, stroke("M0 60h1280", "sky", 2)))]
 PAPER_MARGIN = stroke("M96 0v720M102 0v720", "pink", 2)
 PAPER_HOLES = grid(1, 3, 0, 240, dot(46, 120, 17, "tan"), dot(48, 123, 14, "cream"))
 PAPER_RING = faded(0.2, stroke(circle(1010, 670, 62), "wood", 8, "170 14 90 30"))
-
-
-def chalkboard():
-    return [
-        box(0, 0, 1280, 720, "forest"),
-        box(0, 0, 1280, 720, "shade"),
-        faded(0.035, stroke("M160 220q200-120 380-40T200 400t500-60 380-120M700 560q200-100 420-40", "white", 110)),
-    ]
-
-
-def chalkboard_frame(width, height):
-    return [stroke(f"M0 0h{width}v{height}H0z", "ink", 46), stroke(f"M0 0h{width}v{height}H0z", "wood", 38)]
-
-
+CHALKBOARD = [
+    box(0, 0, 1280, 720, "forest"),
+    box(0, 0, 1280, 720, "shade"),
+    faded(0.035, stroke("M160 220q200-120 380-40T200 400t500-60 380-120M700 560q200-100 420-40", "white", 110)),
+]
+# Drawn in nine parts, so that the corners keep their shape and the sides stretch along the screen's edges.
+CHALKBOARD_FRAME = [stroke("M0 0h96v96H0z", "ink", 46), stroke("M0 0h96v96H0z", "wood", 38)]
 CHALK = [box(880, 686, 70, 12, "white thin", 4), box(970, 686, 44, 12, "pink thin", 4)]
 
 # In parts, for a screen of any shape: the sheet or the board covers it, and the rest keeps to its edges.
-album.add("paper", paper(), size=SCREEN)
+album.add("paper", PAPER, size=SCREEN)
 album.add("paper_margin", put(0, -4, PAPER_MARGIN), size=(110, 8))
 album.add("paper_holes", PAPER_HOLES, size=(80, 720))
 album.add("paper_ring", put(-940, -600, PAPER_RING), size=(140, 120))
 add_doodles("paper", 0.4, "blue")
-album.add("chalkboard", chalkboard(), size=SCREEN)
-album.add("chalkboard_frame", chalkboard_frame(96, 96), size=(96, 96))
+album.add("chalkboard", CHALKBOARD, size=SCREEN)
+album.add("chalkboard_frame", CHALKBOARD_FRAME, size=(96, 96))
 album.add("chalkboard_chalk", put(-876, -682, CHALK), size=(142, 20))
 add_doodles("chalk", 0.35, "white")
 
